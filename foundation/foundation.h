@@ -1,0 +1,4 @@
+// Public interface of foundation/: clock, switch table, log, helpers, geometry.
+#pragma once
+#include "foundation/switches.h"
+#include "foundation/log.h"

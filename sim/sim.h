@@ -1,0 +1,2 @@
+// Public interface of sim/.
+#pragma once

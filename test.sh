@@ -1,0 +1,15 @@
+#!/bin/sh
+# Installs what is missing, builds the test configuration (ASan + UBSan) and
+# runs every test headless: Xvfb with Mesa's software renderer, OpenAL Soft's
+# null backend.
+set -e
+cd "$(dirname "$0")"
+sh tools/deps.sh
+cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DZOR_SANITIZE=ON -DZOR_TESTS=ON -DZOR_BENCH=ON >/dev/null
+cmake --build build-test -j"$(nproc)"
+export ALSOFT_DRIVERS=null SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 ZOR_HEADLESS=1
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
+export LSAN_OPTIONS=suppressions=$(pwd)/tests/lsan.supp:print_suppressions=0
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+cd build-test
+xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j"$(nproc)" "$@"
