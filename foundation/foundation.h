@@ -2,3 +2,5 @@
 #pragma once
 #include "foundation/switches.h"
 #include "foundation/log.h"
+#include "foundation/clock.h"
+#include "foundation/helpers.h"

@@ -1,2 +1,7 @@
 // Public interface of menu/.
 #pragma once
+
+// Shows "org2n[i] = value" as the menu's alternative hint; nothing for i outside 0..7500.
+void SetAlterHintInMenu(int i);
+// Test seam: the last hint text SetAlterHintInMenu produced.
+extern char g_MenuAlterHintText[64];
