@@ -1,4 +1,4 @@
 // Entry point of the game.
-int main(int argc, char** argv) {
-    return 0;
-}
+#include "app/mainloop.h"
+
+int main() { return WinMain(); }

@@ -1,2 +1,3 @@
 // Public interface of game/.
 #pragma once
+#include "game/game_standin.h"

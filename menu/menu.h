@@ -5,3 +5,4 @@
 void SetAlterHintInMenu(int i);
 // Test seam: the last hint text SetAlterHintInMenu produced.
 extern char g_MenuAlterHintText[64];
+#include "menu/menu_frame_standin.h"

@@ -1,2 +1,3 @@
 // Public interface of scene/.
 #pragma once
+#include "scene/scene_standin.h"

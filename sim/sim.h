@@ -1,2 +1,13 @@
 // Public interface of sim/.
 #pragma once
+
+// Reaction codes (stand-in in sim_standin.cpp until the simulation lands).
+struct Fgr3;
+// The figure the current reaction comes from.
+extern Fgr3* priv_OneLogRea_FromFgr;
+struct oneLogRea {
+  // Sends a reaction code by its range to the handlers of s_OneLogRea.
+  static void x(int code);
+  // The same for a non-zero code, remembering the figure it comes from.
+  static void x(int code, Fgr3* figure);
+};

@@ -1,2 +1,3 @@
 // Public interface of world/.
 #pragma once
+#include "world/world_standin.h"

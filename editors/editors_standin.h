@@ -1,0 +1,12 @@
+// Stand-ins for the editors' popup menus until the editors land.
+#pragma once
+
+extern int WPUM_OnWork;  // frames the editor popup menu still blocks input
+
+struct cWinPopUpMenu {
+    static void BaseStart();
+    static void BaseFinish();
+    static void UpdateX();
+    static void ProcMsg(int id);
+};
+void TryAktivPopUpMenu();

@@ -1,0 +1,3 @@
+// Public interface of editors/.
+#pragma once
+#include "editors/editors_standin.h"

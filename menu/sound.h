@@ -1,0 +1,3 @@
+// Public interface of sound/.
+#pragma once
+#include "sound/sound_standin.h"

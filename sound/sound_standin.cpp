@@ -1,0 +1,11 @@
+// Stand-in: sound is not built yet, so it stays switched off.
+#include "sound/sound.h"
+
+#include "foundation/helpers.h"
+#include "foundation/log.h"
+
+int NeedKillALData = 0;
+void StartOpenAL() { LogInfo("\n%s.. sound: stand-in, sound stays off\n", MixDateCh(0, 0, 1)); }
+void KillALData() { NeedKillALData = 0; }
+int NotSound() { return 1; }
+void ZSrcMainKot_StartKadrProc() {}

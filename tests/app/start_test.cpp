@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadAll(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// Runs the game binary in a fresh game folder; answers its exit code.
+class GameStart : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+        char tmpl[] = "/tmp/zor_start_XXXXXX";
+        ASSERT_TRUE(mkdtemp(tmpl));
+        dir_ = tmpl;
+        fs::copy(ZOR_TEST_DATA, dir_ / "data", fs::copy_options::recursive);
+    }
+    void TearDown() override {
+        if (!dir_.empty()) fs::remove_all(dir_);
+    }
+    int Run(int frames) {
+        const std::string cmd = "cd '" + dir_.string() + "' && ZOR_HEADLESS=1 ZOR_QUIT_AFTER_FRAMES=" +
+                                std::to_string(frames) + " '" ZOR_GAME_BINARY "' > out.txt 2>&1";
+        const int st = std::system(cmd.c_str());
+        return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    }
+    fs::path dir_;
+};
+
+TEST_F(GameStart, OpensItsWindowRunsFramesAndQuitsOnClose) {
+    fs::copy_file(fs::path(ZOR_TEST_DATA).parent_path() / "tools" / "konfig.txt", dir_ / "konfig.txt");
+    EXPECT_EQ(Run(20), 0);
+    const std::string log = ReadAll(dir_ / "data" / "log.txt");
+    EXPECT_NE(log.find("LoadGeneralRes"), std::string::npos) << log;  // the window was made
+    EXPECT_EQ(log.find("ail"), std::string::npos) << log;  // no "fail" or "Fail" line
+}
+
+TEST_F(GameStart, WithoutKonfigItEndsCleanlyWithALogLine) {
+    EXPECT_EQ(Run(5), 0);
+    const std::string log = ReadAll(dir_ / "log.txt");
+    EXPECT_NE(log.find("konfig.txt"), std::string::npos) << log;
+    EXPECT_EQ(log.find("Window created"), std::string::npos);
+}
+
+}  // namespace
