@@ -1,3 +1,0 @@
-// Public interface of editors/.
-#pragma once
-#include "editors/editors_standin.h"

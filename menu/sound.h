@@ -1,3 +1,0 @@
-// Public interface of sound/.
-#pragma once
-#include "sound/sound_standin.h"
