@@ -3,6 +3,21 @@
 #include <cstdio>
 #include <string>
 
+// Stored data is little-endian; a big-endian host swaps each value.
+inline void leSwap(void* p, int n) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+  unsigned char* b = static_cast<unsigned char*>(p);
+  for (int i = 0; i < n / 2; ++i) {
+    const unsigned char t = b[i];
+    b[i] = b[n - 1 - i];
+    b[n - 1 - i] = t;
+  }
+#else
+  (void)p;
+  (void)n;
+#endif
+}
+
 struct ByteLenta {
   unsigned char* data;  // owned, malloc'd; null when empty
   int pos;              // read/write offset, 0 <= pos <= size

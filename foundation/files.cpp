@@ -10,6 +10,7 @@
 #include <string>
 #include <system_error>
 
+#include "foundation/bytelenta.h"
 #include "foundation/helpers.h"
 #include "foundation/log.h"
 #include "foundation/switches.h"
@@ -18,19 +19,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-inline void leSwap(void* p, int n) {
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
-  unsigned char* b = static_cast<unsigned char*>(p);
-  for (int i = 0; i < n / 2; ++i) {
-    const unsigned char t = b[i];
-    b[i] = b[n - 1 - i];
-    b[n - 1 - i] = t;
-  }
-#else
-  (void)p;
-  (void)n;
-#endif
-}
 
 int writeLE(const void* v, int n, std::FILE* f) {
   if (f == nullptr) return 0;
