@@ -10,4 +10,6 @@
 #include "app/modes.h"
 #include "app/mainloop.h"
 #include "app/window.h"
-#include "app/resources_standin.h"
+#include "app/globals.h"
+#include "app/resources.h"
+#include "app/zormodes.h"

@@ -6,17 +6,10 @@
 #include <string>
 
 #include "app/keys.h"
+#include "app/modes.h"
 #include "foundation/clock.h"
 #include "foundation/helpers.h"
 #include "foundation/log.h"
-
-// Per-mode modifier tables of the mode machine.
-int TekIPPI_KeyIsShift(int key);
-void TekIPPI_KeyLikeShift(int key);
-void TekIPPI_KeyShiftEv(int key, int value);
-int TekIPPI_KeyShiftEvBlok(int key);
-void TekIPPI_KeyIsShiftErrLog(int key);
-void TekIPPI_KmdRepRangErrLog(int pos, int way, int rank);
 
 namespace {
 int KeyOk(int key) { return (key > 0 && key <= IKmd2::KeyLast) ? 1 : 0; }

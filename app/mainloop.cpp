@@ -22,7 +22,8 @@
 #include "game/game.h"
 #include "menu/menu.h"
 #include "platform/platform.h"
-#include "app/resources_standin.h"
+#include "app/resources.h"
+#include "app/zormodes.h"
 #include "render/render.h"
 #include "sound/sound.h"
 

@@ -4,15 +4,16 @@
 
 #include <cstdint>
 
+#include "app/config.h"
 #include "foundation/anim.h"
 #include "foundation/helpers.h"
 #include "foundation/switches.h"
-#include "render/render_standin.h"
-#include "render/render_standin2.h"
+#include "render/blend.h"
+#include "render/draw.h"
+#include "render/light.h"
+#include "render/material.h"
+#include "render/tbuf.h"
 #include "render/screen.h"
-
-// Message base lookup (message number to text).
-const char* MsgBase(int n);
 
 short CharPressed = 0;
 

@@ -17,7 +17,7 @@
 #include "foundation/switches.h"
 #include "menu/menu.h"
 #include "platform/dialogs.h"
-#include "app/resources_standin.h"
+#include "app/resources.h"
 #include "foundation/files.h"
 #include "render/render.h"
 
@@ -572,11 +572,15 @@ plat::LResult WndProc(plat::Wnd wnd, unsigned msg, plat::WParam wParam, plat::LP
 
 // ---- dialogs ----
 
-int OpenFileDlg() {
+namespace {
+// The file dialogs: the cursor is handed over, GlobalFileName00 is the
+// initial and the chosen name, and the game data folder is current again
+// afterwards.
+int FileDlg(int save) {
     nsSwapKursor::ProcBegin(300, 200, 1);
     char buf[256];
     std::snprintf(buf, sizeof buf, "%s", GlobalFileName00.s);
-    const int chosen = plat::FileDialog(0, buf, sizeof buf);
+    const int chosen = plat::FileDialog(save, buf, sizeof buf);
     if (chosen) {
         GlobalFileName00.Clear();
         std::snprintf(GlobalFileName00.s, sizeof GlobalFileName00.s, "%s", buf);
@@ -586,21 +590,10 @@ int OpenFileDlg() {
     if (chdir(game_sys_dir0.s) != 0) LogInfo("\n cannot return to %s\n", game_sys_dir0.s);
     return chosen;
 }
+}  // namespace
 
-int SaveFileDlg() {
-    nsSwapKursor::ProcBegin(300, 200, 1);
-    char buf[256];
-    std::snprintf(buf, sizeof buf, "%s", GlobalFileName00.s);
-    const int chosen = plat::FileDialog(1, buf, sizeof buf);
-    if (chosen) {
-        GlobalFileName00.Clear();
-        std::snprintf(GlobalFileName00.s, sizeof GlobalFileName00.s, "%s", buf);
-    }
-    nsSwapKursor::ProcEnd();
-    nsMKeys::nFlushProc();
-    if (chdir(game_sys_dir0.s) != 0) LogInfo("\n cannot return to %s\n", game_sys_dir0.s);
-    return chosen;
-}
+int OpenFileDlg() { return FileDlg(0); }
+int SaveFileDlg() { return FileDlg(1); }
 
 int GetNewColor(float& r, float& g, float& b, int slot) {
     static unsigned rgbCurrent = 0;

@@ -1,3 +1,5 @@
 // Public interface of editors/.
 #pragma once
 #include "editors/editors_standin.h"
+#include "editors/editors_shell_standin.h"
+#include "editors/editmodes.h"

@@ -8,6 +8,14 @@ void ik_InitProc();
 
 struct _Menu_Sbor {
     static void DestroyMenu0();
+    // Shell stand-ins (menu/menu_shell_standin.cpp).
+    static int Frms_LoadSbor(const char* list);
+    static int Knopki_LoadSbor(const char* list);
+    static void InitLoad_Titul0Tex();
+    static void PriemKmd();
+    static void Render_Menu0();
+    static void SetAktivFrm(int frame);
+    static void Update0();
 };
 
 extern int MenuAlterStatusBar;

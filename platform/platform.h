@@ -9,3 +9,4 @@
 #include "platform/gl.h"
 #include "platform/system.h"
 #include "platform/dialogs.h"
+#include "platform/font.h"

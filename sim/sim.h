@@ -11,3 +11,4 @@ struct oneLogRea {
   // The same for a non-zero code, remembering the figure it comes from.
   static void x(int code, Fgr3* figure);
 };
+#include "sim/sim_shell_standin.h"

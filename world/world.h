@@ -1,3 +1,5 @@
 // Public interface of world/.
 #pragma once
 #include "world/world_standin.h"
+#include "world/world_render_standin.h"
+#include "world/world_shell_standin.h"

@@ -28,7 +28,11 @@ protected:
         char tmpl[] = "/tmp/zor_start_XXXXXX";
         ASSERT_TRUE(mkdtemp(tmpl));
         dir_ = tmpl;
-        fs::copy(ZOR_TEST_DATA, dir_ / "data", fs::copy_options::recursive);
+        // The assembled game folder's data (with the generated assets) when built.
+        const fs::path built = fs::path(ZOR_GAME_BINARY).parent_path() / "game" / "data";
+        const fs::path data = fs::exists(built / "base") ? built : fs::path(ZOR_TEST_DATA);
+        fs::copy(data, dir_ / "data", fs::copy_options::recursive);
+        fs::remove(dir_ / "data" / "log.txt");
     }
     void TearDown() override {
         if (!dir_.empty()) fs::remove_all(dir_);

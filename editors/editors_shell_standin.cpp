@@ -1,0 +1,107 @@
+// STAND-INS for the editors' internals (see editors_shell_standin.h).
+#include "editors/editors.h"
+
+#include "app/textinput.h"
+#include "foundation/helpers.h"
+#include "foundation/log.h"
+#include "scene/scene.h"
+
+int EdStandin_AutoSaveKlv = 0;
+int EdStandin_LastShadLand = -1, EdStandin_LastFotoLand = -1;
+
+void _Edit_Sbor::Foto_FgrsOnLand(int land) { EdStandin_LastFotoLand = land; }
+void _Edit_Sbor::Render_Set1() {}
+void _Edit_Sbor::Render_Main() {}
+void _Edit_Sbor::Render_Extra1() {}
+void _Edit_Sbor::RenderMdl_PerspSet(int) {}
+void _Edit_Sbor::RenderMdl_Persp() {}
+void _Edit_Sbor::RenderMdl_TopSet(int, int, int, float) {}
+void _Edit_Sbor::RenderMdl_FrontSet(int, int, int, float) {}
+void _Edit_Sbor::RenderMdl_Top() {}
+void _Edit_Sbor::RenderMdl_Front() {}
+void _Edit_Sbor::RenderMdl_Extra() {}
+void _Edit_Sbor::ShadFotoLand(int land) { EdStandin_LastShadLand = land; }
+void _Edit_Sbor::ShadTextureLand(int land) { EdStandin_LastShadLand = land; }
+void _Edit_Sbor::TryAddIn_i1_m0() {}
+void _Edit_Sbor::TryAddIn_Zon() {}
+void _Edit_Sbor::TryAddIn_Kub() {}
+void _Edit_Sbor::TryAddIn_Fish() {}
+void _Edit_Sbor::TryAddIn_Plato() {}
+void _Edit_Sbor::TryAddIn_Holm() {}
+void _Edit_Sbor::TryAddIn_FgrWarFly() {}
+void _Edit_Sbor::TryAddIn_Fgr_Vr1() {}
+void _Edit_Sbor::Update1(int, int) {}
+void _Edit_Sbor::UpdateEditLands() {}
+void _Edit_Sbor::Render_EditLands_Set1() {}
+void _Edit_Sbor::Render_EditLands_Extra() {}
+void _Edit_Sbor::UpdateMdl() {}
+
+void EdMdl_Mesh0_ToMasterMdl(int, int) {}
+
+int Camera1_LookToFlag = 0;
+t_Fgr* Edit_Camera1ViewOnFgr = nullptr;
+int EdMdl_MeshUnderConstr = 0;
+float kSpeed = 1, EdMdl_kSpeed = 1, old_Ed_kSpeed = 1;
+int old_Ed_KamLock = 0, old_Ed_DrawFon = 0;
+
+void Ed1_SpaceShifting() {}
+void Ed1_KamSwitch() {}
+void Ed1_Fgr_DopKombiKeys_Smen() {}
+float Edit1_ManipulPrib() { return 1; }
+void Edit1_MoveTurn_Sel() {}
+t_LinesPole1 Edit1_Pult1, Edit1_PultVis, Edit1_PultVis2, MdlMenuSpec, MdlMenu1, MdlMenu2;
+void Edit1_Pult1_KnoCases(int) {}
+void Edit1_PultVis_KnoCases(int) {}
+void Edit1_PultVis2_KnoCases(int) {}
+void Edit1_Pult1_Init() {}
+void EdMdl_Init() {}
+void MdlMenu_Init() {}
+void Edit1_TryAutoSaveLevel() { ++EdStandin_AutoSaveKlv; }
+void Edit_TrySetOporaToSel() {}
+void Edit_TrySetOporaFrustumToSel() {}
+
+void EditLand_VrtUV2_SetZna(int land, int vertex, float u, float v) {
+  if (land < 0 || land > Land_Last) return;
+  cTerra& t = Land[land];
+  if (t.mUV2 == nullptr || vertex < 0 || vertex > t.VertLast) return;
+  t.mUV2[vertex][0] = u;
+  t.mUV2[vertex][1] = v;
+}
+void EditLand_VrtUV2_TrySave() {}
+void EditorStatusBar() {}
+void FgrCreate_RepeatKmd() {}
+void Fgr_RepeatKmdForSel() {}
+t_Fgr* FgrGlobManipul_Sel = nullptr;
+float GenClrR = 1, GenClrG = 1, GenClrB = 1;
+int Glob_vvodF = -1;
+void ippi_Edit1_InputRootStep1() {}
+// STAND-IN: only takes the entry number the test screen asked for and
+// returns to idle; the float-entry input comes with the editors.
+void ippi_Edit1_InputRootStep2() {
+  if (Glob_vvodF != -200) return;
+  int entry = 0;
+  if (InputInt_ResTo(entry) || InputInt_Klient.Busy == 0) Glob_vvodF = -1;
+}
+int LandSelected = 0;
+int LandSelectedVertex[16] = {};
+int AxisLine1_Jump = 0, AxisLine2_Jump = 0;
+int Edit_ModeInfo_Upd = 0;
+int EdMdl_LeftWinsW = 0, EdMdl_TopWinY = 0, EdMdl_TopWinH = 0, EdMdl_LeftNizWinY = 0,
+    EdMdl_LeftNizWinH = 0;
+float EdMdl_ScaleFactor = 1, EdMdl_ScaleFactorDop = 0;
+int EdMdl_L_DblKlik = -1;
+void RenderInputString() {
+  if (InputInt_Klient.Running) _UniIS_Cases::InputIntFlo_DrawString(InputInt_Klient, 1);
+  if (InputFlo_Klient.Running) _UniIS_Cases::InputIntFlo_DrawString(InputFlo_Klient, 0);
+}
+void ShiftVers_Lands_PlusMinus() {}
+void ShiftVers_PlusMinus() {}
+void TBuf_InitGru_CoordsBin() {}
+void WrkTypesCountFgr_In_IPPI() {}
+int GPriv_Ed_AutoSaveOldMinutes = 0, GPriv_Ed_AutoSaveWait = 0;
+
+t_MMdl_VertSv::t_MMdl_VertSv() { v[0] = v[1] = v[2] = 0; }
+t_MMdl_FaceSv::t_MMdl_FaceSv() { f[0] = f[1] = 0; }
+
+t_MouseMoveForZna::t_MouseMoveForZna() : StartX(0), StartY(0), DX(0), DY(0), On(0) {}
+void t_MouseMoveForZna::SlejOnFrame() {}

@@ -1,0 +1,57 @@
+// STAND-INS for the simulation's records that the shell constructs and
+// loads (vehicles, value lines, support points), until the simulation lands.
+#pragma once
+
+// STAND-IN vehicle description: 46 integer and 53 float parameters.
+struct t_Car {
+  static const int IntKlv = 46;
+  static const int FloKlv = 53;
+  int* mI;
+  float* mF;
+  int State[3];
+
+  t_Car();
+  ~t_Car();
+  t_Car(const t_Car&) = delete;
+  t_Car& operator=(const t_Car&) = delete;
+
+  // Header line, 46 integers, 53 floats, one per line; sets mI[0] to 1. 1 when the file opened.
+  int LoadFromTxt(const char* path);
+  void CopyTo(t_Car& dst) const;
+};
+
+const int Rulo_Last = 6;
+const int Rulo_Player = 1;
+const int Rulo_Temp = 0;
+extern t_Car Rulo[Rulo_Last + 1];
+
+// One value line: 16 integers (0 the effect type) and 16 floats.
+struct t_LineZna {
+  int mI[16];
+  float mF[16];
+  t_LineZna();
+  void ClearAll();
+};
+
+// STAND-IN value-line table: rows 0..count.
+struct t_MasLineZna {
+  unsigned short Count;  // last row, 0 = empty table
+  t_LineZna* mRows;
+  int Loaded;
+  explicit t_MasLineZna(unsigned short count);
+  ~t_MasLineZna();
+  t_MasLineZna(const t_MasLineZna&) = delete;
+  t_MasLineZna& operator=(const t_MasLineZna&) = delete;
+  // Header, first row and row count, then per row two skipped lines, 16
+  // integers, 16 floats and two skipped lines; 1 / 0.
+  int _Load(const char* path);
+};
+extern t_MasLineZna MasLineZna;
+
+// STAND-IN support-point table: 401 pairs of floats.
+struct tFgrOporPointers {
+  float mOP[401][2];
+  tFgrOporPointers();
+  void Load_FgrOP2Flo(const char* path);
+};
+extern tFgrOporPointers FgrOpor1;

@@ -1,0 +1,392 @@
+// The resource loading, the mode steps and transitions and the test screen,
+// with a real GL context in a scratch copy of the game data folder.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "app/app.h"
+#include "editors/editors.h"
+#include "foundation/clock.h"
+#include "foundation/log.h"
+#include "foundation/switches.h"
+#include "game/game.h"
+#include "menu/menu.h"
+#include "render/glext2.h"
+#include "render/render.h"
+#include "render/tbuf.h"
+#include "scene/scene.h"
+#include "sim/sim.h"
+#include "support/gl_fixture.h"
+#include "world/world.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The assembled game data (with the generated assets) when it exists.
+fs::path GameData() {
+  const fs::path built = fs::path(ZOR_GAME_BINARY).parent_path() / "game" / "data";
+  if (fs::exists(built / "base")) return built;
+  return fs::path(ZOR_TEST_DATA);
+}
+
+class ShellGl : public GlFixture {
+ protected:
+  void SetUp() override {
+    GlFixture::SetUp();
+    static int extensions = 0;
+    if (!extensions) {
+      initExtensions(Dc());
+      extensions = Init_Extensions(1, 1);
+    }
+    ASSERT_EQ(extensions, 1);
+    std::memcpy(savedOrg_, org2n, sizeof savedOrg_);
+    org2n[org2::State2D] = 0;
+    savedEkran_ = Ekran;
+    SetScreen(1024, 768);
+    char tmpl[] = "/tmp/zor_shell_XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    dir_ = tmpl;
+    fs::copy(GameData(), dir_, fs::copy_options::recursive);
+    ASSERT_TRUE(getcwd(cwd_, sizeof cwd_) != nullptr);
+    ASSERT_EQ(chdir(dir_.c_str()), 0);
+    LogSetFolder(dir_.c_str());
+    Root_IPPI = t_Root_IPPI();
+    Main_Done = 0;
+    gFrameTime = GFrameTime = 1;
+    nsMKeys::nFlushProc();
+  }
+  void TearDown() override {
+    Extras_Kill();
+    org2n[org2::State2D] = 0;
+    Root_IPPI = t_Root_IPPI();
+    Main_Done = 0;
+    nsMKeys::nFlushProc();
+    LogSetFolder(nullptr);
+    if (chdir(cwd_) != 0) ADD_FAILURE() << "cannot return to " << cwd_;
+    fs::remove_all(dir_);
+    std::memcpy(org2n, savedOrg_, sizeof savedOrg_);
+    Ekran = savedEkran_;
+  }
+  static void SetScreen(int w, int h) {
+    Ekran.W = static_cast<unsigned short>(w);
+    Ekran.H = static_cast<unsigned short>(h);
+    Ekran.CentrX = static_cast<unsigned short>(w / 2);
+    Ekran.CentrY = static_cast<unsigned short>(h / 2);
+  }
+  static std::string Line(int group, int index) {
+    if (gr_TBuf[group] == nullptr || index < 0 || index > gr_TBuf_Last[group]) return "<none>";
+    return gr_TBuf[group][index].Text;
+  }
+  std::string dir_;
+  char cwd_[4096];
+  int savedOrg_[7501];
+  t_Main_Ekran savedEkran_;
+};
+
+TEST_F(ShellGl, LoadsTheGeneralResourcesWithTheirDefaultsAndLayout) {
+  ASSERT_EQ(LoadGeneralRes(), 1);
+  const int rows[][2] = {{42, 1},    {48, 30},   {79, 1},    {80, 38},   {130, 20},
+                         {208, 20},  {209, 0},   {302, 700}, {309, 2},   {481, 0},
+                         {903, 200}, {905, 106}, {921, 5},   {961, 102}, {1198, 1650},
+                         {1500, 66}, {1602, 54}, {1999, 1},  {2306, 1},  {2522, 1},
+                         {160, 3162}, {840, 51},  {841, 384}};
+  for (const auto& r : rows) EXPECT_EQ(org2n[r[0]], r[1]) << "org2n[" << r[0] << "]";
+  EXPECT_EQ(HeroMotor_MouseTurnMidlZonHalf, 71);
+  EXPECT_EQ(GameNizEdgeVws, 28);
+  EXPECT_EQ(GameVerhEdgeVws, 28);
+  EXPECT_EQ(GameOknoVws, 712);
+  EXPECT_EQ(MenuPrintLoadedNameY, 74);
+  EXPECT_FLOAT_EQ(GlobVector_JustUp.y, 1);
+  EXPECT_NE(GlobQuadric, nullptr);
+  EXPECT_FLOAT_EQ(MSpr_Normals[20500][2], 1);
+  EXPECT_EQ(Rulo[3].mI[0], 1);
+
+  // The run-time lines of text group 0.
+  EXPECT_EQ(gr_TBuf_Last[0], 94);
+  EXPECT_EQ(Edit_ModeInfo_TBuf, 1);
+  EXPECT_EQ(KmdCase_2_TBuf, 2);
+  EXPECT_EQ(PrintFPS_TBuf, 3);
+  EXPECT_EQ(KmdGrd_TekButOfs, 48);
+  EXPECT_EQ(NowArmorLeftEng_TBuf, 64);
+  EXPECT_EQ(GTBuf_LinesPoleText, 80);
+  EXPECT_EQ(TBufGetNom(0, 0), 81);
+  EXPECT_EQ(Line(0, KubScores_TBuf), "\xCA\xF3\xE1\xE8\xEA\xEE\xE2: ");
+  EXPECT_EQ(Line(0, GameStatBarLoc_TBuf), "* * *");
+  const std::string first = GameKmd_GetNameButton(0, 1, 0);
+  const std::string second = GameKmd_GetNameButton(0, 2, 0);
+  EXPECT_EQ(first.size(), 5u);
+  EXPECT_NE(first.find("LMB"), std::string::npos);
+  EXPECT_EQ(second.find_first_not_of(' '), second.find('F'));
+  EXPECT_EQ(Line(0, KmdGrd_TekButOfs), " " + first + "  ( " + second + " )");
+  EXPECT_NE(gr_TBuf[1], nullptr);
+}
+
+TEST_F(ShellGl, WithoutPixelBuffersTheLightLayerTakesTheRequestedSize) {
+  ASSERT_FALSE(PixBuf512_1.Valid);
+  ASSERT_EQ(LoadGeneralRes(), 1);
+  EXPECT_EQ(texSveKvad.Width, 1024);
+  EXPECT_EQ(texSveKvad.Height, 1024);
+  EXPECT_NE(texSveKvad.TexName, 0u);
+}
+
+TEST_F(ShellGl, EachRequiredFileMissingFailsTheLoading) {
+  const char* files[] = {"base/linezna1.txt", "menu/frm_sbr1.txt", "menu/mk_sbr1.txt",
+                         "base/msh_sbr0.txt", "base/ris_editors.txt", "base/tbuf-g01.txt"};
+  for (const char* f : files) {
+    const std::string keep = std::string(f) + ".away";
+    ASSERT_EQ(std::rename(f, keep.c_str()), 0) << f;
+    for (IK_& k : ik_hero) k.n[IK_::n_E] = 0;
+    EXPECT_EQ(LoadGeneralRes(), 0) << f;
+    if (std::strcmp(f, "base/tbuf-g01.txt") == 0) {
+      EXPECT_NE(ik_hero[0].n[IK_::n_E], 0);  // the key commands were set
+    }
+    ASSERT_EQ(std::rename(keep.c_str(), f), 0);
+    Extras_Kill();
+  }
+}
+
+TEST_F(ShellGl, ExtrasKillTwiceAndBeforeAnyLoadingIsHarmless) {
+  Extras_Kill();
+  ASSERT_EQ(LoadGeneralRes(), 1);
+  ChainPoiskPole = std::malloc(16);
+  BcgList = glGenLists(1);
+  Camera1 = new CCamera;
+  Extras_Kill();
+  EXPECT_EQ(GlobQuadric, nullptr);
+  EXPECT_EQ(ChainPoiskPole, nullptr);
+  EXPECT_EQ(BcgList, 0u);
+  EXPECT_EQ(Camera1, nullptr);
+  EXPECT_EQ(gr_TBuf[0], nullptr);
+  EXPECT_EQ(gr_Pix[EditorsTexGru], nullptr);
+  Extras_Kill();
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+TEST_F(ShellGl, RegistrationMakesTheSixModesAndTheirTenTransitions) {
+  ASSERT_EQ(ZOR_ELS.init_Sbor(), 1);
+  for (int m : {1, 2, 8, 11, 12, 13}) EXPECT_NE(Root_IPPI.Mas[m].CoreProc, nullptr) << m;
+  const int pairs[10][2] = {{1, 2}, {1, 8}, {2, 1}, {2, 11}, {8, 1},
+                            {11, 2}, {11, 12}, {11, 13}, {12, 11}, {13, 11}};
+  int count = 0;
+  for (const t_ippi_2& m : Root_IPPI.Mas)
+    for (const t_ippi_smena& s : m.Smena) count += s.Proc != nullptr;
+  EXPECT_EQ(count, 10);
+  for (const auto& p : pairs) EXPECT_NE(Root_IPPI.Mas[p[0]].Smena[p[1]].Proc, nullptr);
+  EXPECT_EQ(ZOR_ELS.EditLin1.Lines, 9);
+  EXPECT_EQ(ZOR_ELS.EditLin1.X1, static_cast<int>(0.63f * 1024));
+  EXPECT_EQ(WrkOne.Inited, 1);
+}
+
+TEST_F(ShellGl, AChosenStageWaitsThenTakesALoadedVehicleAndStartsTheGame) {
+  ASSERT_EQ(LoadGeneralRes(), 1);
+  Rulo[3].mF[5] = 7.5f;
+  Rulo[1].mF[5] = 0;
+  org2n[org2::Car_NomVers] = 3;
+  GameChangeStatus = 3;
+  GameChangeStatus_Wait = 100;
+  gFrameTime = 40;
+  EXPECT_EQ(ippi_zor1::Menu_Step(), 1);
+  EXPECT_EQ(GameChangeStatus_Wait, 60);
+  EXPECT_EQ(Root_IPPI.NomChangeTo, -1);
+  ippi_zor1::Menu_Step();
+  EXPECT_EQ(Root_IPPI.NomChangeTo, -1);
+  ippi_zor1::Menu_Step();
+  EXPECT_EQ(GameChangeStatus_Wait, 0);
+  EXPECT_EQ(Root_IPPI.NomChangeTo, 2);
+  EXPECT_FLOAT_EQ(Rulo[1].mF[5], 7.5f);
+
+  // A console-set vehicle number outside the loaded slots keeps slot 1.
+  for (int bad : {300, -1, 5, 1}) {
+    Root_IPPI.NomChangeTo = -1;
+    Rulo[1].mF[5] = 1.25f;
+    org2n[org2::Car_NomVers] = bad;
+    ippi_zor1::Menu_Step();
+    EXPECT_FLOAT_EQ(Rulo[1].mF[5], 1.25f) << bad;
+    EXPECT_EQ(Root_IPPI.NomChangeTo, 2);
+  }
+  GameChangeStatus = 0;
+}
+
+TEST_F(ShellGl, ReturnToGameStatusRequestsTheGameAndDrawsNothing) {
+  ASSERT_EQ(LoadGeneralRes(), 1);
+  GameChangeStatus = 11;
+  const int drawn = MenuStandin_RenderKlv;
+  EXPECT_EQ(ippi_zor1::Menu_Step(), 1);
+  EXPECT_EQ(Root_IPPI.NomChangeTo, 2);
+  EXPECT_EQ(MenuStandin_RenderKlv, drawn);
+  GameChangeStatus = 0;
+}
+
+TEST_F(ShellGl, BackFromTheMenuTheWorldPausesUnlessAStageWasJustLoaded) {
+  ASSERT_EQ(LoadGeneralRes(), 1);
+  Glob_BuksGameAfterMenu_AfterLoadEtap = 0;
+  ippi_zor1::Menu_ToGame();
+  EXPECT_EQ(Glob_BuksGameAfterMenu, 250);
+  EXPECT_EQ(GameChangeStatus, 20);
+  const int updates = GameStandin_UpdateKlv;
+  gFrameTime = GFrameTime = 100;
+  ippi_zor1::Game_Step();
+  EXPECT_EQ(GameStandin_UpdateKlv, updates);  // drawn, not updated
+  Glob_BuksGameAfterMenu_AfterLoadEtap = 1;
+  ippi_zor1::Menu_ToGame();
+  EXPECT_EQ(Glob_BuksGameAfterMenu, 0);
+  EXPECT_EQ(Glob_BuksGameAfterMenu_AfterLoadEtap, 0);
+  ippi_zor1::Game_Step();
+  EXPECT_EQ(GameStandin_UpdateKlv, updates + 1);
+  // The stage end leaves the game at once; Esc with a result does not.
+  G_EtapResult = 1;
+  GameChangeStatus = 20;
+  ippi_zor1::Game_Step();
+  EXPECT_EQ(Root_IPPI.NomChangeTo, -1);
+  GameChangeStatus = 200;
+  ippi_zor1::Game_Step();
+  EXPECT_EQ(Root_IPPI.NomChangeTo, 1);
+  G_EtapResult = 0;
+  GameChangeStatus = 0;
+}
+
+TEST_F(ShellGl, TheLevelEditorBorrowsAndReturnsTheHeroKeys) {
+  LoadGeneral_InitAllKmd();
+  short second[4];
+  for (int i = 0; i < 4; ++i) second[i] = ik_hero[ik_hero_Forw + i].n[IK_::n_Vers2];
+  ik_hero[ik_hero_Forw].n[IK_::n_Vers3] = 87;
+  ASSERT_EQ(ippi_zor1::Game_ToEdit1(), 1);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(ik_hero[ik_hero_Forw + i].n[IK_::n_Vers2], 0);
+  EXPECT_EQ(ik_hero[ik_hero_Forw].n[IK_::n_Vers3], 0);
+  EXPECT_EQ(org2n[org2::SoundMute], 1);
+  EXPECT_EQ(org2n[org2::MouseControlView], 1);
+  EXPECT_EQ(G_UchotIgnorVictory, 1);
+  ASSERT_EQ(ippi_zor1::Edit1_ToGame(), 1);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(ik_hero[ik_hero_Forw + i].n[IK_::n_Vers2], second[i]);
+  EXPECT_EQ(ik_hero[ik_hero_Forw].n[IK_::n_Vers3], 38);
+  EXPECT_EQ(org2n[org2::SoundMute], 0);
+  G_UchotIgnorVictory = 0;
+}
+
+TEST_F(ShellGl, TheModelEditorNeedsASelection) {
+  FgrGlobManipul_Sel = nullptr;
+  EXPECT_EQ(ippi_zor1::Edit1_ToEditMdl(), 0);
+  t_Fgr sel;
+  sel.mI[t_Fgr::n_Fgr_Mesh] = 12;
+  FgrGlobManipul_Sel = &sel;
+  org2n[org2::Ed_DrawFon] = 0;
+  kSpeed = 3;
+  EdMdl_kSpeed = 0.5f;
+  EXPECT_EQ(ippi_zor1::Edit1_ToEditMdl(), 1);
+  EXPECT_EQ(EdMdl_MeshUnderConstr, 12);
+  EXPECT_EQ(org2n[org2::Ed_DrawFon], 1);
+  EXPECT_FLOAT_EQ(kSpeed, 0.5f);
+  EXPECT_EQ(ippi_zor1::EditMdl_ToEdit1(), 1);
+  EXPECT_EQ(org2n[org2::Ed_DrawFon], 0);
+  EXPECT_FLOAT_EQ(kSpeed, 3);
+  EXPECT_EQ(Edit_Camera1ViewOnFgr, nullptr);
+  FgrGlobManipul_Sel = nullptr;
+}
+
+TEST_F(ShellGl, LevelEditorAutosaveIsClampedAndBakeRequestsAreChecked) {
+  ASSERT_EQ(LoadGeneralRes(), 1);
+  ASSERT_EQ(ZOR_ELS.init_Sbor(), 1);
+  EditModes_ResetFirstCalls();
+  org2n[org2::Ed_AutoSaveMinutes] = 45;
+  GPriv_Ed_AutoSaveOldMinutes = 0;
+  gFrameTime = GFrameTime = 1;
+  EXPECT_EQ(ippi_zor1::Edit1_Step(), 1);
+  EXPECT_EQ(org2n[org2::Ed_AutoSaveMinutes], 30);
+  EXPECT_EQ(GPriv_Ed_AutoSaveWait, 4999);
+  const int saves = EdStandin_AutoSaveKlv;
+  GPriv_Ed_AutoSaveWait = 1;
+  ippi_zor1::Edit1_Step();
+  EXPECT_EQ(EdStandin_AutoSaveKlv, saves + 1);
+  EXPECT_EQ(GPriv_Ed_AutoSaveWait, 30 * 60000);
+
+  EdStandin_LastShadLand = -1;
+  org2n[org2::DoLandSvetoFoto] = 17;  // land 16 does not exist
+  ippi_zor1::Edit1_Step();
+  EXPECT_EQ(EdStandin_LastShadLand, -1);
+  EXPECT_EQ(org2n[org2::DoLandSvetoFoto], 0);
+  org2n[org2::DoLandSvetoFoto] = 3;
+  ippi_zor1::Edit1_Step();
+  EXPECT_EQ(EdStandin_LastShadLand, 2);
+  EdStandin_LastFotoLand = -1;
+  org2n[org2::DoLandFotoFgrs] = 100000;
+  ippi_zor1::Edit1_Step();
+  EXPECT_EQ(EdStandin_LastFotoLand, -1);
+  EXPECT_EQ(org2n[org2::DoLandFotoFgrs], 0);
+  EXPECT_EQ(Main_Done, 0);
+}
+
+TEST_F(ShellGl, LandEditorStopsOnAnUnloadedLandAndClampsTheVertex) {
+  ASSERT_EQ(LoadGeneralRes(), 1);
+  LandSelected = 15;
+  Land[15].LoadedE = 0;
+  EXPECT_EQ(ippi_zor1::EditLands_Step(), 1);
+  EXPECT_EQ(Edit_ModeInfo_Upd, 1000);
+  EXPECT_EQ(Line(0, Edit_ModeInfo_TBuf).substr(0, 8), "EdL: \xC7\xE5\xEC");
+  Land[15].LoadedE = 1;
+  Land[15].VertLast = 10;
+  Land[15].VertInRow = 4;
+  LandSelectedVertex[15] = 40;
+  ippi_zor1::EditLands_Step();
+  EXPECT_EQ(LandSelectedVertex[15], 10);
+  Land[15].MainSbros();
+  LandSelected = 0;
+}
+
+// Mode 8 by the console: entry 24 set and 8 written into entry 11.
+TEST_F(ShellGl, TheTestScreenShowsFiveCubesAndIsLeftByTheSwitchTable) {
+  SetScreen(kW, kH);
+  ASSERT_EQ(LoadGeneralRes(), 1);
+  ASSERT_EQ(ZOR_ELS.init_Sbor(), 1);
+  ASSERT_EQ(Root_IPPI.First(1), 1);
+  glaz1[0] = 60;
+  glaz1[1] = 1;
+  glaz1[2] = 3000;
+  EditModes_ResetFirstCalls();
+  ASSERT_EQ(Root_IPPI._RunGeneral(), 1);
+  EXPECT_EQ(Root_IPPI.NomTek, 1);
+  org2n[org2::ManualAktivIPPI] = 1;
+  org2n[org2::AktivIPPI] = 8;
+  ASSERT_EQ(Root_IPPI._RunGeneral(), 1);
+  ASSERT_EQ(Root_IPPI.NomTek, 8);
+  EXPECT_EQ(glaz1[0], 90);
+  EXPECT_EQ(org2n[org2::MouseControlView], 1);
+  org2n[org2::MouseControlView] = 0;  // no mouse look in the test
+
+  gFrameTime = GFrameTime = 1;
+  ASSERT_EQ(ippi_zor1::Shaders_Step(), 1);
+  ASSERT_NE(CameraShaders, nullptr);
+  // Background colour in a corner, the white cube ahead below the centre.
+  const GlRgba corner = ReadPixel(3, 3);
+  EXPECT_NEAR(corner.r, 250, 3);
+  EXPECT_NEAR(corner.g, 100, 3);
+  EXPECT_NEAR(corner.b, 100, 3);
+  // The cube at (0, -5, 50): 10 % of the half height below the centre.
+  const GlRgba cube = ReadPixel(kW / 2, kH / 2 - 13);
+  EXPECT_GT(cube.g, 200);
+  EXPECT_GT(cube.b, 200);
+  EXPECT_NE(Line(0, 0).find("OnlyUp"), std::string::npos);
+
+  // One second of the forward command moves the camera 5 units.
+  const float z0 = CameraShaders->m_vPosition.z;
+  plat::TestInjectKey(Window(), 38, 1);
+  nsMKeys::n[38] = 1;
+  gFrameTime = GFrameTime = 100;
+  for (int i = 0; i < 10; ++i) ippi_zor1::Shaders_Step();
+  plat::TestInjectKey(Window(), 38, 0);
+  nsMKeys::n[38] = 0;
+  for (plat::Msg m; plat::PeekMessage(&m, plat::PM_REMOVE);) {
+  }
+  EXPECT_NEAR(CameraShaders->m_vPosition.z - z0, 5, 0.01);
+
+  org2n[org2::AktivIPPI] = 1;
+  ASSERT_EQ(Root_IPPI._RunGeneral(), 1);
+  EXPECT_EQ(Root_IPPI.NomTek, 1);
+  EXPECT_EQ(org2n[org2::MouseControlView], 0);
+  EXPECT_EQ(Main_Done, 0);
+}
+
+}  // namespace

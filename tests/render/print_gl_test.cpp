@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include "foundation/helpers.h"
+#include "render/tbuf.h"
+#include "text_gl_util.h"
+
+namespace {
+
+using PrintGl = TextGl;
+
+TEST_F(PrintGl, WindowFontLineInItsBox) {
+  TBufUpdate(0, 1, "Hello");
+  const int w = TBufWidth(0, 1, 1, true, 0, 0);
+  ASSERT_GT(w, 20);
+  Begin();
+  glColor3f(1, 1, 1);
+  Print2D(40, 100, 0, 0, 1, 0, 1, 0, 0, 0);
+  End2D();
+  int x0, y0, x1, y1;
+  ASSERT_TRUE(InkBox(x0, y0, x1, y1));
+  EXPECT_GE(x0, 40);
+  EXPECT_LE(x1, 40 + w);
+  EXPECT_GE(y0, 100 - 5) << "descent only below the base line";
+  EXPECT_LE(y1, 100 + 16);
+  EXPECT_GT(y1, 100 + 6);
+  EXPECT_GT(x1 - x0, w / 2);
+}
+
+TEST_F(PrintGl, WindowFontCentred) {
+  TBufUpdate(0, 1, "Centre");
+  const int w = TBufWidth(0, 1, 1, true, 0, 0);
+  Begin();
+  glColor3f(1, 1, 1);
+  Print2D(128, 100, 1, 1, 1, 0, 1, 0, 0, 0);
+  End2D();
+  EXPECT_EQ(gr_TBuf[0][1].WFontWidth[1], float(w)) << "cached width";
+  int x0, y0, x1, y1;
+  ASSERT_TRUE(InkBox(x0, y0, x1, y1));
+  EXPECT_GE(x0, 128 - w / 2);
+  EXPECT_LE(x1, 128 - w / 2 + w);
+  EXPECT_NEAR((x0 + x1) / 2.0, 128, 4);
+  EXPECT_GE(y0, 100 - 4 - 5) << "vertical centring moves down by (16 / 2) / 2";
+}
+
+TEST_F(PrintGl, TexturedFontQuadsAndCentring) {
+  TBufUpdate(0, 1, "abcdef");
+  Begin();
+  Print2D(20, 50, 0, 0, 100, 0, 1, 0, 0, 0);
+  End2D();
+  int x0, y0, x1, y1;
+  ASSERT_TRUE(InkBox(x0, y0, x1, y1));
+  EXPECT_EQ(x0, 20);
+  EXPECT_EQ(x1, 20 + 60 - 1);
+  EXPECT_EQ(y0, 50);
+  EXPECT_EQ(y1, 50 + 16 - 1);
+  EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
+  EXPECT_FALSE(glIsEnabled(GL_BLEND));
+  // Centred: 400 - 60 / 2 + 2 in the screen's terms; here 128 - 30 + 2.
+  Begin();
+  Print2D(128, 100, 1, 1, 100, 0, 1, 0, 0, 0);
+  End2D();
+  ASSERT_TRUE(InkBox(x0, y0, x1, y1));
+  EXPECT_EQ(x0, 100);
+  EXPECT_EQ(y0, 92) << "down by CellH / 2";
+  EXPECT_EQ(gr_TBuf[0][1].ProjWidth[0], 60);
+}
+
+TEST_F(PrintGl, StartAndCut) {
+  TBufUpdate(0, 1, "abcdef");
+  Begin();
+  Print2D(20, 50, 0, 0, 100, 0, 1, 2, 1, 0);  // "cde"
+  End2D();
+  int x0, y0, x1, y1;
+  ASSERT_TRUE(InkBox(x0, y0, x1, y1));
+  EXPECT_EQ(x1 - x0 + 1, 30);
+  TBufUpdate(0, 2, "abc");
+  Begin();
+  Print2D(20, 50, 0, 0, 100, 0, 2, 2, 1, 0);  // 3 < 2 + 1 + 1: nothing
+  End2D();
+  EXPECT_FALSE(InkBox(x0, y0, x1, y1));
+}
+
+TEST_F(PrintGl, ColourCodes) {
+  TBufUpdate(0, 1, "aaaabbbb");
+  TBufClrBukv(0, 1, 1, 4, 4);  // red tail
+  Begin();
+  Print2D(20, 50, 0, 0, 100, 0, 1, 0, 0, 1);
+  End2D();
+  EXPECT_TRUE(readback::PixelIs(25, 55, {255, 255, 255}));
+  EXPECT_TRUE(readback::PixelIs(65, 55, {255, 0, 0}));
+  // Without colours everything takes the current colour.
+  glColor3f(0, 1, 0);
+  Begin();
+  glColor3f(0, 1, 0);
+  Print2D(20, 50, 0, 0, 100, 0, 1, 0, 0, 0);
+  End2D();
+  EXPECT_TRUE(readback::PixelIs(65, 55, {0, 255, 0}));
+}
+
+TEST_F(PrintGl, CharactersOutsideTheFontDrawNothing) {
+  TBufUpdate(0, 1, "a\x01\xf0" "a");
+  Begin();
+  Print2D(20, 50, 0, 0, 100, 0, 1, 0, 0, 0);
+  End2D();
+  int x0, y0, x1, y1;
+  ASSERT_TRUE(InkBox(x0, y0, x1, y1));
+  EXPECT_EQ(x1 - x0 + 1, 20);
+}
+
+TEST_F(PrintGl, RefusedCalls) {
+  TBufUpdate(0, 1, "abc");
+  int x0, y0, x1, y1;
+  glClear(GL_COLOR_BUFFER_BIT);
+  Print2D(20, 50, 0, 0, 100, 0, 1, 0, 0, 0);  // not in 2D mode
+  EXPECT_FALSE(InkBox(x0, y0, x1, y1));
+  const short bad[][2] = {{13, 1}, {-1, 1}, {99, 1}, {116, 1}, {101, 1}, {100, 95}, {100, -1}};
+  for (const auto& b : bad) {
+    Begin();
+    Print2D(20, 50, 0, 0, b[0], 0, b[1], 0, 0, 0);
+    End2D();
+    EXPECT_FALSE(InkBox(x0, y0, x1, y1)) << b[0] << " " << b[1];
+  }
+  // The DByte flag hides a buffer.
+  gr_TBuf[0][1].Stat[orgT_TBuf_::n_DByte] = 1;
+  Begin();
+  Print2D(20, 50, 0, 0, 100, 0, 1, 0, 0, 0);
+  End2D();
+  EXPECT_FALSE(InkBox(x0, y0, x1, y1));
+}
+
+TEST_F(PrintGl, OutlineFontFx) {
+  const std::string o = dir.Write("o.txt", "w\r\n1\r\ne\r\n0\r\nArial\r\n48 10 -24 0 0 0 700 0 0 0 204 1 1 10\r\n");
+  ASSERT_TRUE(LoadWinFonts(o.c_str()));
+  TBufUpdate(0, 3, "%d", 2026);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glOrtho(-2, 2, -2, 2, -5, 5);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  glClear(GL_COLOR_BUFFER_BIT);
+  Color_FrontPolyFont(1, 1, 1, 1);
+  PrintFX(0, 0, 3, 1, -1);
+  int x0, y0, x1, y1;
+  ASSERT_TRUE(InkBox(x0, y0, x1, y1));
+  EXPECT_NEAR((x0 + x1) / 2.0, 128, 6) << "centred on the origin";
+  EXPECT_GT(x1 - x0, 100);
+  // Print2D refuses an outline font.
+  glClear(GL_COLOR_BUFFER_BIT);
+  Begin();
+  Print2D(20, 50, 0, 0, 0, 0, 3, 0, 0, 0);
+  End2D();
+  EXPECT_FALSE(InkBox(x0, y0, x1, y1));
+}
+
+}  // namespace

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadAll(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// Runs the game binary in a fresh game folder; answers its exit code. Leak
+// checking is left to the unit tests: the driver libraries of a whole run leak
+// in ways that vary from run to run.
+class GameStart : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+        char tmpl[] = "/tmp/zor_start_XXXXXX";
+        ASSERT_TRUE(mkdtemp(tmpl));
+        dir_ = tmpl;
+        // The assembled game folder's data (with the generated assets) when built.
+        const fs::path built = fs::path(ZOR_GAME_BINARY).parent_path() / "game" / "data";
+        const fs::path data = fs::exists(built / "base") ? built : fs::path(ZOR_TEST_DATA);
+        fs::copy(data, dir_ / "data", fs::copy_options::recursive);
+        fs::remove(dir_ / "data" / "log.txt");
+    }
+    void TearDown() override {
+        if (!dir_.empty()) fs::remove_all(dir_);
+    }
+    int Run(int frames) {
+        const std::string cmd = "cd '" + dir_.string() + "' && ASAN_OPTIONS=detect_leaks=0 ZOR_HEADLESS=1 ZOR_QUIT_AFTER_FRAMES=" +
+                                std::to_string(frames) + " '" ZOR_GAME_BINARY "' > out.txt 2>&1";
+        const int st = std::system(cmd.c_str());
+        return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    }
+    fs::path dir_;
+};
+
+TEST_F(GameStart, OpensItsWindowRunsFramesAndQuitsOnClose) {
+    fs::copy_file(fs::path(ZOR_TEST_DATA).parent_path() / "tools" / "konfig.txt", dir_ / "konfig.txt");
+    EXPECT_EQ(Run(20), 0) << ReadAll(dir_ / "out.txt");
+    const std::string log = ReadAll(dir_ / "data" / "log.txt");
+    EXPECT_NE(log.find("LoadGeneralRes"), std::string::npos) << log;  // the window was made
+    EXPECT_EQ(log.find("ail"), std::string::npos) << log;  // no "fail" or "Fail" line
+}
+
+TEST_F(GameStart, WithoutKonfigItEndsCleanlyWithALogLine) {
+    EXPECT_EQ(Run(5), 0) << ReadAll(dir_ / "out.txt");
+    const std::string log = ReadAll(dir_ / "log.txt");
+    EXPECT_NE(log.find("konfig.txt"), std::string::npos) << log;
+    EXPECT_EQ(log.find("Window created"), std::string::npos);
+}
+
+}  // namespace

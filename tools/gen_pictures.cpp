@@ -1,0 +1,628 @@
+// Writes the pictures of the game folder: every picture that the picture
+// lists (base/ris_sbr0.txt, base/ris_editors.txt) name, with the hand-made
+// mip levels of entries whose mip mode is 4..6, and the single menu pictures.
+// Usage: gen_pictures <game data folder>
+//
+// The look of a listed picture follows its folder: "ris/<kind>/<name>.tga"
+// with kind glow, sprite, icon, tick, bar, panel, frame, overlay, hgrad,
+// vgrad, ground, sky, checker, noise, white or font. Colours vary with the
+// name. Textured-font pictures ("ris/font/") are written only when missing,
+// as a fallback: 256 x 256 with 16 x 16 cells of 16 pixels; character code c
+// sits in cell c counted from the top left, left-aligned, white on
+// transparent, baseline 12 pixels below the cell top, in the face and pixel
+// size that base/proj_sbr0.txt names for the picture (at most 16; default
+// DejaVu Sans Mono at 14: advance 8, ink within the first 9 pixels).
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string gRoot;
+// 1 when the stamp of the last run matches this program and the lists:
+// pictures that exist are then kept (the game folder's copies of the lists
+// are new after every build, so their times say nothing).
+int gFresh = 0;
+const char* const kStamp = "ris/gen_pictures.stamp";
+
+long long MTime(const std::string& path) {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0 ? (long long)st.st_mtime : -1;
+}
+
+std::string FileText(const std::string& path) {
+  std::ifstream f(path.c_str(), std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
+std::string StampText() {
+  return std::to_string(MTime("/proc/self/exe")) + "\n" + FileText(gRoot + "/base/ris_sbr0.txt") +
+         FileText(gRoot + "/base/ris_editors.txt");
+}
+
+int UpToDate(const std::string& rel) { return gFresh && MTime(gRoot + "/" + rel) >= 0; }
+
+struct Image {
+  int w = 0, h = 0, bpp = 3;
+  std::vector<unsigned char> px;  // top row first, R, G, B (, A)
+  Image(int w_, int h_, int bits) : w(w_), h(h_), bpp(bits / 8), px(size_t(w_) * h_ * (bits / 8), 0) {}
+  unsigned char* at(int x, int y) { return &px[(size_t(y) * w + x) * bpp]; }
+  void set(int x, int y, float r, float g, float b, float a = 1.0f) {
+    if (x < 0 || y < 0 || x >= w || y >= h) return;
+    unsigned char* p = at(x, y);
+    p[0] = to8(r);
+    p[1] = to8(g);
+    p[2] = to8(b);
+    if (bpp == 4) p[3] = to8(a);
+  }
+  static unsigned char to8(float v) {
+    v = v < 0 ? 0 : (v > 1 ? 1 : v);
+    return (unsigned char)(v * 255.0f + 0.5f);
+  }
+};
+
+unsigned Hash(const std::string& s) {
+  unsigned h = 2166136261u;
+  for (unsigned char c : s) h = (h ^ c) * 16777619u;
+  return h;
+}
+
+unsigned Hash2(int x, int y, unsigned seed) {
+  unsigned h = seed ^ (unsigned(x) * 374761393u) ^ (unsigned(y) * 668265263u);
+  h = (h ^ (h >> 13)) * 1274126177u;
+  return h ^ (h >> 16);
+}
+
+// Smooth value noise in 0..1 with `cells` cells across the picture (tiles).
+float Noise(int x, int y, int w, int h, int cells, unsigned seed) {
+  const float fx = float(x) * cells / w, fy = float(y) * cells / h;
+  const int x0 = int(fx), y0 = int(fy);
+  const float tx = fx - x0, ty = fy - y0;
+  auto v = [&](int cx, int cy) {
+    return float(Hash2(cx % cells, cy % cells, seed) & 0xFFFF) / 65535.0f;
+  };
+  const float sx = tx * tx * (3 - 2 * tx), sy = ty * ty * (3 - 2 * ty);
+  const float a = v(x0, y0) + (v(x0 + 1, y0) - v(x0, y0)) * sx;
+  const float b = v(x0, y0 + 1) + (v(x0 + 1, y0 + 1) - v(x0, y0 + 1)) * sx;
+  return a + (b - a) * sy;
+}
+
+float Fractal(int x, int y, int w, int h, unsigned seed) {
+  float sum = 0, amp = 0.5f, norm = 0;
+  for (int o = 0, cells = 4; o < 4; ++o, cells *= 2, amp *= 0.5f) {
+    sum += amp * Noise(x, y, w, h, cells, seed + unsigned(o) * 101u);
+    norm += amp;
+  }
+  return sum / norm;
+}
+
+struct Colour {
+  float r, g, b;
+};
+
+Colour Tint(unsigned h, float lo, float hi) {
+  const float k = hi - lo;
+  return {lo + k * float(h & 0xFF) / 255.0f, lo + k * float((h >> 8) & 0xFF) / 255.0f,
+          lo + k * float((h >> 16) & 0xFF) / 255.0f};
+}
+
+int MakeDirs(const std::string& path) {
+  for (size_t i = 1; i < path.size(); ++i) {
+    if (path[i] != '/') continue;
+    const std::string d = path.substr(0, i);
+    if (mkdir(d.c_str(), 0755) != 0 && errno != EEXIST) return 0;
+  }
+  return 1;
+}
+
+void Put16(std::vector<unsigned char>& b, int v) {
+  b.push_back((unsigned char)(v & 0xFF));
+  b.push_back((unsigned char)((v >> 8) & 0xFF));
+}
+
+// TGA type 2, or type 10 when rle; stored bottom-up unless topFirst.
+int WriteTga(const std::string& rel, const Image& im, bool rle, bool topFirst) {
+  const std::string path = gRoot + "/" + rel;
+  if (!MakeDirs(path)) return 0;
+  std::vector<unsigned char> b;
+  b.push_back(0);
+  b.push_back(0);
+  b.push_back(rle ? 10 : 2);
+  for (int i = 0; i < 9; ++i) b.push_back(0);
+  Put16(b, im.w);
+  Put16(b, im.h);
+  b.push_back((unsigned char)(im.bpp * 8));
+  b.push_back((unsigned char)((topFirst ? 0x20 : 0) | (im.bpp == 4 ? 8 : 0)));
+  auto pixel = [&](int n, unsigned char* out) {
+    const int fr = n / im.w, x = n % im.w;
+    const int y = topFirst ? fr : im.h - 1 - fr;
+    const unsigned char* p = &im.px[(size_t(y) * im.w + x) * im.bpp];
+    out[0] = p[2];
+    out[1] = p[1];
+    out[2] = p[0];
+    if (im.bpp == 4) out[3] = p[3];
+  };
+  const int total = im.w * im.h;
+  unsigned char cur[4], nxt[4];
+  if (!rle) {
+    for (int n = 0; n < total; ++n) {
+      pixel(n, cur);
+      b.insert(b.end(), cur, cur + im.bpp);
+    }
+  } else {
+    int n = 0;
+    while (n < total) {
+      pixel(n, cur);
+      int run = 1;
+      while (n + run < total && run < 128) {
+        pixel(n + run, nxt);
+        if (std::memcmp(cur, nxt, size_t(im.bpp)) != 0) break;
+        ++run;
+      }
+      if (run > 1) {
+        b.push_back((unsigned char)(0x80 | (run - 1)));
+        b.insert(b.end(), cur, cur + im.bpp);
+        n += run;
+        continue;
+      }
+      // literals up to the next run of 2 or more
+      int lit = 1;
+      while (n + lit < total && lit < 128) {
+        pixel(n + lit, cur);
+        if (n + lit + 1 < total) {
+          pixel(n + lit + 1, nxt);
+          if (std::memcmp(cur, nxt, size_t(im.bpp)) == 0) break;
+        }
+        ++lit;
+      }
+      b.push_back((unsigned char)(lit - 1));
+      for (int i = 0; i < lit; ++i) {
+        pixel(n + i, cur);
+        b.insert(b.end(), cur, cur + im.bpp);
+      }
+      n += lit;
+    }
+  }
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) {
+    std::fprintf(stderr, "gen_pictures: cannot write %s\n", path.c_str());
+    return 0;
+  }
+  const int ok = std::fwrite(b.data(), 1, b.size(), f) == b.size();
+  std::fclose(f);
+  return ok;
+}
+
+// --- looks -----------------------------------------------------------------
+
+void Glow(Image& im, Colour c, float power) {
+  for (int y = 0; y < im.h; ++y)
+    for (int x = 0; x < im.w; ++x) {
+      const float dx = (x + 0.5f) / im.w * 2 - 1, dy = (y + 0.5f) / im.h * 2 - 1;
+      float d = 1 - std::sqrt(dx * dx + dy * dy);
+      d = d < 0 ? 0 : std::pow(d, power);
+      im.set(x, y, c.r + (1 - c.r) * d * 0.6f, c.g + (1 - c.g) * d * 0.6f, c.b + (1 - c.b) * d * 0.6f, d);
+    }
+}
+
+// Glyph-like shapes: ring, disc, cross, triangle, diamond, star, arrow, square.
+void Icon(Image& im, Colour c, unsigned shape) {
+  const int s = im.w;
+  for (int y = 0; y < im.h; ++y)
+    for (int x = 0; x < im.w; ++x) {
+      const float u = (x + 0.5f) / s * 2 - 1, v = 1 - (y + 0.5f) / im.h * 2;  // v up
+      const float r = std::sqrt(u * u + v * v), au = std::fabs(u), av = std::fabs(v);
+      float in = 0;
+      switch (shape % 8) {
+        case 0: in = r < 0.8f && r > 0.55f; break;
+        case 1: in = r < 0.7f; break;
+        case 2: in = (au < 0.2f || av < 0.2f) && au < 0.8f && av < 0.8f; break;
+        case 3: in = v > -0.6f && v < 0.8f - 0.0f && au < (0.8f - v) * 0.6f; break;
+        case 4: in = au + av < 0.8f; break;
+        case 5: {
+          const float a = std::atan2(v, u);
+          in = r < 0.35f + 0.45f * std::fabs(std::cos(2.5f * a));
+          break;
+        }
+        case 6: in = (av < 0.18f && u > -0.8f && u < 0.3f) || (u >= 0.1f && u < 0.8f && av < 0.8f - u); break;
+        default: in = au < 0.7f && av < 0.7f && !(au < 0.5f && av < 0.5f); break;
+      }
+      const float edge = in ? 1.0f : 0.0f;
+      const float shade = 0.75f + 0.25f * (1 - r);
+      im.set(x, y, c.r * shade + 0.2f, c.g * shade + 0.2f, c.b * shade + 0.2f, edge);
+    }
+}
+
+void Tick(Image& im) {
+  for (int y = 0; y < im.h; ++y)
+    for (int x = 0; x < im.w; ++x) {
+      const float u = (x + 0.5f) / im.w, v = 1 - (y + 0.5f) / im.h;
+      // two strokes: (0.15, 0.5) -> (0.4, 0.2) -> (0.85, 0.85)
+      auto seg = [&](float ax, float ay, float bx, float by) {
+        const float px = u - ax, py = v - ay, dx = bx - ax, dy = by - ay;
+        float t = (px * dx + py * dy) / (dx * dx + dy * dy);
+        t = t < 0 ? 0 : (t > 1 ? 1 : t);
+        const float ex = px - t * dx, ey = py - t * dy;
+        return std::sqrt(ex * ex + ey * ey);
+      };
+      const float d = std::fmin(seg(0.15f, 0.5f, 0.4f, 0.2f), seg(0.4f, 0.2f, 0.85f, 0.85f));
+      const float a = d < 0.07f ? 1.0f : (d < 0.1f ? (0.1f - d) / 0.03f : 0.0f);
+      im.set(x, y, 0.6f, 1.0f, 0.5f, a);
+    }
+}
+
+void Bar(Image& im, Colour c) {
+  for (int y = 0; y < im.h; ++y)
+    for (int x = 0; x < im.w; ++x) {
+      const float v = (y + 0.5f) / im.h;
+      const bool edge = y < 2 || y >= im.h - 2 || x < 2 || x >= im.w - 2;
+      const float k = 0.35f + 0.65f * (1 - std::fabs(v - 0.4f) * 1.6f);
+      if (edge) im.set(x, y, 0.95f, 0.95f, 1.0f, 1.0f);
+      else im.set(x, y, c.r * k, c.g * k, c.b * k, 0.75f);
+    }
+}
+
+void Panel(Image& im, Colour c, bool alpha) {
+  for (int y = 0; y < im.h; ++y)
+    for (int x = 0; x < im.w; ++x) {
+      const int d = std::min(std::min(x, y), std::min(im.w - 1 - x, im.h - 1 - y));
+      const float g = 0.15f + 0.1f * float(y) / im.h;
+      if (d < 3) im.set(x, y, 0.9f, 0.9f, 0.8f, 1.0f);
+      else if (d < 6) im.set(x, y, c.r, c.g, c.b, 1.0f);
+      else im.set(x, y, c.r * g * 2, c.g * g * 2, c.b * g * 2, alpha ? 0.6f : 1.0f);
+    }
+}
+
+void Overlay(Image& im) {
+  for (int y = 0; y < im.h; ++y)
+    for (int x = 0; x < im.w; ++x) {
+      const float dx = (x + 0.5f) / im.w * 2 - 1, dy = (y + 0.5f) / im.h * 2 - 1;
+      float r = std::sqrt(dx * dx + dy * dy) / 1.4142f;
+      im.set(x, y, 0, 0, 0, r * r * 0.85f);
+    }
+}
+
+void Gradient(Image& im, Colour c, bool horizontal) {
+  for (int y = 0; y < im.h; ++y)
+    for (int x = 0; x < im.w; ++x) {
+      const float t = horizontal ? (x + 0.5f) / im.w : 1 - (y + 0.5f) / im.h;
+      im.set(x, y, c.r, c.g, c.b, t);
+    }
+}
+
+void Ground(Image& im, Colour c, unsigned seed) {
+  for (int y = 0; y < im.h; ++y)
+    for (int x = 0; x < im.w; ++x) {
+      const float n = Fractal(x, y, im.w, im.h, seed);
+      const float k = 0.55f + 0.6f * n;
+      im.set(x, y, c.r * k, c.g * k, c.b * k);
+    }
+}
+
+void Sky(Image& im, Colour c, unsigned seed) {
+  for (int y = 0; y < im.h; ++y)
+    for (int x = 0; x < im.w; ++x) {
+      const float t = float(y) / im.h;  // 0 at the top
+      const float cloud = std::fmax(0.0f, Fractal(x, y, im.w, im.h, seed) - 0.5f) * 1.8f;
+      const float r = 0.25f + 0.4f * t, g = 0.45f + 0.35f * t, b = 0.85f + 0.1f * t;
+      im.set(x, y, r + (1 - r) * cloud + c.r * 0.05f, g + (1 - g) * cloud, b + (1 - b) * cloud);
+    }
+}
+
+void Checker(Image& im, Colour a, Colour b, int cells) {
+  for (int y = 0; y < im.h; ++y)
+    for (int x = 0; x < im.w; ++x) {
+      const bool odd = ((x * cells / im.w) + (y * cells / im.h)) & 1;
+      const Colour& c = odd ? a : b;
+      im.set(x, y, c.r, c.g, c.b);
+    }
+}
+
+void Frame(Image& im, Colour c, unsigned seed) {
+  for (int y = 0; y < im.h; ++y)
+    for (int x = 0; x < im.w; ++x) {
+      const int d = std::min(std::min(x, y), std::min(im.w - 1 - x, im.h - 1 - y));
+      const float n = Fractal(x, y, im.w, im.h, seed);
+      const float t = float(y) / im.h;
+      if (d < im.w / 64) im.set(x, y, 0.85f, 0.8f, 0.6f);
+      else if (d < im.w / 32) im.set(x, y, c.r * 0.5f, c.g * 0.5f, c.b * 0.5f);
+      else im.set(x, y, c.r * (0.2f + 0.25f * n) + 0.1f * t, c.g * (0.2f + 0.25f * n), c.b * (0.3f + 0.3f * n));
+    }
+}
+
+void White(Image& im) {
+  for (int y = 0; y < im.h; ++y)
+    for (int x = 0; x < im.w; ++x) im.set(x, y, 1, 1, 1, 1);
+}
+
+// Windows-1251 byte to Unicode for the glyphs drawn.
+unsigned Cp1251(unsigned c) {
+  if (c < 0x80) return c;
+  if (c >= 0xC0) return 0x410 + (c - 0xC0);
+  if (c == 0xA8) return 0x401;
+  if (c == 0xB8) return 0x451;
+  if (c == 0xB9) return 0x2116;
+  return 0;
+}
+
+// Fallback look without a font file: a block per printable character.
+void FontBlocks(Image& im) {
+  for (int c = 33; c < 256; ++c) {
+    if (c >= 127 && c < 0xC0) continue;
+    const int cx = (c % 16) * 16, cy = (c / 16) * 16;
+    const unsigned h = Hash2(c, 7, 99u);
+    for (int y = 3; y < 14; ++y)
+      for (int x = 1; x < 8; ++x)
+        if (Hash2(x / 2, y / 3, h) & 1) im.set(cx + x, cy + y, 1, 1, 1, 1);
+  }
+}
+
+int FontAtlas(Image& im, const std::string& face, int pixels) {
+  for (size_t i = 0; i < im.px.size(); i += 4) im.px[i] = im.px[i + 1] = im.px[i + 2] = 255, im.px[i + 3] = 0;
+  FT_Library lib;
+  if (FT_Init_FreeType(&lib)) {
+    FontBlocks(im);
+    return 1;
+  }
+  FT_Face f;
+  const std::string path = "/usr/share/fonts/truetype/dejavu/" + face;
+  if (FT_New_Face(lib, path.c_str(), 0, &f)) {
+    std::fprintf(stderr, "gen_pictures: no font %s, block glyphs instead\n", path.c_str());
+    FontBlocks(im);
+    FT_Done_FreeType(lib);
+    return 1;
+  }
+  FT_Set_Pixel_Sizes(f, 0, FT_UInt(pixels));
+  for (int c = 32; c < 256; ++c) {
+    const unsigned u = Cp1251(unsigned(c));
+    if (!u || u == 0x7F || FT_Load_Char(f, u, FT_LOAD_RENDER)) continue;
+    const FT_GlyphSlot g = f->glyph;
+    const int cx = (c % 16) * 16, cy = (c / 16) * 16, base = 12;
+    for (unsigned row = 0; row < g->bitmap.rows; ++row)
+      for (unsigned col = 0; col < g->bitmap.width; ++col) {
+        const int x = cx + g->bitmap_left + int(col), y = cy + base - g->bitmap_top + int(row);
+        if (x < cx || x >= cx + 16 || y < cy || y >= cy + 16) continue;
+        im.at(x, y)[3] = g->bitmap.buffer[row * unsigned(g->bitmap.pitch) + col];
+      }
+  }
+  FT_Done_Face(f);
+  FT_Done_FreeType(lib);
+  return 1;
+}
+
+// --- the pictures ----------------------------------------------------------
+
+// Face and pixel size that the textured-font list gives a font picture, on
+// its lines "<face>.ttf <pixels> <picture>".
+void FontOf(const std::string& picture, std::string& face, int& pixels) {
+  std::ifstream f((gRoot + "/base/proj_sbr0.txt").c_str());
+  for (std::string l; std::getline(f, l);) {
+    char fc[128], pic[256];
+    int px = 0;
+    if (std::sscanf(l.c_str(), "%127s %d %255s", fc, &px, pic) == 3 && picture == pic &&
+        std::strstr(fc, ".ttf") && std::strchr(fc, '/') == nullptr && px > 4) {
+      face = fc;
+      pixels = px;
+      return;
+    }
+  }
+}
+
+std::string Kind(const std::string& name) {
+  const size_t a = name.find('/');
+  const size_t b = a == std::string::npos ? std::string::npos : name.find('/', a + 1);
+  if (name.compare(0, 4, "ris/") != 0 || b == std::string::npos) return "noise";
+  return name.substr(a + 1, b - a - 1);
+}
+
+// Builds the picture of a listed name.
+Image Make(const std::string& name) {
+  const std::string k = Kind(name);
+  const unsigned h = Hash(name);
+  const Colour c = Tint(h, 0.25f, 0.95f);
+  if (k == "glow" || k == "sprite") {
+    Image im(64, 64, 32);
+    Glow(im, k == "glow" ? Colour{1, 1, 1} : c, k == "glow" ? 1.5f : 2.5f);
+    return im;
+  }
+  if (k == "icon") {
+    Image im(64, 64, 32);
+    Icon(im, c, h >> 24);
+    return im;
+  }
+  if (k == "tick") {
+    Image im(64, 64, 32);
+    Tick(im);
+    return im;
+  }
+  if (k == "bar") {
+    Image im(256, 32, 32);
+    Bar(im, Tint(h, 0.2f, 0.6f));
+    return im;
+  }
+  if (k == "panel") {
+    Image im(128, 128, 32);
+    Panel(im, c, true);
+    return im;
+  }
+  if (k == "frame") {
+    Image im(256, 256, 24);
+    Frame(im, c, h);
+    return im;
+  }
+  if (k == "overlay") {
+    Image im(512, 512, 32);
+    Overlay(im);
+    return im;
+  }
+  if (k == "hgrad" || k == "vgrad") {
+    Image im(k == "hgrad" ? 256 : 16, k == "hgrad" ? 16 : 256, 32);
+    Gradient(im, Colour{1, 1, 1}, k == "hgrad");
+    return im;
+  }
+  if (k == "ground") {
+    Image im(256, 256, 24);
+    Ground(im, c, h);
+    return im;
+  }
+  if (k == "sky") {
+    Image im(256, 256, 24);
+    Sky(im, c, h);
+    return im;
+  }
+  if (k == "checker") {
+    Image im(128, 128, 24);
+    Checker(im, c, Tint(h >> 3, 0.1f, 0.5f), 8);
+    return im;
+  }
+  if (k == "white") {
+    Image im(8, 8, 24);
+    White(im);
+    return im;
+  }
+  if (k == "font") {
+    Image im(256, 256, 32);
+    std::string face = "DejaVuSansMono.ttf";
+    int pixels = 14;
+    FontOf(name, face, pixels);
+    FontAtlas(im, face, pixels > 16 ? 16 : pixels);
+    return im;
+  }
+  Image im(128, 128, 24);
+  Ground(im, c, h);
+  return im;
+}
+
+std::string Trim(const std::string& s) {
+  const size_t a = s.find_first_not_of(" \t\r");
+  if (a == std::string::npos) return "";
+  return s.substr(a, s.find_last_not_of(" \t\r") - a + 1);
+}
+
+// The (name, mip) entries of a list: three header lines, then four lines
+// per picture (slot, file name, archive, mip mode).
+int ReadList(const std::string& rel, std::vector<std::pair<std::string, int>>& out) {
+  std::ifstream f((gRoot + "/" + rel).c_str());
+  if (!f) return 0;
+  std::vector<std::string> lines;
+  for (std::string l; std::getline(f, l);) lines.push_back(Trim(l));
+  for (size_t i = 3; i + 3 < lines.size(); i += 4) {
+    out.emplace_back(lines[i + 1], std::atoi(lines[i + 3].c_str()));
+  }
+  return 1;
+}
+
+std::string Tga(const std::string& name) {
+  if (name.size() > 2 && name.compare(name.size() - 2, 2, ".u") == 0)
+    return name.substr(0, name.size() - 2) + ".tga";
+  return name;
+}
+
+int Listed(const std::string& list) {
+  std::vector<std::pair<std::string, int>> entries;
+  if (!ReadList(list, entries)) {
+    std::fprintf(stderr, "gen_pictures: no list %s\n", list.c_str());
+    return 0;
+  }
+  int ok = 1;
+  for (const auto& e : entries) {
+    const std::string file = Tga(e.first);
+    // Font pictures made elsewhere stay; these are the fallback.
+    if (Kind(e.first) == "font" && MTime(gRoot + "/" + file) >= 0) continue;
+    if (UpToDate(file) && (e.second < 4 || e.second > 6 || UpToDate(file.substr(0, file.rfind('.')) + "1.tga")))
+      continue;
+    const Image im = Make(e.first);
+    const unsigned h = Hash(file);
+    ok &= WriteTga(file, im, im.bpp == 4 && (h & 2), (h & 4) != 0);
+    if (e.second >= 4 && e.second <= 6 && im.bpp == 3) {
+      // Hand-made levels: the same look, tinted per level.
+      const std::string base = file.substr(0, file.rfind('.'));
+      int w = im.w, hh = im.h;
+      for (int lv = 1; lv < e.second; ++lv) {
+        w = w > 1 ? w / 2 : 1;
+        hh = hh > 1 ? hh / 2 : 1;
+        Image l(w, hh, 24);
+        Ground(l, Tint(h + unsigned(lv) * 7919u, 0.3f, 0.9f), h + unsigned(lv));
+        ok &= WriteTga(base + std::to_string(lv) + ".tga", l, false, false);
+      }
+    }
+  }
+  std::printf("gen_pictures: %zu pictures of %s\n", entries.size(), list.c_str());
+  return ok;
+}
+
+// The loading picture: dark gradient, bright frame and a progress bar.
+Image Loading() {
+  Image im(1024, 512, 24);
+  for (int y = 0; y < im.h; ++y)
+    for (int x = 0; x < im.w; ++x) {
+      const float t = float(y) / im.h;
+      float r = 0.02f + 0.06f * t, g = 0.03f + 0.08f * t, b = 0.08f + 0.16f * t;
+      const int d = std::min(std::min(x, y), std::min(im.w - 1 - x, im.h - 1 - y));
+      if (d >= 12 && d < 16) r = g = b = 0.85f;
+      const bool barFrame = x >= 192 && x < 832 && y >= 340 && y < 380;
+      const bool barIn = x >= 196 && x < 828 && y >= 344 && y < 376;
+      if (barFrame && !barIn) r = 0.9f, g = 0.9f, b = 1.0f;
+      if (barIn && x < 520) {
+        const float k = 0.7f + 0.3f * (1 - std::fabs((y - 360) / 16.0f));
+        r = 0.2f * k, g = 0.6f * k, b = 1.0f * k;
+      }
+      im.set(x, y, r, g, b);
+    }
+  // three bright blocks above the bar
+  for (int i = 0; i < 3; ++i)
+    for (int y = 220; y < 280; ++y)
+      for (int x = 392 + i * 90; x < 452 + i * 90; ++x) im.set(x, y, 0.9f, 0.8f - 0.2f * i, 0.3f);
+  return im;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: gen_pictures <game data folder>\n");
+    return 1;
+  }
+  gRoot = argv[1];
+  const std::string stamp = StampText();
+  gFresh = FileText(gRoot + "/" + kStamp) == stamp;
+  int ok = Listed("base/ris_sbr0.txt");
+  ok &= Listed("base/ris_editors.txt");
+  if (!UpToDate("menu/fon/loading1.tga")) ok &= WriteTga("menu/fon/loading1.tga", Loading(), false, false);
+  struct Single {
+    const char* name;
+    int w, h;
+  } singles[] = {
+      {"menu/fon/titul-foto1.tga", 512, 512},   {"menu/fon/exit-ug.tga", 128, 128},
+      {"menu/fon/frm1-41-1024.tga", 1024, 1024}, {"menu/fon/frm2-41-1024.tga", 1024, 1024},
+      {"menu/fon/frm-table-1024.tga", 1024, 1024}, {"menu/fon/game_over01.tga", 256, 256},
+      {"menu/fon/game_over02.tga", 256, 256},   {"menu/fon/game_over03.tga", 256, 256},
+      {"menu/fon/game_over04.tga", 256, 256},   {"menu/fon/game_over05.tga", 256, 256},
+  };
+  for (const Single& s : singles) {
+    if (UpToDate(s.name)) continue;
+    Image im(s.w, s.h, 24);
+    Frame(im, Tint(Hash(s.name), 0.3f, 0.9f), Hash(s.name));
+    ok &= WriteTga(s.name, im, false, false);
+  }
+  if (ok && !gFresh) {
+    std::FILE* f = std::fopen((gRoot + "/" + kStamp).c_str(), "wb");
+    if (f) {
+      std::fwrite(stamp.data(), 1, stamp.size(), f);
+      std::fclose(f);
+    }
+  }
+  return ok ? 0 : 1;
+}
