@@ -194,7 +194,7 @@ int Material_RS::LoadFromTxtFile(Material_RS& m, const std::string& path) {
   std::string text;
   if (!readWholeFile(path, text)) return 0;
   TextScan in(text);
-  float v[kMatFloats];
+  float v[kMatFloats] = {};
   int n = 0;
   if (in.restOfLine(nullptr)) {
     while (n < kMatFloats && in.readFloat(v[n])) ++n;
@@ -210,7 +210,7 @@ int Material_RS::LoadBin(Material_RS& m, const std::string& name, const std::str
   if (!GetByteLenta(tape, name, "", archive, 0)) return 0;
   tape.IntRead(1);
   tape.UIntRead(1);
-  float v[kMatFloats];
+  float v[kMatFloats] = {};
   for (int i = 0; i < kMatFloats; ++i) v[i] = tape.FloRead(1);
   toFloatRun(m, v, kMatFloats);
   return 1;
