@@ -54,8 +54,6 @@ void TitulPoster_Init() {}
 namespace LvlGrid {
 std::string FotoLvlFileName(int level) { return "menu/grid/foto" + std::to_string(level) + ".u"; }
 void InitProc() {}
-Pix_ PreFoto;
-std::string ArhivLvlFoto;
 short SelectedLvl = 0;
 }  // namespace LvlGrid
 
@@ -64,8 +62,14 @@ int General_InitMenu() {
   LogInfo("\n%s.. menu::General_InitMenu: stand-in, no menu pictures loaded\n", MixDateCh(0, 0, 1));
   return 1;
 }
-Pix_ imgFonFrm2;
 short FPS_Y = 740;
 short NowHint1_E = 0, NowHint2_E = 0;
 short TekFrame = 0;
 }  // namespace menu
+
+objTableRec::objTableRec() {
+  for (typeTableRec& r : mRow) {
+    r.Scores = 0;
+    r.Name[0] = 0;
+  }
+}

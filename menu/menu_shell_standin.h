@@ -44,3 +44,28 @@ extern short TekFrame;
 // Test seams: frames the menu set active and frames it drew.
 extern int MenuStandin_LastSetFrm;
 extern int MenuStandin_RenderKlv;
+
+#include "app/ikmd.h"
+#include "foundation/vec3.h"
+
+// STAND-IN records table: 20 empty rows.
+struct typeTableRec {
+  int Scores;
+  char Name[32];
+};
+struct objTableRec {
+  typeTableRec mRow[20];
+  objTableRec();
+};
+extern objTableRec AchTab1, AchTab_Pauz, AchZelTemp, AchZelPole1;
+
+namespace menu {
+extern Pix_ imgFonFrm1, imgExit, imgFonGameOver_Table, imgFonGameOver, imgFonTitul0;
+extern IK_ ik_Esc, ik_Aktivat, ik_F1, ik_Alter;
+}  // namespace menu
+
+namespace LvlGrid {
+extern mV3 Ug00, Ug10, Ug11, Ug01;
+extern IK_ ik_1, ik_2, ik_3, ik_4, ik_5, ik_6, ik_7, ik_8, ik_9, ik_10, ik_11, ik_12, ik_EtUp,
+    ik_EtDn, ik_EtRand, ik_RecUp, ik_RecDn;
+}  // namespace LvlGrid

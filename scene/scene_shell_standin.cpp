@@ -53,3 +53,14 @@ void typeObj_SnowField::init(float cellSize, int side) {
   Side = side;
   Klv = side * side < 101 ? side * side : 101;
 }
+
+const int Sbor_AllMultiSprSingle::kRoom[PoolKlv] = {500, 1000, 700, 1000, 500, 350, 350, 350};
+Sbor_AllMultiSprSingle::Sbor_AllMultiSprSingle() {
+  for (int i = 0; i < PoolKlv; ++i) mPool[i] = new mV3[kRoom[i]];
+}
+Sbor_AllMultiSprSingle::~Sbor_AllMultiSprSingle() {
+  for (mV3*& p : mPool) {
+    delete[] p;
+    p = nullptr;
+  }
+}

@@ -39,3 +39,44 @@ struct typeObj_SnowField {
   void init(float cellSize, int side);
 };
 extern typeObj_SnowField SnowField1;
+
+#include "foundation/vec3.h"
+
+// STAND-IN billboard basis with its prepared points.
+struct t_Sprr1 {
+  mV3 Right, Up, Look;
+  mV3 mP[361];
+  t_Sprr1() {}
+};
+extern t_Sprr1 Sprr1;
+
+// STAND-IN particle pools 0..7 (room for 500, 1000, 700, 1000, 500, 350, 350, 350).
+struct Sbor_AllMultiSprSingle {
+  static const int PoolKlv = 8;
+  static const int kRoom[PoolKlv];
+  mV3* mPool[PoolKlv];
+  Sbor_AllMultiSprSingle();
+  ~Sbor_AllMultiSprSingle();
+  Sbor_AllMultiSprSingle(const Sbor_AllMultiSprSingle&) = delete;
+  Sbor_AllMultiSprSingle& operator=(const Sbor_AllMultiSprSingle&) = delete;
+};
+extern Sbor_AllMultiSprSingle MuS;
+
+// STAND-IN grass, stone or bush patch.
+struct typeGrassPivot {
+  float* mData;  // null while empty
+  typeGrassPivot() : mData(nullptr) {}
+  ~typeGrassPivot() { delete[] mData; }
+  typeGrassPivot(const typeGrassPivot&) = delete;
+  typeGrassPivot& operator=(const typeGrassPivot&) = delete;
+};
+extern typeGrassPivot GrassPiv[181], GrassPiv2[251];
+
+// STAND-IN model render order.
+struct typeZakazRenderMVBO {
+  void* Mdl;  // null = no model
+  int ScaleE;
+  typeZakazRenderMVBO() : Mdl(nullptr), ScaleE(1) {}
+};
+extern typeZakazRenderMVBO RS2_M0Z[851], RS2_M0ZAlf[426], RS2_M1Z[301], RS2_M1ZAlf[301],
+    RS2_M2Z[201], RS2_M2ZAlf[201];

@@ -46,6 +46,7 @@ class ShellGl : public GlFixture {
     std::memcpy(savedOrg_, org2n, sizeof savedOrg_);
     org2n[org2::State2D] = 0;
     savedEkran_ = Ekran;
+    savedMilli_ = gMilli;
     SetScreen(1024, 768);
     char tmpl[] = "/tmp/zor_shell_XXXXXX";
     ASSERT_NE(mkdtemp(tmpl), nullptr);
@@ -70,6 +71,7 @@ class ShellGl : public GlFixture {
     fs::remove_all(dir_);
     std::memcpy(org2n, savedOrg_, sizeof savedOrg_);
     Ekran = savedEkran_;
+    gMilli = savedMilli_;
   }
   static void SetScreen(int w, int h) {
     Ekran.W = static_cast<unsigned short>(w);
@@ -85,6 +87,7 @@ class ShellGl : public GlFixture {
   char cwd_[4096];
   int savedOrg_[7501];
   t_Main_Ekran savedEkran_;
+  unsigned savedMilli_ = 0;
 };
 
 TEST_F(ShellGl, LoadsTheGeneralResourcesWithTheirDefaultsAndLayout) {
@@ -221,6 +224,43 @@ TEST_F(ShellGl, ReturnToGameStatusRequestsTheGameAndDrawsNothing) {
   GameChangeStatus = 0;
 }
 
+TEST_F(ShellGl, EscInThePausedMenuReturnsToTheGame) {
+  ASSERT_EQ(LoadGeneralRes(), 1);
+  GameChangeStatus = 10;
+  menu::TekFrame = 1;
+  Menu_NeedPrintRecords = 0;
+  gMilli += 100000;  // past Esc's minimum interval
+  nsMKeys::n[27] = 1;
+  ippi_zor1::Menu_Step();
+  nsMKeys::n[27] = 0;
+  EXPECT_EQ(MenuStandin_LastSetFrm, 2);
+  EXPECT_EQ(Menu_NeedPrintRecords, 1);
+  EXPECT_EQ(Root_IPPI.NomChangeTo, 2);
+  GameChangeStatus = 0;
+  menu::TekFrame = 0;
+}
+
+TEST_F(ShellGl, F8InTheLevelEditorGoesToTheModelOrTheLandEditor) {
+  ASSERT_EQ(LoadGeneralRes(), 1);
+  ASSERT_EQ(ZOR_ELS.init_Sbor(), 1);
+  EditModes_ResetFirstCalls();
+  t_Fgr sel;
+  for (int withSel = 1; withSel >= 0; --withSel) {
+    FgrGlobManipul_Sel = withSel ? &sel : nullptr;
+    Root_IPPI.NomChangeTo = -1;
+    plat::TestInjectKey(Window(), 119, 1);  // the editor's sensing keeps only held keys
+    nsMKeys::n[119] = 1;
+    EXPECT_EQ(ippi_zor1::Edit1_Step(), 1);
+    plat::TestInjectKey(Window(), 119, 0);
+    nsMKeys::n[119] = 0;
+    ippi_zor1::Edit1_Step();
+    for (plat::Msg m; plat::PeekMessage(&m, plat::PM_REMOVE);) {
+    }
+    EXPECT_EQ(Root_IPPI.NomChangeTo, withSel ? 12 : 13);
+  }
+  FgrGlobManipul_Sel = nullptr;
+}
+
 TEST_F(ShellGl, BackFromTheMenuTheWorldPausesUnlessAStageWasJustLoaded) {
   ASSERT_EQ(LoadGeneralRes(), 1);
   Glob_BuksGameAfterMenu_AfterLoadEtap = 0;
@@ -247,6 +287,23 @@ TEST_F(ShellGl, BackFromTheMenuTheWorldPausesUnlessAStageWasJustLoaded) {
   EXPECT_EQ(Root_IPPI.NomChangeTo, 1);
   G_EtapResult = 0;
   GameChangeStatus = 0;
+}
+
+TEST_F(ShellGl, DigitKeysChooseWeaponsAndFourAndFiveChooseTheSame) {
+  ASSERT_EQ(LoadGeneralRes(), 1);
+  Glob_BuksGameAfterMenu = 0;
+  G_EtapResult = 0;
+  const int want[6] = {0, 0, 102, 103, 105, 105};
+  for (int d = 1; d <= 5; ++d) {
+    GameStandin_LastAruj = -1;
+    gMilli += 100000;
+    nsMKeys::n['0' + d] = 1;
+    ippi_zor1::Game_Step();
+    nsMKeys::n['0' + d] = 0;
+    gMilli += 100;
+    ippi_zor1::Game_Step();
+    EXPECT_EQ(GameStandin_LastAruj, want[d]) << d;
+  }
 }
 
 TEST_F(ShellGl, TheLevelEditorBorrowsAndReturnsTheHeroKeys) {
@@ -336,6 +393,20 @@ TEST_F(ShellGl, LandEditorStopsOnAnUnloadedLandAndClampsTheVertex) {
   LandSelected = 0;
 }
 
+TEST_F(ShellGl, AMissingCommandFileEndsOnlyTheFirstFrameOfItsMode) {
+  ASSERT_EQ(LoadGeneralRes(), 1);
+  ASSERT_EQ(ZOR_ELS.init_Sbor(), 1);
+  ASSERT_EQ(std::remove("base/edit0_kmd.txt"), 0);
+  ASSERT_EQ(std::remove("base/shader0_kmd.txt"), 0);
+  EditModes_ResetFirstCalls();
+  EXPECT_EQ(ippi_zor1::Edit1_Step(), 0);
+  EXPECT_EQ(ippi_zor1::Edit1_Step(), 1);
+  EXPECT_EQ(ippi_zor1::Shaders_Step(), 0);
+  EXPECT_EQ(ippi_zor1::Shaders_Step(), 1);  // with a camera made all the same
+  EXPECT_NE(CameraShaders, nullptr);
+  EditModes_ResetFirstCalls();
+}
+
 // Mode 8 by the console: entry 24 set and 8 written into entry 11.
 TEST_F(ShellGl, TheTestScreenShowsFiveCubesAndIsLeftByTheSwitchTable) {
   SetScreen(kW, kH);
@@ -369,6 +440,25 @@ TEST_F(ShellGl, TheTestScreenShowsFiveCubesAndIsLeftByTheSwitchTable) {
   EXPECT_GT(cube.g, 200);
   EXPECT_GT(cube.b, 200);
   EXPECT_NE(Line(0, 0).find("OnlyUp"), std::string::npos);
+
+  // Turned toward each of the five, each cube shows where the view expects it.
+  struct View {
+    float vx, vy, vz, ux, uy, uz;
+    int py;
+  };
+  const View views[] = {{0, 0, 1, 0, 1, 0, kH / 2 - 13}, {1, 0, 0, 0, 1, 0, kH / 2 - 13},
+                        {-1, 0, 0, 0, 1, 0, kH / 2 - 13}, {0, 0, -1, 0, 1, 0, kH / 2 - 13},
+                        {0, -1, 0, 0, 0, 1, kH / 2}};
+  for (const View& v : views) {
+    CameraShaders->PositionCamera(0, 0, 0, v.vx, v.vy, v.vz, v.ux, v.uy, v.uz);
+    ippi_zor1::Shaders_Step();
+    const GlRgba p = ReadPixel(kW / 2, v.py);
+    EXPECT_GT(p.g, 200) << v.vx << " " << v.vy << " " << v.vz;
+    EXPECT_GT(p.b, 200) << v.vx << " " << v.vy << " " << v.vz;
+    const GlRgba off = ReadPixel(kW / 2, kH - 20);
+    EXPECT_NEAR(off.g, 100, 3);
+  }
+  CameraShaders->PositionCamera(0, 0, 0, 0, 0, 1, 0, 1, 0);
 
   // One second of the forward command moves the camera 5 units.
   const float z0 = CameraShaders->m_vPosition.z;
