@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <array>
 #include <deque>
 #include <string>
 #include <vector>
@@ -171,14 +172,12 @@ int CubicTo(const FT_Vector* c1, const FT_Vector* c2, const FT_Vector* to, void*
 }
 
 // Tessellator vertex storage: stable addresses until the polygon ends.
+// Each vertex is one block of three, so its coordinates stay contiguous.
 struct TessData {
-    std::deque<GLdouble> store;
+    std::deque<std::array<GLdouble, 3>> store;
     GLdouble* Add(double x, double y, double z) {
-        store.push_back(x);
-        GLdouble* p = &store.back();
-        store.push_back(y);
-        store.push_back(z);
-        return p;
+        store.push_back({x, y, z});
+        return store.back().data();
     }
 };
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <GL/gl.h>
 #include <cstring>
+#include <vector>
 #include "platform/platform.h"
 #include "support/gl_fixture.h"
 
@@ -226,4 +227,17 @@ TEST_F(GlFixture, SharedContextSeesTexturesOfTheMainOne) {
     EXPECT_TRUE(DeleteContext(second));
     EXPECT_FALSE(DeleteContext(second));
     glDeleteTextures(1, &tex);
+}
+
+// Every glyph of the code page, with the fine deviation the game uses: large
+// faces make many tessellator vertices at once.
+TEST_F(GlFixture, OutlineFontBuildsEveryGlyph) {
+    plat::Font f = plat::CreateFont(-32, 0, 0, 0, 700, 0, 0, 0, 0, "Arial");
+    ASSERT_NE(f, nullptr);
+    const GLuint base = glGenLists(256);
+    std::vector<plat::GlyphMetricsFloat> m(256);
+    EXPECT_EQ(plat::UseFontOutlines(f, 0, 256, base, 0.001f, 0.2f, m.data()), 1);
+    EXPECT_GT(m['W'].CellIncX, 0.0f);
+    glDeleteLists(base, 256);
+    plat::DeleteFont(f);
 }
