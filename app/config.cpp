@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/keys.h"
+#include "foundation/files.h"
 #include "foundation/helpers.h"
 #include "foundation/log.h"
 #include "foundation/switches.h"
@@ -137,7 +138,7 @@ int LoadMsgBase() {
         return 0;
     }
     // The line end after the count; CRLF counts as one.
-    if (in.get() == '\r' && in.peek() == '\n') in.get();
+    StreamEatLineEnd(in);
     FreeMsgBase();
     const size_t slots = size_t(2) * size_t(n);
     msgbase = static_cast<char*>(std::calloc(slots, kSlot));
@@ -145,12 +146,9 @@ int LoadMsgBase() {
     msgbaseLast = static_cast<short>(2 * n - 1);
     std::string line;
     auto getline = [&](std::string& s) -> bool {
-        if (!std::getline(in, s)) {
-            s.clear();
-            return false;
-        }
-        if (!s.empty() && s.back() == '\r') s.pop_back();
-        return true;
+        if (StreamReadLine(in, s)) return true;
+        s.clear();
+        return false;
     };
     for (long i = 0; i < n; ++i) {
         if (!getline(line)) return 0;  // end of file on a header line

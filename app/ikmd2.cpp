@@ -401,8 +401,7 @@ void MouseKeybJoy_SensUpFor(int group, IKmd2* first, IKmd2* last) {
 int IKmd2_InitFromTxtStream(IKmd2& c, std::istream& in) {
   std::string line;
   for (int i = 0; i < 3; i++) std::getline(in, line);
-  std::getline(in, line);
-  if (!line.empty() && line.back() == '\r') line.pop_back();
+  StreamReadLine(in, line);
   const std::string name = TextTrimS(line);
 
   int id = 0, k1 = 0, k2 = 0, k3 = 0, blok = 0, spare = 0;

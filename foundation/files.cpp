@@ -125,10 +125,19 @@ void str3int::LoadText(const char* s) {
   std::memcpy(n, s, len);
 }
 
+bool StreamReadLine(std::istream& in, std::string& line) {
+  if (!std::getline(in, line)) return false;
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return true;
+}
+
+void StreamEatLineEnd(std::istream& in) {
+  if (in.get() == '\r' && in.peek() == '\n') in.get();
+}
+
 int str3int::LoadFromStreamLine(std::istream& in) {
   std::string line;
-  if (!std::getline(in, line)) return 0;
-  if (!line.empty() && line.back() == '\r') line.pop_back();
+  if (!StreamReadLine(in, line)) return 0;
   LoadText(TextTrimS(line).c_str());
   return 1;
 }

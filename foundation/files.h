@@ -52,6 +52,12 @@ int CharBlockWrite(const std::string& s, int w, std::FILE* f);
 
 // Skips just behind the next line end (LF or CRLF); 0 at the end of the stream.
 int streamGetToZ1310(std::istream& in);
+// One line of a text stream without its end (LF, CRLF or a trailing CR);
+// false at the end of the stream.
+bool StreamReadLine(std::istream& in, std::string& line);
+// Consumes the one character after the last number of a line; a CRLF
+// counts as one.
+void StreamEatLineEnd(std::istream& in);
 
 // A name ending in ".u" becomes the first existing of .tga .bmp .png .dds .jpg,
 // else .tex; other names come back unchanged.

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "foundation/files.h"
 #include "foundation/helpers.h"
 #include "foundation/log.h"
 #include "foundation/switches.h"
@@ -31,17 +32,7 @@ void DeleteLists(int& base, int n) {
 }
 
 // One line without its end (LF, CRLF or CR before LF).
-bool ReadLine(std::istream& in, std::string& s) {
-  if (!std::getline(in, s)) return false;
-  if (!s.empty() && s.back() == '\r') s.pop_back();
-  return true;
-}
 
-// Consumes the line end after a number: one character, CRLF counting as one.
-void EatOne(std::istream& in) {
-  const int c = in.get();
-  if (c == '\r' && in.peek() == '\n') in.get();
-}
 
 }  // namespace
 
@@ -85,7 +76,7 @@ bool LoadWinFonts(const char* path) {
   }
   std::string line;
   int n = 0;
-  ReadLine(in, line);
+  StreamReadLine(in, line);
   in >> n;
   if (!in) {
     LogInfo("\n LoadWinFonts: \"%s\": no font count\n", path);
@@ -93,13 +84,13 @@ bool LoadWinFonts(const char* path) {
   }
   if (n > WFontKlv) n = WFontKlv;
   for (int i = 0; i < n; ++i) {
-    EatOne(in);
-    ReadLine(in, line);
+    StreamEatLineEnd(in);
+    StreamReadLine(in, line);
     int slot = -1;
     in >> slot;
-    EatOne(in);
+    StreamEatLineEnd(in);
     std::string face;
-    ReadLine(in, face);
+    StreamReadLine(in, face);
     short v[14] = {0};
     for (short& x : v) in >> x;
     if (!in) {
@@ -250,12 +241,12 @@ bool LoadFontProektors(const char* path) {
   if (n > TexFontKlv) n = TexFontKlv;
   std::string line;
   for (int i = 0; i < n; ++i) {
-    EatOne(in);
-    ReadLine(in, line);
+    StreamEatLineEnd(in);
+    StreamReadLine(in, line);
     int slot = -1;
     in >> slot;
-    EatOne(in);
-    ReadLine(in, line);
+    StreamEatLineEnd(in);
+    StreamReadLine(in, line);
     short v[8] = {0};
     for (short& x : v) in >> x;
     int mode = 0;

@@ -48,22 +48,11 @@ void clientUnit(int u) {
     glx2::glClientActiveTextureARB(GL_TEXTURE0_ARB + u);
 }
 
-// One line without its end; CR stripped.
-bool readLine(std::istream& in, std::string& s) {
-  if (!std::getline(in, s)) return false;
-  if (!s.empty() && s.back() == '\r') s.pop_back();
-  return true;
-}
 bool skipLines(std::istream& in, int n) {
   std::string s;
   for (int i = 0; i < n; ++i)
-    if (!readLine(in, s)) return false;
+    if (!StreamReadLine(in, s)) return false;
   return true;
-}
-// The one character after the last number of a line (a CRLF counts as one).
-void consumeLineEnd(std::istream& in) {
-  const int c = in.get();
-  if (c == '\r' && in.peek() == '\n') in.get();
 }
 
 const int kMaxListMeshes = 100000;
@@ -373,10 +362,10 @@ int _Mesh_Sbor::PrepLoadFromSingles(std::istream& in, std::string& name, std::st
   std::string line;
   for (int e = 0; e < count; ++e) {
     int slot = 0, flag = 0;
-    if (!readLine(in, line) || !(in >> slot >> flag)) return 0;
-    consumeLineEnd(in);
-    if (!readLine(in, name)) return 0;
-    readLine(in, archive);
+    if (!StreamReadLine(in, line) || !(in >> slot >> flag)) return 0;
+    StreamEatLineEnd(in);
+    if (!StreamReadLine(in, name)) return 0;
+    StreamReadLine(in, archive);
     name = TextTrimS(name);
     archive = TextTrimS(archive);
     if (flag == 0) continue;
@@ -412,18 +401,18 @@ int _Mesh_Sbor::LoadMeshGru(const std::string& listPath, int slot) {
   long long total = 0;
   {
     std::ifstream in(listPath, std::ios::binary);
-    if (!in || !readLine(in, line)) return 0;
+    if (!in || !StreamReadLine(in, line)) return 0;
     LoadOffsetVGru = 0;
     if (!(in >> fileSlot)) return 0;
     if (slot >= 0) fileSlot = slot;
     if (fileSlot < 0 || fileSlot >= kMdlGruSlots) return 0;
     if (!(in >> count >> form)) return 0;
-    consumeLineEnd(in);
+    StreamEatLineEnd(in);
     typeMdlGruVBO& g = MdlGVBO[fileSlot];
 
     if (form > 0) {
-      if (!readLine(in, name)) return 0;
-      readLine(in, archive);
+      if (!StreamReadLine(in, name)) return 0;
+      StreamReadLine(in, archive);
       name = TextTrimS(name);
       archive = TextTrimS(archive);
       in.close();
@@ -452,18 +441,18 @@ int _Mesh_Sbor::LoadMeshGru(const std::string& listPath, int slot) {
   total += 1;
 
   std::ifstream in(listPath, std::ios::binary);
-  if (!in || !readLine(in, line)) return 0;
+  if (!in || !StreamReadLine(in, line)) return 0;
   int unusedSlot = 0;
   if (!(in >> unusedSlot >> count)) return 0;
   if (count <= 0 || count > kMaxListMeshes) return 0;
   typeMdlGruVBO& g = MdlGVBO[fileSlot];
   if (!g.ReGetMemory(count, static_cast<int>(total))) return 0;
   if (!(in >> form)) return 0;
-  consumeLineEnd(in);
+  StreamEatLineEnd(in);
   if (!skipLines(in, 2)) return 0;
   for (int i = 0; i < g.MeshKlv; ++i) {
     int meshSlot = 0, flag = 0;
-    readLine(in, line);
+    StreamReadLine(in, line);
     if (!(in >> meshSlot)) {
       g.Sbros();
       return 0;
@@ -471,9 +460,9 @@ int _Mesh_Sbor::LoadMeshGru(const std::string& listPath, int slot) {
     if (meshSlot < 0) meshSlot = 0;
     if (meshSlot > g.MeshKlv - 1) meshSlot = g.MeshKlv - 1;
     in >> flag;
-    consumeLineEnd(in);
-    readLine(in, name);
-    readLine(in, archive);
+    StreamEatLineEnd(in);
+    StreamReadLine(in, name);
+    StreamReadLine(in, archive);
     name = TextTrimS(name);
     if (flag == 0) continue;
     if (!g.mMesh[meshSlot].LoadFromTxt(name, &g)) {

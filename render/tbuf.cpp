@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "app/app.h"
+#include "foundation/files.h"
 #include "foundation/bytelenta.h"
 #include "foundation/helpers.h"
 #include "foundation/log.h"
@@ -25,16 +26,7 @@ short gr_TBuf_Last[TBufGruKlv];
 
 namespace {
 
-bool ReadLine(std::istream& in, std::string& s) {
-  if (!std::getline(in, s)) return false;
-  if (!s.empty() && s.back() == '\r') s.pop_back();
-  return true;
-}
 
-void EatOne(std::istream& in) {
-  const int c = in.get();
-  if (c == '\r' && in.peek() == '\n') in.get();
-}
 
 // Buffer (group, index) or null; no log.
 orgT_TBuf_* Buf(int group, int index) {
@@ -240,20 +232,20 @@ int LoadTBufGru(const std::string& path, int create) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return 0;
   std::string line;
-  if (!ReadLine(in, line)) return 0;
+  if (!StreamReadLine(in, line)) return 0;
   int group = 0, count = 0;
   in >> group;
   if (!in || group < 1 || group > 40) return 0;
   in >> count;
-  EatOne(in);
+  StreamEatLineEnd(in);
   if (!in || count < 0 || count > 32766) return 0;
   if (create > 0 && !gr_TBuf_Create(group, count)) return 0;
   if (!gr_TBuf[group]) return 0;
   const int last = gr_TBuf_Last[group];
   bool ok = true;
   for (int filled = 0; ok && filled < count; filled += 2) {
-    ReadLine(in, line);
-    ReadLine(in, line);
+    StreamReadLine(in, line);
+    StreamReadLine(in, line);
     int i1 = 0, i2 = 0;
     in >> i1;
     ok = bool(in) && i1 >= 1;
@@ -264,9 +256,9 @@ int LoadTBufGru(const std::string& path, int create) {
     if (!ok) break;
     if (i1 > last) i1 = last;
     if (i2 > last) i2 = last;
-    EatOne(in);
+    StreamEatLineEnd(in);
     std::string t1, t2;
-    ok = ReadLine(in, t1) && ReadLine(in, t2);
+    ok = StreamReadLine(in, t1) && StreamReadLine(in, t2);
     if (!ok) break;
     t1 = TextTrimS(t1);
     t2 = TextTrimS(t2);

@@ -5,6 +5,8 @@
 // widths come from the entry itself, so the sheet fits what the game reads.
 // Usage: gen_fonts <game data folder>
 //        gen_fonts --widths <face file> <pixel size>   (prints glyph widths)
+#include "foundation/files.h"
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -17,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/cp1251.cpp"
+#include "platform/system.h"
 
 namespace {
 
@@ -33,16 +35,7 @@ std::string FacePath(const std::string& face) {
   return kFaceDir + face;
 }
 
-bool ReadLine(std::istream& in, std::string& s) {
-  if (!std::getline(in, s)) return false;
-  if (!s.empty() && s.back() == '\r') s.pop_back();
-  return true;
-}
 
-void EatOne(std::istream& in) {
-  const int c = in.get();
-  if (c == '\r' && in.peek() == '\n') in.get();
-}
 
 void MakeDirs(const std::string& path) {
   for (size_t i = 1; i < path.size(); ++i)
@@ -121,11 +114,11 @@ bool ReadList(const std::string& path, std::vector<Entry>& out) {
   for (int i = 0; i < n && in; ++i) {
     Entry e;
     std::string line;
-    EatOne(in);
-    ReadLine(in, line);
+    StreamEatLineEnd(in);
+    StreamReadLine(in, line);
     in >> e.slot;
-    EatOne(in);
-    ReadLine(in, line);
+    StreamEatLineEnd(in);
+    StreamReadLine(in, line);
     std::istringstream info(line);
     info >> e.face >> e.px >> e.file;
     in >> e.first >> e.klv >> e.texW >> e.texH >> e.cols >> e.rows >> e.gridW >> e.gridH;
