@@ -124,6 +124,17 @@ void ShowMain() {
     plat::SetFocus(hWnd);
 }
 
+// Sets the chosen format on the main window's device context and makes a
+// current context on it; the number of the message for the failed step, or 0.
+int MainContext(int pf) {
+    if (!hDC) return 10;
+    if (!pf) return 11;
+    if (!plat::SetPixelFormat(hDC, pf)) return 12;
+    if (!(hRC = plat::CreateContext(hDC, nullptr))) return 13;
+    if (!plat::MakeCurrent(hDC, hRC)) return 14;
+    return 0;
+}
+
 void ShowLoadingPicture() {
     Pix_ pic;
     if (pic.LoadImg(NameTypeImageUni("menu/fon/loading1.u").c_str())) {
@@ -301,13 +312,7 @@ int CreateGLWindow() {
         return 0;
     }
     FillPfd(gPfdMain, gPfdMainSet);
-    int pf = 0;
-    int failed = 0;
-    if (!(hDC = plat::GetDC(hWnd))) failed = 10;
-    else if (!(pf = plat::ChoosePixelFormat(hDC, gPfdMain))) failed = 11;
-    else if (!plat::SetPixelFormat(hDC, pf)) failed = 12;
-    else if (!(hRC = plat::CreateContext(hDC, nullptr))) failed = 13;
-    else if (!plat::MakeCurrent(hDC, hRC)) failed = 14;
+    const int failed = MainContext(plat::ChoosePixelFormat(hDC = plat::GetDC(hWnd), gPfdMain));
     if (failed) {
         KillGLWindow();
         ErrBox(failed, 5, plat::MB_ICONWARNING);
@@ -353,13 +358,7 @@ bool InitExtendedGLWindow(bool) {
         want.sampleBuffers = 1;
         want.samples = Glob_numSamplesAA;
     }
-    int pf = 0;
-    int failed = 0;
-    if (!(hDC = plat::GetDC(hWnd))) failed = 10;
-    else if (!(pf = plat::ChoosePixelFormatAttribs(hDC, want))) failed = 11;
-    else if (!plat::SetPixelFormat(hDC, pf)) failed = 12;
-    else if (!(hRC = plat::CreateContext(hDC, nullptr))) failed = 13;
-    else if (!plat::MakeCurrent(hDC, hRC)) failed = 14;
+    const int failed = MainContext(plat::ChoosePixelFormatAttribs(hDC = plat::GetDC(hWnd), want));
     if (failed) {
         KillGLWindow();
         LogMsg(failed, 5);
