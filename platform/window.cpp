@@ -366,6 +366,22 @@ void InjectEvent(SDL_Event& e) {
 
 Uint32 IdOf(Wnd w) { return (Live(w) && w->sdlWindow) ? SDL_GetWindowID(Sdl(w)) : 0; }
 
+// A zeroed event of the given type.
+SDL_Event BlankEvent(Uint32 type) {
+    SDL_Event e;
+    std::memset(&e, 0, sizeof(e));
+    e.type = type;
+    return e;
+}
+
+// A window event (focus, close) for w.
+void InjectWindowEvent(Wnd w, int event) {
+    SDL_Event e = BlankEvent(SDL_WINDOWEVENT);
+    e.window.windowID = IdOf(w);
+    e.window.event = Uint8(event);
+    InjectEvent(e);
+}
+
 }  // namespace
 
 // --- shared with the other platform sources ---------------------------------
@@ -750,9 +766,7 @@ int ShowCursor(int show) {
 // --- test seams --------------------------------------------------------------
 
 void TestInjectScancode(Wnd w, int usb, int down, int repeat) {
-    SDL_Event e;
-    std::memset(&e, 0, sizeof(e));
-    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    SDL_Event e = BlankEvent(down ? SDL_KEYDOWN : SDL_KEYUP);
     e.key.windowID = IdOf(w);
     e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
     e.key.repeat = Uint8(repeat ? 1 : 0);
@@ -768,9 +782,7 @@ void TestInjectKey(Wnd w, int vk, int down, int repeat) {
 void TestInjectText(Wnd w, const char* utf8) {
     const char* s = utf8 ? utf8 : "";
     while (*s) {
-        SDL_Event e;
-        std::memset(&e, 0, sizeof(e));
-        e.type = SDL_TEXTINPUT;
+        SDL_Event e = BlankEvent(SDL_TEXTINPUT);
         e.text.windowID = IdOf(w);
         int n = 0;
         while (s[n] && n < SDL_TEXTINPUTEVENT_TEXT_SIZE - 5) {
@@ -787,9 +799,7 @@ void TestInjectText(Wnd w, const char* utf8) {
 }
 
 void TestInjectMouseButton(Wnd w, int button, int down, int x, int y) {
-    SDL_Event e;
-    std::memset(&e, 0, sizeof(e));
-    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    SDL_Event e = BlankEvent(down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP);
     e.button.windowID = IdOf(w);
     e.button.button = Uint8(button);
     e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
@@ -800,9 +810,7 @@ void TestInjectMouseButton(Wnd w, int button, int down, int x, int y) {
 }
 
 void TestInjectMouseMove(Wnd w, int x, int y) {
-    SDL_Event e;
-    std::memset(&e, 0, sizeof(e));
-    e.type = SDL_MOUSEMOTION;
+    SDL_Event e = BlankEvent(SDL_MOUSEMOTION);
     e.motion.windowID = IdOf(w);
     e.motion.x = x;
     e.motion.y = y;
@@ -810,9 +818,7 @@ void TestInjectMouseMove(Wnd w, int x, int y) {
 }
 
 void TestInjectWheel(Wnd w, int notches) {
-    SDL_Event e;
-    std::memset(&e, 0, sizeof(e));
-    e.type = SDL_MOUSEWHEEL;
+    SDL_Event e = BlankEvent(SDL_MOUSEWHEEL);
     e.wheel.windowID = IdOf(w);
     e.wheel.y = notches;
     e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
@@ -820,22 +826,10 @@ void TestInjectWheel(Wnd w, int notches) {
 }
 
 void TestInjectFocus(Wnd w, int gained) {
-    SDL_Event e;
-    std::memset(&e, 0, sizeof(e));
-    e.type = SDL_WINDOWEVENT;
-    e.window.windowID = IdOf(w);
-    e.window.event = Uint8(gained ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST);
-    InjectEvent(e);
+    InjectWindowEvent(w, gained ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST);
 }
 
-void TestInjectClose(Wnd w) {
-    SDL_Event e;
-    std::memset(&e, 0, sizeof(e));
-    e.type = SDL_WINDOWEVENT;
-    e.window.windowID = IdOf(w);
-    e.window.event = SDL_WINDOWEVENT_CLOSE;
-    InjectEvent(e);
-}
+void TestInjectClose(Wnd w) { InjectWindowEvent(w, SDL_WINDOWEVENT_CLOSE); }
 
 void TestResetInput() {
     if (g_videoUp) SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);

@@ -118,6 +118,22 @@ void fan(const float (*rim)[2], int n, float height, int ccw) {
   if (ccw < 1) glFrontFace(GL_CCW);
 }
 
+// One quad facing up; texture corners run from (0, 0) to (su, tv) per layer,
+// layer 1 only when twoLayers.
+void upQuad(const float vx[4], const float vy[4], const float vz[4], float su0, float tv0,
+            float su1, float tv1, bool twoLayers) {
+  const float s0[4] = {0, su0, su0, 0}, t0[4] = {0, 0, tv0, tv0};
+  const float s1[4] = {0, su1, su1, 0}, t1[4] = {0, 0, tv1, tv1};
+  glBegin(GL_QUADS);
+  for (int i = 0; i < 4; ++i) {
+    glNormal3f(0, 1, 0);
+    glTexCoord2f(s0[i], t0[i]);
+    if (twoLayers) tc1(s1[i], t1[i]);
+    glVertex3f(vx[i], vy[i], vz[i]);
+  }
+  glEnd();
+}
+
 // Shared by QuadT1 (one layer) and QuadT2.
 void quadT(float x1, float x2, float y1, float y2, float z1, float z2, float su0, float tv0,
            float su1, float tv1, int mode, bool twoLayers) {
@@ -129,16 +145,7 @@ void quadT(float x1, float x2, float y1, float y2, float z1, float z2, float su0
   const float vx[4] = {x1, x2, x2, x1};
   const float vy[4] = {yFar, yFar, y1, y1};
   const float vz[4] = {z2, z2, z1, z1};
-  const float s0[4] = {0, su0, su0, 0}, t0[4] = {0, 0, tv0, tv0};
-  const float s1[4] = {0, su1, su1, 0}, t1[4] = {0, 0, tv1, tv1};
-  glBegin(GL_QUADS);
-  for (int i = 0; i < 4; ++i) {
-    glNormal3f(0, 1, 0);
-    glTexCoord2f(s0[i], t0[i]);
-    if (twoLayers) tc1(s1[i], t1[i]);
-    glVertex3f(vx[i], vy[i], vz[i]);
-  }
-  glEnd();
+  upQuad(vx, vy, vz, su0, tv0, su1, tv1, twoLayers);
 }
 
 }  // namespace
@@ -339,17 +346,9 @@ void DrawAn1::QuadT2cntr(mV3& c, float hx, float hz) {
 
 void DrawAn1::PlatoMini(float hx, float hz, float su0, float tv0, float su1, float tv1) {
   const float vx[4] = {-hx, hx, hx, -hx};
+  const float vy[4] = {0, 0, 0, 0};
   const float vz[4] = {hz, hz, -hz, -hz};
-  const float s0[4] = {0, su0, su0, 0}, t0[4] = {0, 0, tv0, tv0};
-  const float s1[4] = {0, su1, su1, 0}, t1[4] = {0, 0, tv1, tv1};
-  glBegin(GL_QUADS);
-  for (int i = 0; i < 4; ++i) {
-    glNormal3f(0, 1, 0);
-    glTexCoord2f(s0[i], t0[i]);
-    tc1(s1[i], t1[i]);
-    glVertex3f(vx[i], 0, vz[i]);
-  }
-  glEnd();
+  upQuad(vx, vy, vz, su0, tv0, su1, tv1, true);
 }
 
 void DrawAn1::Fan1_6(float height, int ccw) {

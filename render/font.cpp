@@ -31,8 +31,17 @@ void DeleteLists(int& base, int n) {
   base = 0;
 }
 
-// One line without its end (LF, CRLF or CR before LF).
-
+// Head of a font entry: the rest of the line before, a title line (into
+// scratch), the slot and the line after it (into text). Answers the slot.
+int entryHead(std::istream& in, std::string& scratch, std::string& text) {
+  StreamEatLineEnd(in);
+  StreamReadLine(in, scratch);
+  int slot = -1;
+  in >> slot;
+  StreamEatLineEnd(in);
+  StreamReadLine(in, text);
+  return slot;
+}
 
 }  // namespace
 
@@ -84,13 +93,8 @@ bool LoadWinFonts(const char* path) {
   }
   if (n > WFontKlv) n = WFontKlv;
   for (int i = 0; i < n; ++i) {
-    StreamEatLineEnd(in);
-    StreamReadLine(in, line);
-    int slot = -1;
-    in >> slot;
-    StreamEatLineEnd(in);
     std::string face;
-    StreamReadLine(in, face);
+    int slot = entryHead(in, line, face);
     short v[14] = {0};
     for (short& x : v) in >> x;
     if (!in) {
@@ -241,12 +245,7 @@ bool LoadFontProektors(const char* path) {
   if (n > TexFontKlv) n = TexFontKlv;
   std::string line;
   for (int i = 0; i < n; ++i) {
-    StreamEatLineEnd(in);
-    StreamReadLine(in, line);
-    int slot = -1;
-    in >> slot;
-    StreamEatLineEnd(in);
-    StreamReadLine(in, line);
+    int slot = entryHead(in, line, line);
     short v[8] = {0};
     for (short& x : v) in >> x;
     int mode = 0;

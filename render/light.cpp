@@ -35,6 +35,23 @@ void copy4(float* d, const float* s) {
 
 GLenum lightOf(unsigned n) { return static_cast<GLenum>(GL_LIGHT0 + n); }
 
+// Keeps four values in buf and hands them to GL light n (0..7 only).
+void storeLight4(unsigned n, GLenum what, float* buf, float a, float b, float c, float d) {
+  buf[0] = a;
+  buf[1] = b;
+  buf[2] = c;
+  buf[3] = d;
+  if (n <= 7) glLightfv(lightOf(n), what, buf);
+}
+
+// Attenuation from a light's range; 0 keeps the default.
+void rangeAtten(unsigned n, int range) {
+  if (range != 0)
+    Svet::priv_Svet_Atten(n, 0, 10.0f / static_cast<float>(range), 0);
+  else
+    Svet::priv_Default_Atten(n);
+}
+
 // One preset light: range 0, cone 180.
 void L(unsigned n, float x, float y, float z, float w, float ar, float ag, float ab, float dr,
        float dg, float db, float sr, float sg, float sb) {
@@ -102,35 +119,19 @@ t_SvetLand::~t_SvetLand() {}
 // ---- setters ----
 
 void Svet::priv_Svet_Dif(unsigned n, float r, float g, float b) {
-  bufDif[0] = r;
-  bufDif[1] = g;
-  bufDif[2] = b;
-  bufDif[3] = 1;
-  if (n <= 7) glLightfv(lightOf(n), GL_DIFFUSE, bufDif);
+  storeLight4(n, GL_DIFFUSE, bufDif, r, g, b, 1);
 }
 
 void Svet::priv_Svet_Specu(unsigned n, float r, float g, float b) {
-  bufSpe[0] = r;
-  bufSpe[1] = g;
-  bufSpe[2] = b;
-  bufSpe[3] = 1;
-  if (n <= 7) glLightfv(lightOf(n), GL_SPECULAR, bufSpe);
+  storeLight4(n, GL_SPECULAR, bufSpe, r, g, b, 1);
 }
 
 void Svet::priv_Svet_Ambient(unsigned n, float r, float g, float b) {
-  bufAmb[0] = r;
-  bufAmb[1] = g;
-  bufAmb[2] = b;
-  bufAmb[3] = 1;
-  if (n <= 7) glLightfv(lightOf(n), GL_AMBIENT, bufAmb);
+  storeLight4(n, GL_AMBIENT, bufAmb, r, g, b, 1);
 }
 
 void Svet::priv_Svet_Pos(unsigned n, float x, float y, float z, float w) {
-  bufPos[0] = x;
-  bufPos[1] = y;
-  bufPos[2] = z;
-  bufPos[3] = w;
-  if (n <= 7) glLightfv(lightOf(n), GL_POSITION, bufPos);
+  storeLight4(n, GL_POSITION, bufPos, x, y, z, w);
 }
 
 void Svet::priv_GLEnLightX(unsigned n) {
@@ -164,10 +165,7 @@ void Svet::Svet_SetX(unsigned n, float x, float y, float z, float w, float, floa
   priv_Svet_Ambient(n, ar, ag, ab);
   priv_Svet_Dif(n, dr, dg, db);
   priv_Svet_Specu(n, sr, sg, sb);
-  if (range != 0)
-    priv_Svet_Atten(n, 0, 10.0f / static_cast<float>(range), 0);
-  else
-    priv_Default_Atten(n);
+  rangeAtten(n, range);
   Vis(x, y, z, w);
 }
 
@@ -180,10 +178,7 @@ void Svet::Svetik(unsigned n, const t_Svet* light, float x, float y, float z, fl
   glLightfv(id, GL_AMBIENT, light->ambient);
   glLightfv(id, GL_DIFFUSE, light->diffuse);
   glLightfv(id, GL_SPECULAR, light->specular);
-  if (light->range != 0)
-    priv_Svet_Atten(n, 0, 10.0f / static_cast<float>(light->range), 0);
-  else
-    priv_Default_Atten(n);
+  rangeAtten(n, light->range);
   float mx = light->x, my = light->y, mz = light->z, mw = light->w;
   Vis(mx, my, mz, mw);
 }

@@ -48,6 +48,41 @@ void clientUnit(int u) {
     glx2::glClientActiveTextureARB(GL_TEXTURE0_ARB + u);
 }
 
+// Coordinates for texture units 0 and 1; unit 0 is left the client's active one.
+void texCoords01(const void* uv0, const void* uv1) {
+  clientUnit(0);
+  glTexCoordPointer(2, GL_FLOAT, 0, uv0);
+  glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+  clientUnit(1);
+  glTexCoordPointer(2, GL_FLOAT, 0, uv1);
+  glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+  clientUnit(0);
+}
+
+// Vertex, normal and two coordinate arrays from memory.
+void arraysFromRam(const void* vert, const void* nrm, const void* uv0, const void* uv1) {
+  bindArray(0);  // memory pointers, not buffer offsets
+  glVertexPointer(3, GL_FLOAT, 0, vert);
+  glEnableClientState(GL_VERTEX_ARRAY);
+  glNormalPointer(GL_FLOAT, 0, nrm);
+  glEnableClientState(GL_NORMAL_ARRAY);
+  texCoords01(uv0, uv1);
+}
+
+// Pushes all client state unless pushed already (false then).
+bool pushClientAll() {
+  if (org2n[org2::GL_PushClientAll] != 0) return false;
+  glPushClientAttrib(GL_CLIENT_ALL_ATTRIB_BITS);
+  org2n[org2::GL_PushClientAll] = 1;
+  return true;
+}
+
+// Mesh n of the current group (Glob_D1g), or null.
+const Mesh0* currentGroupMesh(int n) {
+  if (Glob_D1g < 0 || Glob_D1g >= kMdlGruSlots) return nullptr;
+  return MdlGVBO[Glob_D1g].Get_pMesh(n);
+}
+
 bool skipLines(std::istream& in, int n) {
   std::string s;
   for (int i = 0; i < n; ++i)
@@ -131,20 +166,7 @@ int typeMdlGruVBO::UpLoadToVBO() {
   return 0;
 }
 
-void typeMdlGruVBO::SetPointerRAM() {
-  bindArray(0);  // memory pointers, not buffer offsets
-  glVertexPointer(3, GL_FLOAT, 0, mVert);
-  glEnableClientState(GL_VERTEX_ARRAY);
-  glNormalPointer(GL_FLOAT, 0, mNrm);
-  glEnableClientState(GL_NORMAL_ARRAY);
-  clientUnit(0);
-  glTexCoordPointer(2, GL_FLOAT, 0, mUV1);
-  glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-  clientUnit(1);
-  glTexCoordPointer(2, GL_FLOAT, 0, mUV1);
-  glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-  clientUnit(0);
-}
+void typeMdlGruVBO::SetPointerRAM() { arraysFromRam(mVert, mNrm, mUV1, mUV1); }
 
 int typeMdlGruVBO::SetPointerVBO() {
   if (org2n[org2::UseVBO] == 0 || VertBuf_VBO_ID == 0 || NrmBuf_VBO_ID == 0 || UV1_VBO_ID == 0 ||
@@ -159,13 +181,7 @@ int typeMdlGruVBO::SetPointerVBO() {
   glNormalPointer(GL_FLOAT, 0, nullptr);
   glEnableClientState(GL_NORMAL_ARRAY);
   bindArray(UV1_VBO_ID);
-  clientUnit(0);
-  glTexCoordPointer(2, GL_FLOAT, 0, nullptr);
-  glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-  clientUnit(1);
-  glTexCoordPointer(2, GL_FLOAT, 0, nullptr);
-  glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-  clientUnit(0);
+  texCoords01(nullptr, nullptr);
   return 1;
 }
 
@@ -524,20 +540,17 @@ void _Mesh_Sbor::DrawMesh_Uni(const Mesh0* mesh, int keepTC0, int keepTC1, int, 
 }
 
 void _Mesh_Sbor::DrawMesh(int n, int, int, int, int) {
-  if (Glob_D1g < 0 || Glob_D1g >= kMdlGruSlots) return;
-  const Mesh0* m = MdlGVBO[Glob_D1g].Get_pMesh(n);
+  const Mesh0* m = currentGroupMesh(n);
   if (m != nullptr) DrawMesh_Uni(m, 1, 1, 0, 0);
 }
 
 void _Mesh_Sbor::DrawMesh_EmptyTC(int n) {
-  if (Glob_D1g < 0 || Glob_D1g >= kMdlGruSlots) return;
-  const Mesh0* m = MdlGVBO[Glob_D1g].Get_pMesh(n);
+  const Mesh0* m = currentGroupMesh(n);
   if (m != nullptr) DrawMesh_Uni(m, 0, 0, 0, 0);
 }
 
 void _Mesh_Sbor::DrawMesh_SferTC(int n) {
-  if (Glob_D1g < 0 || Glob_D1g >= kMdlGruSlots) return;
-  const Mesh0* m = MdlGVBO[Glob_D1g].Get_pMesh(n);
+  const Mesh0* m = currentGroupMesh(n);
   if (m == nullptr) return;
   OGL::EnSferMapSlo(0);
   DrawMesh_Uni(m, 0, 0, 0, 0);
@@ -608,9 +621,7 @@ void Free_Plato88() {
 }
 
 void Bind_Plato88() {
-  if (org2n[org2::GL_PushClientAll] != 0) return;
-  glPushClientAttrib(GL_CLIENT_ALL_ATTRIB_BITS);
-  org2n[org2::GL_PushClientAll] = 1;
+  if (!pushClientAll()) return;
   // The game mode (entry 11 = 2) draws the grid from its buffer.
   if (org2n[org2::AktivIPPI] == 2 && org2n[org2::UseVBO] > 0 && Plato88VertBuf_VBO_ID != 0 &&
       glx2::glBindBufferARB != nullptr) {
@@ -692,21 +703,8 @@ int _Torus_Sbor::CreateTorusArrays(float span, float sweep, float tubeRadius, fl
 }
 
 int _Torus_Sbor::Bind_RAM() {
-  if (org2n[org2::GL_PushClientAll] != 0) return 0;
-  glPushClientAttrib(GL_CLIENT_ALL_ATTRIB_BITS);
-  org2n[org2::GL_PushClientAll] = 1;
-  bindArray(0);
-  glVertexPointer(3, GL_FLOAT, 0, TorusVerts);
-  glEnableClientState(GL_VERTEX_ARRAY);
-  glNormalPointer(GL_FLOAT, 0, TorusNS);
-  glEnableClientState(GL_NORMAL_ARRAY);
-  clientUnit(0);
-  glTexCoordPointer(2, GL_FLOAT, 0, TorusUV_1);
-  glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-  clientUnit(1);
-  glTexCoordPointer(2, GL_FLOAT, 0, TorusUV_2);
-  glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-  clientUnit(0);
+  if (!pushClientAll()) return 0;
+  arraysFromRam(TorusVerts, TorusNS, TorusUV_1, TorusUV_2);
   return 1;
 }
 

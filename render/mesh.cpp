@@ -237,6 +237,34 @@ bool countOk(int n) {
   return n >= 0 && n <= kMeshMaxCount;
 }
 
+// F lines of three 1-based indices into n vertices, kept 0-based plus base;
+// false at a missing or outside index.
+bool readTriangles(TxtIn& r, unsigned (*ind)[3], int F, int n, long long base) {
+  bool good = true;
+  for (int t = 0; good && t < F; ++t) {
+    for (int k = 0; k < 3; ++k) {
+      const long long a = r.index(n);
+      if (a < 0) {
+        good = false;
+        break;
+      }
+      ind[t][k] = static_cast<unsigned>(base + a);
+    }
+    r.endLine();
+  }
+  return good;
+}
+
+// A title line, F face normals and the line after them.
+void readFaceNormals(TxtIn& r, float (*nrm)[3], int F) {
+  r.skipLines(1);
+  for (int t = 0; t < F; ++t) {
+    for (int k = 0; k < 3; ++k) nrm[t][k] = r.f();
+    r.endLine();
+  }
+  r.skipLines(1);
+}
+
 // The values of lines 3 to 15.
 struct TxtHead {
   int V, F, T1, T2;
@@ -326,27 +354,10 @@ int Mesh0::LoadFromTxt(const std::string& path, typeMdlGruVBO* group) {
       r.skipLines(2);
       if (!r.ok()) good = false;
     }
-    for (int t = 0; good && t < h.F; ++t) {
-      for (int k = 0; k < 3; ++k) {
-        const long long a = r.index(h.V);
-        if (a < 0) {
-          good = false;
-          break;
-        }
-        mInd[t][k] = static_cast<unsigned>(VertxStart + a);
-      }
-      r.endLine();
-    }
+    if (good) good = readTriangles(r, mInd, h.F, h.V, VertxStart);
     if (good) {
       r.skipLines(1);
-      if (FaceNrmE != 0) {
-        r.skipLines(1);
-        for (int t = 0; t < h.F; ++t) {
-          for (int k = 0; k < 3; ++k) mFaceNrm[t][k] = r.f();
-          r.endLine();
-        }
-        r.skipLines(1);
-      }
+      if (FaceNrmE != 0) readFaceNormals(r, mFaceNrm, h.F);
       if (!r.ok()) good = false;
     }
     if (good) {
@@ -387,27 +398,10 @@ int Mesh0::LoadFromTxt(const std::string& path, typeMdlGruVBO* group) {
       r.skipLines(2);
       if (!r.ok()) good = false;
     }
-    for (int t = 0; good && t < h.F; ++t) {
-      for (int k = 0; k < 3; ++k) {
-        const long long a = r.index(h.V);
-        if (a < 0) {
-          good = false;
-          break;
-        }
-        mInd[t][k] = static_cast<unsigned>(a);
-      }
-      r.endLine();
-    }
+    if (good) good = readTriangles(r, mInd, h.F, h.V, 0);
     if (good) {
       r.skipLines(1);
-      if (FaceNrmE != 0) {
-        r.skipLines(1);
-        for (int t = 0; t < h.F; ++t) {
-          for (int k = 0; k < 3; ++k) mFaceNrm[t][k] = r.f();
-          r.endLine();
-        }
-        r.skipLines(1);
-      }
+      if (FaceNrmE != 0) readFaceNormals(r, mFaceNrm, h.F);
       r.skipLines(1);
       if (!r.ok()) good = false;
     }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 #include "foundation/switches.h"
 #include "render/blend.h"
 #include "render/glstate.h"
@@ -57,26 +59,23 @@ class BlendGl : public RenderGl {
     return v;
   }
   static int ActiveUnit() { return GetInt(GL_ACTIVE_TEXTURE_ARB) - GL_TEXTURE0_ARB; }
-  static bool UnitOn(int u) {
+  // What read() sees on unit u; the active unit is kept.
+  template <class F>
+  static auto OnUnit(int u, F read) {
     const int keep = ActiveUnit();
     TexUnit(u, 0);
-    const bool on = glIsEnabled(GL_TEXTURE_2D);
+    const auto v = read();
     TexUnit(keep, 0);
-    return on;
+    return v;
+  }
+  static bool UnitOn(int u) {
+    return OnUnit(u, [] { return glIsEnabled(GL_TEXTURE_2D) != GL_FALSE; });
   }
   static GLint UnitEnv(int u) {
-    const int keep = ActiveUnit();
-    TexUnit(u, 0);
-    const GLint e = Env(GL_TEXTURE_ENV_MODE);
-    TexUnit(keep, 0);
-    return e;
+    return OnUnit(u, [] { return Env(GL_TEXTURE_ENV_MODE); });
   }
   static GLint UnitTexture(int u) {
-    const int keep = ActiveUnit();
-    TexUnit(u, 0);
-    const GLint t = GetInt(GL_TEXTURE_BINDING_2D);
-    TexUnit(keep, 0);
-    return t;
+    return OnUnit(u, [] { return GetInt(GL_TEXTURE_BINDING_2D); });
   }
   static GLint Tex(int i) { return static_cast<GLint>(gr_Pix[kGru][i].TexName); }
 
@@ -100,6 +99,15 @@ class BlendGl : public RenderGl {
     c.rgbScale = EnvF(GL_RGB_SCALE);
     c.alphaScale = EnvF(GL_ALPHA_SCALE);
     return c;
+  }
+  // Entries of the active unit's environment against their expected values.
+  struct EnvIs {
+    GLenum name;
+    GLenum value;
+  };
+  static void ExpectEnv(std::initializer_list<EnvIs> want) {
+    for (const EnvIs& w : want)
+      EXPECT_EQ(Env(w.name), GLint(w.value)) << "entry 0x" << std::hex << w.name;
   }
 };
 
@@ -146,18 +154,17 @@ TEST_F(BlendGl, PresetAn1Tex0OnItsUnit) {
   EXPECT_EQ(ActiveUnit(), 0);
   EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
   EXPECT_EQ(GetInt(GL_TEXTURE_BINDING_2D), Tex(0));
-  const Combine c = Read();
-  EXPECT_EQ(c.v[0], GLint(GL_COMBINE));
-  EXPECT_EQ(c.v[1], GLint(GL_MODULATE));
-  EXPECT_EQ(c.v[2], GLint(GL_MODULATE));
-  EXPECT_EQ(c.v[3], GLint(GL_PRIMARY_COLOR));
-  EXPECT_EQ(c.v[4], GLint(GL_SRC_COLOR));
-  EXPECT_EQ(c.v[5], GLint(GL_CONSTANT));
-  EXPECT_EQ(c.v[6], GLint(GL_SRC_ALPHA));
-  EXPECT_EQ(c.v[7], GLint(GL_TEXTURE0));
-  EXPECT_EQ(c.v[9], GLint(GL_TEXTURE1));
-  EXPECT_FLOAT_EQ(c.rgbScale, 2);
-  EXPECT_FLOAT_EQ(c.alphaScale, 1);
+  ExpectEnv({{GL_TEXTURE_ENV_MODE, GL_COMBINE},
+             {GL_COMBINE_RGB, GL_MODULATE},
+             {GL_COMBINE_ALPHA, GL_MODULATE},
+             {GL_SOURCE0_RGB, GL_PRIMARY_COLOR},
+             {GL_OPERAND0_RGB, GL_SRC_COLOR},
+             {GL_SOURCE0_ALPHA, GL_CONSTANT},
+             {GL_OPERAND0_ALPHA, GL_SRC_ALPHA},
+             {GL_SOURCE1_RGB, GL_TEXTURE0},
+             {GL_SOURCE1_ALPHA, GL_TEXTURE1}});
+  EXPECT_FLOAT_EQ(EnvF(GL_RGB_SCALE), 2);
+  EXPECT_FLOAT_EQ(EnvF(GL_ALPHA_SCALE), 1);
   EXPECT_EQ(Wrap(), GLint(GL_REPEAT));
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));  // no refused source passed
 }
@@ -166,17 +173,16 @@ TEST_F(BlendGl, PresetAlfaBump1Tex1AndDefaults) {
   USet_UnitSet(1, kGru, 1, 24);
   EXPECT_EQ(ActiveUnit(), 1);
   EXPECT_EQ(GetInt(GL_TEXTURE_BINDING_2D), Tex(1));
-  const Combine c = Read();
-  EXPECT_EQ(c.v[1], GLint(GL_REPLACE));
-  EXPECT_EQ(c.v[2], GLint(GL_ADD_SIGNED));
-  EXPECT_EQ(c.v[3], GLint(GL_PREVIOUS));
-  EXPECT_EQ(c.v[5], GLint(GL_PREVIOUS));
-  EXPECT_EQ(c.v[6], GLint(GL_ONE_MINUS_SRC_ALPHA));
-  EXPECT_EQ(c.v[7], GLint(GL_PREVIOUS));       // source code 0
-  EXPECT_EQ(c.v[8], GLint(GL_SRC_COLOR));      // RGB operand code 0
-  EXPECT_EQ(c.v[9], GLint(GL_TEXTURE0));
-  EXPECT_EQ(c.v[10], GLint(GL_SRC_ALPHA));
-  EXPECT_FLOAT_EQ(c.alphaScale, 2);
+  ExpectEnv({{GL_COMBINE_RGB, GL_REPLACE},
+             {GL_COMBINE_ALPHA, GL_ADD_SIGNED},
+             {GL_SOURCE0_RGB, GL_PREVIOUS},
+             {GL_SOURCE0_ALPHA, GL_PREVIOUS},
+             {GL_OPERAND0_ALPHA, GL_ONE_MINUS_SRC_ALPHA},
+             {GL_SOURCE1_RGB, GL_PREVIOUS},   // source code 0
+             {GL_OPERAND1_RGB, GL_SRC_COLOR},  // RGB operand code 0
+             {GL_SOURCE1_ALPHA, GL_TEXTURE0},
+             {GL_OPERAND1_ALPHA, GL_SRC_ALPHA}});
+  EXPECT_FLOAT_EQ(EnvF(GL_ALPHA_SCALE), 2);
 }
 
 TEST_F(BlendGl, SwitchPresetsMatchTheirFixedTwinsWithTheDefaults) {
@@ -236,16 +242,15 @@ TEST_F(BlendGl, Mode27CombinesWithTheRegistersAsLeft) {
   tk0_(105, 203, 106, 203);
   tk1_(103, 201, 104, 202);
   USet_UnitSet(0, kGru, 0, 27);
-  Combine c = Read();
-  EXPECT_EQ(c.v[0], GLint(GL_COMBINE));
-  EXPECT_EQ(c.v[1], GLint(GL_ADD));
-  EXPECT_EQ(c.v[2], GLint(GL_INTERPOLATE));
-  EXPECT_EQ(c.v[3], GLint(GL_CONSTANT));
-  EXPECT_EQ(c.v[4], GLint(GL_ONE_MINUS_SRC_ALPHA));
-  EXPECT_EQ(c.v[7], GLint(GL_TEXTURE2));
-  EXPECT_EQ(c.v[8], GLint(GL_ONE_MINUS_SRC_COLOR));
-  EXPECT_EQ(c.v[9], GLint(GL_TEXTURE3));
-  EXPECT_FLOAT_EQ(c.rgbScale, 4);
+  ExpectEnv({{GL_TEXTURE_ENV_MODE, GL_COMBINE},
+             {GL_COMBINE_RGB, GL_ADD},
+             {GL_COMBINE_ALPHA, GL_INTERPOLATE},
+             {GL_SOURCE0_RGB, GL_CONSTANT},
+             {GL_OPERAND0_RGB, GL_ONE_MINUS_SRC_ALPHA},
+             {GL_SOURCE1_RGB, GL_TEXTURE2},
+             {GL_OPERAND1_RGB, GL_ONE_MINUS_SRC_COLOR},
+             {GL_SOURCE1_ALPHA, GL_TEXTURE3}});
+  EXPECT_FLOAT_EQ(EnvF(GL_RGB_SCALE), 4);
   // A scale the GL does not take keeps the old one, and raises no error.
   tk_CmbSc(0, 0, 150, 100);
   USet_DoCombine();
@@ -272,9 +277,7 @@ TEST_F(BlendGl, KombiCaseOnePictureOnUnitZero) {
   EXPECT_EQ(ActiveUnit(), 0);
   EXPECT_TRUE(UnitOn(0));
   EXPECT_EQ(UnitTexture(0), Tex(1));
-  EXPECT_FALSE(UnitOn(1));
-  EXPECT_FALSE(UnitOn(2));
-  EXPECT_FALSE(UnitOn(3));
+  for (int u = 1; u < 4; ++u) EXPECT_FALSE(UnitOn(u)) << u;
   EXPECT_EQ(UnitEnv(0), GLint(GL_MODULATE));
   EXPECT_EQ(UnitEnv(1), GLint(GL_MODULATE));
 
