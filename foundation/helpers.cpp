@@ -126,8 +126,9 @@ float FloGetFrom(float t, float a, float b) {
   return t * (b - a);
 }
 
-float divpro(float v) { return std::fabs(v) < 0.00001f ? 1.0f : v; }
-float divpro1(float v) { return std::fabs(v) < 0.00001f ? 1.0f : 1.0f / v; }
+// The bound is the decimal 0.00001: the float nearest it lies below and is refused.
+float divpro(float v) { return std::fabs(v) < 0.00001 ? 1.0f : v; }
+float divpro1(float v) { return std::fabs(v) < 0.00001 ? 1.0f : 1.0f / v; }
 
 void FloOkrugl4(float& v, int mode) {
   float factor;

@@ -149,11 +149,11 @@ inline vec3 reflect(const vec3& v, const vec3& n) { return v - 2 * dot(v, n) * n
 inline vec3 cross(const vec3& a, const vec3& b) {
   return vec3(a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x);
 }
-// Parameter of the foot of p on the line a (0) .. b (1); 0 when |b - a|^2 < 0.00001.
+// Parameter of the foot of p on the line a (0) .. b (1); 0 when a and b coincide.
 inline float lineProjection(const vec3& a, const vec3& b, const vec3& p) {
   const vec3 d = b - a;
   const float dd = dot(d, d);
-  if (!(dd >= 0.00001f)) return 0;
+  if (!(dd > 0)) return 0;
   return dot(d, p - a) / dd;
 }
 // x*255 in bits 0..7 up to w*255 in bits 24..31, unclamped (components past 0..1 spill over).

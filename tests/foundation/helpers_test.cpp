@@ -74,6 +74,10 @@ TEST(Helpers, Rounding) {
   EXPECT_FLOAT_EQ(divpro(-3), -3);
   EXPECT_FLOAT_EQ(divpro1(0.000001f), 1);
   EXPECT_FLOAT_EQ(divpro1(4), 0.25f);
+  // The same bound as the vector length and determinant tests.
+  EXPECT_FLOAT_EQ(divpro(0.00001f), 1);
+  EXPECT_FLOAT_EQ(divpro1(-0.00001f), 1);
+  EXPECT_FLOAT_EQ(divpro(0.0000101f), 0.0000101f);
 }
 
 TEST(Helpers, FlagsAndSwaps) {

@@ -61,6 +61,8 @@ TEST(Vector, NormalisationsNeverNaNFromZero) {
   EXPECT_NEAR(g.y, 1, 0.002);
   EXPECT_FLOAT_EQ(lineProjection(vec3(0, 0, 0), vec3(4, 0, 0), vec3(1, 9, 9)), 0.25f);
   EXPECT_EQ(lineProjection(vec3(1, 1, 1), vec3(1, 1, 1), vec3(1, 9, 9)), 0);
+  // A short line is still a line.
+  EXPECT_FLOAT_EQ(lineProjection(vec3(0, 0, 0), vec3(0.001f, 0, 0), vec3(0.0005f, 1, 0)), 0.5f);
 }
 
 TEST(Vector, InterpolationAndClamps) {
