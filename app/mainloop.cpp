@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/config.h"
+#include "app/ikmd.h"
 #include "app/keys.h"
 #include "app/modes.h"
 #include "app/stacks.h"
@@ -43,6 +44,9 @@ bool GetCwd(t_Str256& buf) {
 
 bool Start1() {
     if (!GetCwd(game_start_dir0)) return false;
+    for (auto& g : gr_TBuf) g = nullptr;
+    for (auto& g : gr_IK) g = nullptr;
+    for (auto& g : gr_Pix) g = nullptr;
     sysBuildNormTable();
     Rand2Seed(static_cast<unsigned>(sysTime()));
     MultiStekStart();
@@ -89,6 +93,10 @@ bool Start1() {
         Ekran.H = static_cast<unsigned short>(h);
     }
     EkranCheckZna(Ekran);
+    if (Main_NotNormZMouse && !SetExtraWheelMB(1)) {
+        LogInfo("\n%s..\n %s: %s", MixDateCh(0, 0, 1), MsgBase(23), MsgBase(4));
+        plat::MessageBox(nullptr, MsgBase(3), MsgBase(4), plat::MB_OK);
+    }
     nsMKeys::KScanCodeInitProc();
     nsMKeys::Clear_Shifts();
     cWinPopUpMenu::BaseStart();

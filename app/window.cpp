@@ -54,6 +54,9 @@ bool gPfdStartSet = false, gPfdMainSet = false;
 // The extension check passed on the first context; a retry with a new
 // context must not run without it.
 int gExtensionsChecked = 0;
+// The first context refused the start for want of pixel buffers; a retry
+// would only skip that test.
+int gPixBufRefused = 0;
 
 void FillPfd(plat::PixelFormatDescriptor& pfd, bool& set) {
     if (set) return;
@@ -386,6 +389,7 @@ bool InitExtendedGLWindow(bool) {
 int InitGL() {
     SetVPort(glaz1, 0, 0, Ekran.W, Ekran.H);
     glMatrixMode(GL_MODELVIEW);
+    Fru1.Update();
     org2n[org2::FrustumE] = 1;
     glClearColor(0, 0, 0, 0);
     glClearDepth(1);
@@ -426,12 +430,15 @@ int InitGL() {
             SetupPixBuf(PixBuf512_1, 1024, false);
         } else {
             org2n[org2::PixelBufE] = 0;
-            if (GlobTerminator_IfNotPixBuf) return 0;
+            if (GlobTerminator_IfNotPixBuf) {
+                gPixBufRefused = 1;
+                return 0;
+            }
         }
     } else {
         // A second window has a new context: its entry points are fetched
         // and checked again, and a start whose first check failed stays failed.
-        if (!gExtensionsChecked || !Init_Extensions(1, 1)) return 0;
+        if (!gExtensionsChecked || gPixBufRefused || !Init_Extensions(1, 1)) return 0;
     }
     if (!LoadRisGru(general_ris_list0.s)) {
         Glob_LoadingFail_KillWindow = 1;
@@ -472,7 +479,8 @@ void OnKeyDown(int key) {
     if (WPUM_OnWork > 0) return;
     if (GlobKmd_KnoSmenFlag > 0) {
         if (GlobKmd_KnoSmenFlag != 1) return;
-        if (key == plat::VK_ESCAPE) nsMKeys::KeyDown(key);
+        // Esc is recorded at its own entry, whatever the key mapping.
+        if (key == plat::VK_ESCAPE) nsMKeys::n[plat::VK_ESCAPE] = 1;
         else if (key != plat::VK_RETURN) {
             GlobKmd_KnoSmenFlag = 2;
             GlobKmd_KnoSmenKey = key;

@@ -3,12 +3,21 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <cstring>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "app/config.h"
+#include "app/ikmd.h"
+#include "app/mainloop.h"
+#include "app/stacks.h"
 #include "app/keys.h"
+#include "foundation/log.h"
 #include "foundation/switches.h"
+#include "platform/platform.h"
+#include "render/pix.h"
+#include "render/tbuf.h"
 #include "render/screen.h"
 
 namespace fs = std::filesystem;
@@ -159,18 +168,140 @@ TEST_F(KonfigTest, MessageBaseLookups) {
 
 TEST_F(KonfigTest, MessageBaseFailures) {
     ASSERT_EQ(chdir((dir_ / "data").c_str()), 0);
+    plat::TestClearMessageBoxes();
     EXPECT_EQ(LoadMsgBase(), 0);  // missing: a box in headless mode, never blocking
+    EXPECT_EQ(plat::TestMessageBoxCount(), 1);
+    EXPECT_STREQ(plat::TestLastMessageBoxCaption(), "Not found <msgbase.txt>");
+    EXPECT_EQ(plat::TestLastMessageBoxType() & 0xF0, plat::MB_ICONWARNING);
+    EXPECT_EQ(msgbase, nullptr);
+    EXPECT_STREQ(MsgBase(1), "...");
     const char* bad[] = {"0\n", "-2\n", "20000\n", "2\nh\ne\nl\n"};
     for (const char* b : bad) {
         SCOPED_TRACE(b);
         Write("base/msgbase.txt", b);
         EXPECT_EQ(LoadMsgBase(), 0);
     }
+    EXPECT_EQ(plat::TestMessageBoxCount(), 1);  // the other failures show nothing
     // Ending inside the last message's texts still loads; the text is empty.
     Write("base/msgbase.txt", "2\nh\ne1\nl1\nh\ne2");
     ASSERT_EQ(LoadMsgBase(), 1);
     EXPECT_STREQ(MsgBaseForceEng(2), "e2");
     EXPECT_STREQ(MsgBaseForceLoc(2), "");
+}
+
+// The start-up up to the screen size: the question, its ranges and the
+// registration of the old wheel message.
+class StartOne : public KonfigTest {
+protected:
+    void SetUp() override {
+        KonfigTest::SetUp();
+        std::memcpy(savedTBuf_, gr_TBuf, sizeof savedTBuf_);
+        std::memcpy(savedIK_, gr_IK, sizeof savedIK_);
+        std::memcpy(savedPix_, gr_Pix, sizeof savedPix_);
+        savedEkran_ = Ekran;
+        LogSetFolder(dir_.c_str());
+        plat::TestClearMessageBoxes();
+        std::string msgs = "30\n";
+        for (int i = 1; i <= 30; ++i)
+            msgs += "#" + std::to_string(i) + "\ne" + std::to_string(i) + "\nm" + std::to_string(i) + "\n";
+        Write(dir_ / "data" / "base" / "msgbase.txt", msgs);
+    }
+    void TearDown() override {
+        MultiStekFinish();
+        Main_NotNormZMouse = 0;
+        Main_ExtraZMouseStatus = 0;
+        plat::TestClearMessageBoxes();
+        LogSetFolder(nullptr);
+        std::memcpy(gr_TBuf, savedTBuf_, sizeof savedTBuf_);
+        std::memcpy(gr_IK, savedIK_, sizeof savedIK_);
+        std::memcpy(gr_Pix, savedPix_, sizeof savedPix_);
+        Ekran = savedEkran_;
+        KonfigTest::TearDown();
+    }
+    void WriteKonfig(const std::string& first, const std::string& second, const char* ask) {
+        std::string k = Konfig("60", "3", ask, "folder data\na b c d e\n");
+        k.replace(k.find("1280 1024"), 9, first);
+        k.replace(k.find("1024 768"), 8, second);
+        Write(dir_ / "konfig.txt", k);
+    }
+    std::string Log() const {
+        std::ifstream in(dir_ / "log.txt", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    orgT_TBuf_* savedTBuf_[TBufGruKlv];
+    IK_* savedIK_[grX_IK_Last + 1];
+    Pix_* savedPix_[PixGruKlv];
+    t_Main_Ekran savedEkran_;
+};
+
+TEST_F(StartOne, ScreenSizeQuestion) {
+    struct Case {
+        const char* what; const char* first; const char* second; const char* ask; int answer;
+        int boxes, mode, full, w, h;
+    } cases[] = {
+        {"no question: video mode 2", "1280 1024", "1280 1024", "-3", 0, 0, 2, 1, 1024, 768},
+        {"yes", "1280 1000", "1024 768", "1", plat::IDYES, 1, 1, 0, 1280, 1000},
+        {"yes, too narrow", "299 600", "1024 768", "1", plat::IDYES, 1, 3, 0, 800, 600},
+        {"yes, too wide", "4001 600", "1024 768", "1", plat::IDYES, 1, 3, 0, 800, 600},
+        {"yes, too low", "640 199", "1024 768", "1", plat::IDYES, 1, 3, 0, 800, 600},
+        {"no", "1280 1000", "1600 1200", "1", plat::IDNO, 1, 3, 1, 1600, 1200},
+        {"no, too high", "1280 1000", "1600 3001", "1", plat::IDNO, 1, 3, 0, 800, 600},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(chdir(dir_.c_str()), 0);
+        WriteKonfig(c.first, c.second, c.ask);
+        plat::TestClearMessageBoxes();
+        if (c.answer) plat::TestPushMessageBoxAnswer(c.answer);
+        Ekran.Mode = 3;  // kept when the chosen size is out of range
+        Ekran.FullScreen = 1;
+        ASSERT_TRUE(Start1());
+        EXPECT_EQ(plat::TestMessageBoxCount(), c.boxes);
+        EXPECT_EQ(Ekran.Mode, c.mode);
+        EXPECT_EQ(Ekran.FullScreen, c.full);
+        EXPECT_EQ(Ekran.Ramka, 0);
+        EXPECT_EQ(Ekran.W, c.w);
+        EXPECT_EQ(Ekran.H, c.h);
+        EXPECT_EQ(Ekran.Aktiv, 1);
+        EXPECT_EQ(org2n[org2::UserDirE], 0);
+        EXPECT_EQ(fs::current_path(), fs::canonical(dir_ / "data"));
+        if (c.boxes) {
+            EXPECT_STREQ(plat::TestLastMessageBoxCaption(), "m2");
+            EXPECT_EQ(plat::TestLastMessageBoxType(), plat::MB_YESNO);
+        }
+    }
+    ASSERT_EQ(chdir(dir_.c_str()), 0);
+    WriteKonfig("299 600", "1024 768", "1");
+    ASSERT_TRUE(Start1());
+    EXPECT_STREQ(plat::TestLastMessageBoxText(),
+                 "Yes(\xc4\xe0): 299x600    No(\xcd\xe5\xf2): 1024x768 (konfig.txt)");
+}
+
+TEST_F(StartOne, UsersFolderAndClearedGroups) {
+    fs::create_directory(dir_ / "users");
+    WriteKonfig("1280 1024", "1024 768", "0");
+    orgT_TBuf_ dummy;
+    gr_TBuf[40] = &dummy;  // a stale pointer is forgotten, not freed
+    ASSERT_TRUE(Start1());
+    EXPECT_EQ(gr_TBuf[40], nullptr);
+    EXPECT_EQ(org2n[org2::UserDirE], 1);
+    EXPECT_EQ(std::string(game_user_dir0.s), fs::canonical(dir_ / "users").string());
+    EXPECT_EQ(std::string(game_start_dir0.s), fs::canonical(dir_).string());
+}
+
+TEST_F(StartOne, FailedWheelRegistrationIsShownAndTheStartGoesOn) {
+    WriteKonfig("1280 1024", "1024 768", "0");
+    ASSERT_TRUE(Start1());
+    EXPECT_EQ(plat::TestMessageBoxCount(), 0);  // the switch is off: nothing registered
+    ASSERT_EQ(chdir(dir_.c_str()), 0);
+    Main_NotNormZMouse = 1;
+    ASSERT_TRUE(Start1());
+    EXPECT_EQ(Main_ExtraZMouseStatus, 0);
+    EXPECT_EQ(plat::TestMessageBoxCount(), 1);
+    EXPECT_STREQ(plat::TestLastMessageBoxText(), "m3");
+    EXPECT_STREQ(plat::TestLastMessageBoxCaption(), "m4");
+    EXPECT_EQ(plat::TestLastMessageBoxType(), plat::MB_OK);
+    EXPECT_NE(Log().find("..\n m23: m4"), std::string::npos) << Log();
 }
 
 }  // namespace

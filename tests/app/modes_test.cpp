@@ -102,6 +102,22 @@ TEST_F(ModeMachine, ShortFramesSleepUpToTen) {
     EXPECT_EQ(gSleeps, std::vector<int>{25});
 }
 
+TEST_F(ModeMachine, ScreenshotFrameSkipsTheSleepsAndRestartsTheTimer) {
+    root->SetMain(1, Step);
+    ASSERT_EQ(root->First(1), 1);
+    org2n[org2::UserDirE] = 0;  // nothing is written, the frame is still finished
+    org2n[org2::FPS_TormozMilli] = 25;
+    Frame(4);
+    gSleeps.clear();
+    org2n[org2::NeedScreen] = 1;
+    EXPECT_EQ(Frame(4), 1);
+    EXPECT_TRUE(gSleeps.empty());
+    EXPECT_EQ(org2n[org2::NeedScreen], 0);
+    EXPECT_EQ(FPS0.FrameCount, 0);
+    Frame(30);
+    EXPECT_EQ(GFrameTime, 1);
+}
+
 TEST_F(ModeMachine, FailedStepEndsTheFrame) {
     root->SetMain(1, Step);
     root->SetSmena(1, 2, Transition);

@@ -1,6 +1,7 @@
 // The resource loading, the mode steps and transitions and the test screen,
 // with a real GL context in a scratch copy of the game data folder.
 #include <gtest/gtest.h>
+#include <GL/glu.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -167,6 +168,59 @@ TEST_F(ShellGl, ExtrasKillTwiceAndBeforeAnyLoadingIsHarmless) {
   EXPECT_EQ(gr_Pix[EditorsTexGru], nullptr);
   Extras_Kill();
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+// A later window whose first extension check never passed stops after the
+// fixed state; the viewport, the frustum and that state are set by then.
+TEST_F(ShellGl, InitGLSetsTheFrustumAndTheFixedStateFirst) {
+  glPushAttrib(GL_ALL_ATTRIB_BITS);
+  org2n[org2::FirstTimeGL] = 0;
+  glaz1[0] = 60;
+  glaz1[1] = 2;
+  glaz1[2] = 4000;
+  std::memset(Fru1.m_Frustum, 0, sizeof Fru1.m_Frustum);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  EXPECT_EQ(InitGL(), 0);
+  EXPECT_EQ(org2n[org2::FrustumE], 1);
+  GLint mode = 0, depthFunc = 0;
+  glGetIntegerv(GL_MATRIX_MODE, &mode);
+  glGetIntegerv(GL_DEPTH_FUNC, &depthFunc);
+  EXPECT_EQ(mode, GL_MODELVIEW);
+  EXPECT_EQ(depthFunc, GL_LEQUAL);
+  for (GLenum cap : {GL_DEPTH_TEST, GL_CULL_FACE, GL_NORMALIZE}) EXPECT_TRUE(glIsEnabled(cap)) << cap;
+  EXPECT_FALSE(glIsEnabled(GL_SCISSOR_TEST));
+
+  fru0::CFrustum want;
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  gluPerspective(60, 1024.0 / 768.0, 2, 4000);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  want.Update();
+  for (int p = 0; p < 6; ++p)
+    for (int k = 0; k < 4; ++k) EXPECT_NEAR(Fru1.m_Frustum[p][k], want.m_Frustum[p][k], 1e-3) << p << k;
+  glPopAttrib();
+}
+
+// Without pixel buffers and with the configuration demanding them, the first
+// window fails, and so does the classic window tried after it.
+TEST_F(ShellGl, AStartRefusedForWantOfPixelBuffersStaysRefused) {
+  glPushAttrib(GL_ALL_ATTRIB_BITS);
+  const bool pbuffer = glx2::WGL_ARB_pbuffer_supported;
+  const int terminator = GlobTerminator_IfNotPixBuf;
+  glx2::WGL_ARB_pbuffer_supported = false;
+  GlobTerminator_IfNotPixBuf = 1;
+  Glob_LoadingFail_KillWindow = 0;
+  org2n[org2::FirstTimeGL] = 1;
+  EXPECT_EQ(InitGL(), 0);
+  EXPECT_EQ(org2n[org2::PixelBufE], 0);
+  EXPECT_EQ(org2n[org2::FirstTimeGL], 0);
+  EXPECT_EQ(InitGL(), 0);
+  EXPECT_EQ(Glob_LoadingFail_KillWindow, 0);  // no picture loading was tried
+  glx2::WGL_ARB_pbuffer_supported = pbuffer;
+  GlobTerminator_IfNotPixBuf = terminator;
+  glPopAttrib();
 }
 
 TEST_F(ShellGl, RegistrationMakesTheSixModesAndTheirTenTransitions) {

@@ -69,6 +69,26 @@ TEST_F(WindowProc, MenuKeyCapture) {
     EXPECT_EQ(GlobKmd_KnoSmenFlag, 2);
     EXPECT_EQ(GlobKmd_KnoSmenKey, 'Q');
     EXPECT_EQ(nsMKeys::n['Q'], 0);
+
+    // Esc is recorded at entry 27, also under scan codes or a running input.
+    GlobKmd_KnoSmenFlag = 1;
+    org2n[org2::ScanCodes] = 1;
+    org2n[org2::UniIS_Input] = 2;
+    Send(plat::WM_KEYDOWN, plat::VK_ESCAPE);
+    EXPECT_EQ(nsMKeys::n[plat::VK_ESCAPE], 1);
+    EXPECT_EQ(GlobKmd_KnoSmenFlag, 1);
+    org2n[org2::ScanCodes] = 0;
+    org2n[org2::UniIS_Input] = 0;
+
+    // Past state 1 the capture takes nothing, Esc included.
+    nsMKeys::nFlushProc();
+    GlobKmd_KnoSmenFlag = 2;
+    GlobKmd_KnoSmenKey = 'Q';
+    Send(plat::WM_KEYDOWN, plat::VK_ESCAPE);
+    Send(plat::WM_KEYDOWN, 'W');
+    EXPECT_EQ(nsMKeys::n[plat::VK_ESCAPE], 0);
+    EXPECT_EQ(nsMKeys::n['W'], 0);
+    EXPECT_EQ(GlobKmd_KnoSmenKey, 'Q');
     GlobKmd_KnoSmenFlag = 0;
 }
 
@@ -118,6 +138,54 @@ TEST(Dialogs, ColourClampsAndCustomSlots) {
     EXPECT_FLOAT_EQ(r, 1);
     EXPECT_FLOAT_EQ(g, 0);
     EXPECT_FLOAT_EQ(b, 0);
+}
+
+TEST(Dialogs, OpenFileTakesTheNameAndReturnsToTheDataFolder) {
+    char cwd[4096];
+    ASSERT_TRUE(getcwd(cwd, sizeof cwd));
+    char tmpl[] = "/tmp/zor_dlg_XXXXXX";
+    ASSERT_TRUE(mkdtemp(tmpl));
+    org2n_InitProc();
+    game_sys_dir0.Clear();
+    std::snprintf(game_sys_dir0.s, sizeof game_sys_dir0.s, "%s", tmpl);
+    std::snprintf(GlobalFileName00.s, sizeof GlobalFileName00.s, "old.txt");
+    plat::TestClearDialogAnswers();
+    struct Case { const char* answer; int chosen; const char* name; } cases[] = {
+        {"/x/level.txt", 1, "/x/level.txt"},
+        {nullptr, 0, "/x/level.txt"},  // cancelled: the last name stays
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        ASSERT_EQ(chdir("/"), 0);
+        plat::TestPushFileAnswer(c.answer);
+        nsMKeys::n['A'] = 1;
+        EXPECT_EQ(OpenFileDlg(), c.chosen);
+        EXPECT_STREQ(GlobalFileName00.s, c.name);
+        EXPECT_EQ(nsMKeys::n['A'], 0);
+        EXPECT_EQ(org2n[org2::WinExtraToolsOn], 0);
+        EXPECT_EQ(std::filesystem::current_path(), std::filesystem::canonical(tmpl));
+    }
+    ASSERT_EQ(chdir(cwd), 0);
+    std::filesystem::remove_all(tmpl);
+    game_sys_dir0.Clear();
+}
+
+TEST(Screen, RefusedRatesFallBackTo60) {
+    org2n_InitProc();
+    org2n[org2::MonitorFreq] = 0;
+    EXPECT_EQ(ChangeScreenResolution2(99999, 99999, 32, 100), 0);  // no such size at any rate
+    EXPECT_EQ(org2n[org2::MonitorFreq], 0);
+    plat::DevMode desk{};
+    ASSERT_TRUE(plat::EnumDisplaySettings(plat::ENUM_CURRENT_SETTINGS, &desk));
+    for (int rate : {100, 50}) {  // 50 is no choice and counts as 100
+        SCOPED_TRACE(rate);
+        org2n[org2::MonitorFreq] = 0;
+        EXPECT_EQ(ChangeScreenResolution2(640, 480, 32, rate), 1);
+        const int got = org2n[org2::MonitorFreq];
+        EXPECT_TRUE(got == 100 || got == 85 || got == 75 || got == 60) << got;
+        if (desk.displayFrequency == 60) EXPECT_EQ(got, 60);
+    }
+    plat::ChangeDisplaySettings(nullptr, 0);
 }
 
 TEST(FramePacing, PeriodLimiterSleepsTheRest) {
