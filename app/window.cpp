@@ -487,24 +487,9 @@ void OnKeyDown(int key) {
         }
         return;
     }
-    switch (org2n[org2::UniIS_Input]) {
-    case 0:
-    case 4:
-        nsMKeys::KeyDown(key);
-        break;
-    case 2:
-        if (CharPressed == 0) {
-            CharPressed = 1;
-            if (key == plat::VK_RETURN) org2n[org2::UniIS_Input] = 3;
-        }
-        break;
-    case 1:
-        nsUniIS::_String.clear();
-        org2n[org2::UniIS_Input] = 2;
-        break;
-    default:
-        break;
-    }
+    const int input = org2n[org2::UniIS_Input];
+    if (input == 0 || input == 4) nsMKeys::KeyDown(key);
+    else nsUniIS::WndKeyDown(key);  // a text input holds the keys
 }
 }  // namespace
 
@@ -529,7 +514,7 @@ plat::LResult WndProc(plat::Wnd wnd, unsigned msg, plat::WParam wParam, plat::LP
         OnKeyDown(static_cast<int>(wParam));
         return 0;
     case plat::WM_KEYUP:
-        CharPressed = 0;
+        nsUniIS::WndKeyUp();
         nsMKeys::KeyUp(static_cast<int>(wParam));
         return 0;
     case plat::WM_CHAR:
