@@ -145,6 +145,35 @@ TEST_F(BlendGl, BlendModesByNumber) {
   }
 }
 
+TEST(BlendRegisters, FixedPresetsFillEveryRegister) {
+  struct Case {
+    const char* name;
+    void (*preset)();
+    int fn[4], a0[4], a1[4];
+  } cases[] = {
+      {"AlfaBump1_Tex0", Kombin_AlfaBump1_Tex0, {3, 3, 100, 100}, {101, 200, 101, 202},
+       {0, 0, 0, 0}},
+      {"AlfaBump1_Tex1", Kombin_AlfaBump1_Tex1, {3, 5, 100, 200}, {107, 200, 107, 203},
+       {0, 0, 101, 202}},
+      {"an1_Tex0", Kombin_an1_Tex0, {0, 0, 200, 100}, {106, 200, 100, 202}, {101, 200, 100, 202}},
+      {"an1_Tex1", Kombin_an1_Tex1, {5, 0, 100, 100}, {107, 200, 100, 202}, {102, 200, 102, 202}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    tk_CmbSc(-1, -1, -1, -1);
+    tk0_(-1, -1, -1, -1);
+    tk1_(-1, -1, -1, -1);
+    c.preset();
+    const int fn[4] = {tkrgb, tkalf, tkrgbs, tkalfs};
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_EQ(fn[i], c.fn[i]) << i;
+      EXPECT_EQ(tk0[i], c.a0[i]) << i;
+      EXPECT_EQ(tk1[i], c.a1[i]) << i;
+      EXPECT_EQ(tk2[i], 0) << i;
+    }
+  }
+}
+
 TEST_F(BlendGl, PresetAn1Tex0OnItsUnit) {
   TexUnit(0, 0);
   glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_COMBINE);

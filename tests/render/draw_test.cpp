@@ -117,6 +117,37 @@ TEST_F(DrawGl, AlphaGradientsKeepTheirArgumentOrder) {
   NomBlend(0);
 }
 
+TEST_F(DrawGl, FrameGradientsRunFromInnerToOuterEdge) {
+  Begin();
+  NomBlend(38);
+  // Rectangle (60, 60, 100, 80), bars 20 wide; alpha 1 at the rectangle, 0 outside.
+  const struct {
+    int x, y;
+    bool bright;
+  } probes[] = {
+      {58, 100, true},  {41, 100, false},   // left bar
+      {161, 100, true}, {178, 100, false},  // right bar (negative width)
+      {110, 58, true},  {110, 41, false},   // bar under
+      {110, 141, true}, {110, 158, false},  // bar over
+  };
+  for (int corners : {0, 1}) {
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_CULL_FACE);
+    DrawAn1::Rama2D_AlfGra(60, 60, 100, 80, 20, 20, 20, corners, 1, 1, 0);
+    SCOPED_TRACE(corners);
+    EXPECT_TRUE(glIsEnabled(GL_CULL_FACE));
+    EXPECT_TRUE(PixelIs(110, 100, {0, 0, 0}));  // inside stays clear
+    for (const auto& p : probes) {
+      const int r = GlFixture::ReadPixel(p.x, p.y).r;
+      if (p.bright)
+        EXPECT_GT(r, 220) << p.x << ", " << p.y;
+      else
+        EXPECT_LT(r, 35) << p.x << ", " << p.y;
+    }
+  }
+  NomBlend(0);
+}
+
 TEST_F(DrawGl, CornerColoursAndLines) {
   Begin();
   DrawAn1::GradiQuad2D(mV3(1, 0, 0), mV3(0, 1, 0), mV3(0, 0, 1), mV3(1, 1, 1), 0, 0, 256, 256, 1);

@@ -63,19 +63,48 @@ TEST_F(LightGl, PresetTable) {
     unsigned mask;  // every light the preset leaves on
   } rows[] = {
       {2, 1, {0, 0, 5, 1}, {0.6f, 0.6f, 0.6f}, {0.8f, 0.9f, 0.7f}, {0, 0, 0}, 0x02},
+      {3, 1, {-12, 8, 18, 1}, {0.4f, 0.4f, 0.4f}, {0.9f, 0.2f, 0.1f}, {0, 0, 0}, 0x06},
+      {4, 1, {-2, 16, 16, 1}, {0.5f, 0.5f, 0.5f}, {0.9f, 0.5f, 0.5f}, {0.4f, 0.7f, 1}, 0x0e},
+      {4, 2, {8, 16, -16, 1}, {0, 0, 0}, {0.5f, 0.5f, 0.9f}, {0.8f, 0.6f, 0.3f}, 0x0e},
       {4, 3, {-9, 8, -12, 1}, {0, 0, 0}, {0.9f, 0.6f, 0.3f}, {0.2f, 0.4f, 1}, 0x0e},
+      {5, 5, {-20, 0, -50, 0}, {0.6f, 0.6f, 0.6f}, {0.7f, 0.8f, 0.8f}, {0.15f, 0.15f, 0.2f}, 0x60},
       {5, 6, {50, 6, 50, 0}, {0, 0, 0}, {0.8f, 0.8f, 0.7f}, {0.2f, 0.15f, 0.15f}, 0x60},
+      {6, 5, {-20, 0, -50, 0}, {0, 0, 0}, {0.7f, 0.8f, 0.8f}, {0.15f, 0.15f, 0.2f}, 0xe0},
+      {6, 6, {50, 6, 50, 0}, {0, 0, 0}, {0.8f, 0.8f, 0.7f}, {0.2f, 0.15f, 0.15f}, 0xe0},
       {6, 7, {0, 25, 0, 1}, {0.2f, 0.2f, 0.2f}, {0.9f, 0.9f, 0.9f}, {0, 0, 0}, 0xe0},
       {7, 1, {0, 0, 0, 0}, {0.3f, 0.4f, 0.5f}, {1, 0.8f, 0.7f}, {0.2f, 0.2f, 0.2f}, 0xe2},
+      {7, 5, {-20, 0, -50, 0}, {0, 0, 0}, {0.7f, 0.8f, 0.8f}, {0.15f, 0.15f, 0.2f}, 0xe2},
+      {7, 6, {50, 6, 50, 0}, {0, 0, 0}, {0.8f, 0.8f, 0.7f}, {0.2f, 0.15f, 0.15f}, 0xe2},
+      {7, 7, {0, 25, 0, 1}, {0.2f, 0.2f, 0.2f}, {0.9f, 0.9f, 0.9f}, {0, 0, 0}, 0xe2},
+      {8, 1, {0, 15, 12, 1}, {0.2f, 0.2f, 0.2f}, {0.8f, 0.5f, 0.5f}, {0.4f, 0.7f, 1}, 0x86},
       {8, 2, {9, 15, -12, 0}, {0.2f, 0.2f, 0.2f}, {0.5f, 0.5f, 0.8f}, {0.7f, 0.5f, 0.25f}, 0x86},
+      {8, 7, {0, 18, 0, 1}, {0, 0, 0}, {0.9f, 0.9f, 0.9f}, {0, 0, 0}, 0x86},
+      {9, 6, {-20, 25, -50, 0}, {0.7f, 0.7f, 0.7f}, {0.8f, 0.8f, 0.8f}, {0.15f, 0.15f, 0.2f}, 0xc0},
+      {9, 7, {0, 5, 0, 1}, {0, 0, 0}, {1, 1, 1}, {0.3f, 0.2f, 0.1f}, 0xc0},  // cube colour white
       {10, 4, {0, 0, 1, 1}, {0.25f, 0.25f, 0.25f}, {0.35f, 0.45f, 0.35f}, {0, 0.3f, 0.4f}, 0x70},
+      {10, 5, {0, 2, -4, 1}, {0, 0, 0}, {0.5f, 0.3f, 0.4f}, {0.4f, 0, 0}, 0x70},
+      {10, 6, {1, 3, 4, 0}, {0, 0, 0}, {0.4f, 0.4f, 0.3f}, {0.3f, 0.2f, 0.1f}, 0x70},
+      {21, 1, {0, 0, 0, 1}, {0, 0, 0}, {0.3f, 0.5f, 0.7f}, {0.4f, 0.7f, 1}, 0x07},
       {21, 2, {2, 4, 1, 1}, {0, 0, 0}, {0.5f, 0.5f, 0.9f}, {0, 0.6f, 0.5f}, 0x07},
+      {22, 1, {0, 1, 0, 1}, {0, 0, 0}, {0.3f, 0.5f, 0.7f}, {0.4f, 0.7f, 1}, 0x03},
+      {23, 1, {0, 1, 0, 1}, {0, 0, 0}, {0.7f, 0.5f, 0.3f}, {0.4f, 0.4f, 1}, 0x03},
+      {24, 1, {0, 1, 0, 1}, {0, 0, 0}, {0.6f, 0.5f, 0.7f}, {0, 0, 0}, 0x03},
       {25, 1, {0, 3, 0, 1}, {0, 0, 0}, {0.9f, 0, 0}, {0, 0, 0}, 0x03},
-      {101, 5, {2.5f, 5, -4.33f, 0}, {0.6f, 0.64f, 0.62f}, {0.9f, 0.7f, 0.75f},
-       {0.15f, 0.15f, 0.2f}, 0x20},
-      {112, 5, {0, 5, -5, 0}, {0.6f, 0.64f, 0.62f}, {0.9f, 0.7f, 0.75f}, {0.15f, 0.15f, 0.2f},
-       0x20},
   };
+  // Presets 101..112: light 5 alone at the clock positions, same colours.
+  const float clockXZ[12][2] = {{2.5f, -4.33f}, {4.33f, -2.5f}, {5, 0},     {4.33f, 2.5f},
+                                {2.5f, 4.33f},  {0, 5},         {-2.5f, 4.33f}, {-4.33f, 2.5f},
+                                {-5, 0},        {-4.33f, -2.5f}, {-2.5f, -4.33f}, {0, -5}};
+  for (int k = 0; k < 12; ++k) {
+    for (int i = 0; i < 8; ++i) glEnable(GL_LIGHT0 + i);
+    Svet::ProcCase(101 + k);
+    SCOPED_TRACE(101 + k);
+    EXPECT_EQ(LitMask(), 0x20u);
+    Expect3(5, GL_POSITION, clockXZ[k][0], 5, clockXZ[k][1], 0);
+    Expect3(5, GL_AMBIENT, 0.6f, 0.64f, 0.62f, 1);
+    Expect3(5, GL_DIFFUSE, 0.9f, 0.7f, 0.75f, 1);
+    Expect3(5, GL_SPECULAR, 0.15f, 0.15f, 0.2f, 1);
+  }
   for (const Row& r : rows) {
     for (int i = 0; i < 8; ++i) glEnable(GL_LIGHT0 + i);
     Svet::ProcCase(r.preset);
@@ -170,28 +199,42 @@ TEST_F(LightGl, RandomAndGameDrivenPresets) {
       EXPECT_GT(p[i], 12);
       EXPECT_LE(p[i], 24);
     }
+    EXPECT_FLOAT_EQ(p[3], 1);
   }
+  Expect3(2, GL_AMBIENT, 0, 0, 0, 1);
+  Expect3(2, GL_DIFFUSE, 0, 0.7f, 0.9f, 1);
+  Expect3(2, GL_SPECULAR, 0.3f, 0.6f, 0.9f, 1);
   struct Case {
     int gear, turbo;
-    float dif[3];
-    float z;
+    float amb[3], dif[3], spe[3];
+    float z, xr;  // x lies in (-xr, xr]
   } cases[] = {
-      {-1, 0, {0.8f, 0.5f, 0.6f}, -6}, {2, 1, {0.8f, 0.7f, 0.2f}, -6},
-      {2, 0, {0.7f, 0.8f, 0.9f}, -6},  {3, 1, {1, 0.8f, 0.2f}, -6},
-      {3, 0, {0.6f, 0.7f, 1}, -6},     {1, 1, {0.6f, 0.7f, 0.8f}, 2},
+      {-1, 0, {0.6f, 0.5f, 0.4f}, {0.8f, 0.5f, 0.6f}, {0.7f, 0.3f, 0.7f}, -6, 0.2f},
+      {2, 1, {0.6f, 0.6f, 0.5f}, {0.8f, 0.7f, 0.2f}, {0.5f, 0.4f, 0.2f}, -6, 0.5f},
+      {2, 0, {0.5f, 0.6f, 0.6f}, {0.7f, 0.8f, 0.9f}, {0.5f, 0.4f, 0.6f}, -6, 0.5f},
+      {3, 1, {0.6f, 0.6f, 0.5f}, {1, 0.8f, 0.2f}, {0.7f, 0.5f, 0}, -6, 1},
+      {3, 0, {0.5f, 0.6f, 0.6f}, {0.6f, 0.7f, 1}, {0.5f, 0.6f, 0.7f}, -6, 1},
+      {1, 1, {0.6f, 0.6f, 0.6f}, {0.6f, 0.7f, 0.8f}, {0.3f, 0.3f, 0.3f}, 2, 0.15f},
+      {-1, 1, {0.6f, 0.5f, 0.4f}, {0.8f, 0.5f, 0.6f}, {0.7f, 0.3f, 0.7f}, -6, 0.2f},
   };
   for (const Case& c : cases) {
     PlayerRuloModeForSvet = c.gear;
     org2n[org2::Medal_Turbo] = c.turbo;
-    Svet::ProcCase(11);
-    SCOPED_TRACE(c.gear);
-    EXPECT_EQ(LitMask(), 0x10u);
-    Expect3(4, GL_DIFFUSE, c.dif[0], c.dif[1], c.dif[2]);
-    float p[4];
-    Get(4, GL_POSITION, p);
-    EXPECT_FLOAT_EQ(p[2], c.z);
-    EXPECT_LE(p[0], 1);
-    EXPECT_GE(p[0], -1);
+    for (int k = 0; k < 10; ++k) {
+      Svet::ProcCase(11);
+      SCOPED_TRACE(testing::Message() << "gear " << c.gear << " turbo " << c.turbo);
+      EXPECT_EQ(LitMask(), 0x10u);
+      Expect3(4, GL_AMBIENT, c.amb[0], c.amb[1], c.amb[2], 1);
+      Expect3(4, GL_DIFFUSE, c.dif[0], c.dif[1], c.dif[2], 1);
+      Expect3(4, GL_SPECULAR, c.spe[0], c.spe[1], c.spe[2], 1);
+      float p[4];
+      Get(4, GL_POSITION, p);
+      EXPECT_FLOAT_EQ(p[1], 1);
+      EXPECT_FLOAT_EQ(p[2], c.z);
+      EXPECT_FLOAT_EQ(p[3], 1);
+      EXPECT_LE(p[0], c.xr + 1e-5f);
+      EXPECT_GT(p[0], -c.xr);
+    }
   }
   PlayerRuloModeForSvet = 0;
   org2n[org2::Medal_Turbo] = 0;
@@ -259,6 +302,28 @@ TEST_F(LightGl, FogPresets) {
   EXPECT_FLOAT_EQ(v, 150);
   glGetFloatv(GL_FOG_END, &v);
   EXPECT_FLOAT_EQ(v, 900);
+
+  Fog_ProcCase(2, 0.25f, 0, 1, 0.5f);
+  EXPECT_EQ(GetInt(GL_FOG_MODE), GLint(GL_EXP));
+  glGetFloatv(GL_FOG_DENSITY, &v);
+  EXPECT_FLOAT_EQ(v, 0.005f);
+  glGetFloatv(GL_FOG_COLOR, c);
+  EXPECT_FLOAT_EQ(c[1], 1);
+  EXPECT_FLOAT_EQ(c[2], 0.5f);
+  EXPECT_FLOAT_EQ(c[3], 0.25f);
+
+  ArenV[1].FogClr[0] = 0.25f;
+  ArenV[1].FogClr[3] = 0.5f;
+  Fog_ProcCase(11, 1, 1, 1, 1);  // the stage's colour, not the arguments
+  EXPECT_EQ(GetInt(GL_FOG_MODE), GLint(GL_LINEAR));
+  glGetFloatv(GL_FOG_COLOR, c);
+  EXPECT_FLOAT_EQ(c[0], 0.25f);
+  EXPECT_FLOAT_EQ(c[3], 0.5f);
+  glGetFloatv(GL_FOG_START, &v);
+  EXPECT_FLOAT_EQ(v, 150);
+  glGetFloatv(GL_FOG_END, &v);
+  EXPECT_FLOAT_EQ(v, 900);
+  ArenV[1].SbrosZna();
 
   ArenV[1].FogClr[2] = 0.75f;
   Fog_ProcCase(13, 1, 0, 0, 0);
