@@ -81,7 +81,7 @@ void Pro_ZOR_Elements::DrawFPSec() const {
 void Pro_ZOR_Elements::EditLin1_Draw(const t_LinesPole1* panel) const {
   if (panel == nullptr) return;
   NomBlend(0);
-  ColorMatF(1, 1, 0.1f, 0.5f);
+  ColorMatF(1, 0.1f, 0.5f, 0.4f);
   Tex_KombiCase(1, 0, 0, -1, 0);
   panel->DrawWndBase();
   if (panel->Collapsed) return;

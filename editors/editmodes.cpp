@@ -365,8 +365,8 @@ int Shaders_Step() {
   Print2D(cx, 60, 1, 0, 100, 0, 0, 0, 0, 0);
   TBufUpdate(0, 0, "*  OnlyUp  u  Signal= %d (%d)", k[8].Get_Signal(), Glob_vvodF);
   Print2D(cx, 80, 1, 0, 100, 0, 0, 0, 0, 0);
-  RenderInputString();
   if (began) End2D();
+  RenderInputString();
   return 1;
 }
 

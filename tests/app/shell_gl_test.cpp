@@ -238,6 +238,35 @@ TEST_F(ShellGl, RegistrationMakesTheSixModesAndTheirTenTransitions) {
   EXPECT_EQ(WrkOne.Inited, 1);
 }
 
+// The colour left current tells which part of the line panel was drawn last.
+TEST_F(ShellGl, TheLinePanelDrawsInItsThreeColours) {
+  ASSERT_EQ(LoadGeneralRes(), 1);
+  ASSERT_EQ(ZOR_ELS.init_Sbor(), 1);
+  struct Case {
+    int collapsed, cursorLine;
+    float r, g, b, a;
+  };
+  const Case cases[] = {{1, 3, 0.1f, 0.5f, 0.4f, 1},    // background only
+                        {0, 3, 0.6f, 0.6f, 0.3f, 0.5f},  // highlighted line
+                        {0, 8, 0.3f, 1, 1, 1}};          // no line of 1..7 under the cursor
+  t_LinesPole1& panel = ZOR_ELS.EditLin1;
+  for (const Case& c : cases) {
+    panel.Collapsed = c.collapsed;
+    panel.KursorLine = c.cursorLine;
+    ASSERT_EQ(Begin2D(0, Ekran.W, 0, Ekran.H), 1);
+    ZOR_ELS.EditLin1_Draw(&panel);
+    End2D();
+    GLfloat rgba[4] = {0, 0, 0, 0};
+    glGetFloatv(GL_CURRENT_COLOR, rgba);
+    EXPECT_NEAR(rgba[0], c.r, 1e-3) << c.collapsed << " " << c.cursorLine;
+    EXPECT_NEAR(rgba[1], c.g, 1e-3) << c.collapsed << " " << c.cursorLine;
+    EXPECT_NEAR(rgba[2], c.b, 1e-3) << c.collapsed << " " << c.cursorLine;
+    EXPECT_NEAR(rgba[3], c.a, 1e-3) << c.collapsed << " " << c.cursorLine;
+  }
+  panel.KursorLine = -1;
+  ZOR_ELS.EditLin1_Draw(nullptr);  // nothing without a panel
+}
+
 TEST_F(ShellGl, AChosenStageWaitsThenTakesALoadedVehicleAndStartsTheGame) {
   ASSERT_EQ(LoadGeneralRes(), 1);
   Rulo[3].mF[5] = 7.5f;
@@ -343,6 +372,61 @@ TEST_F(ShellGl, BackFromTheMenuTheWorldPausesUnlessAStageWasJustLoaded) {
   GameChangeStatus = 0;
 }
 
+TEST_F(ShellGl, LeavingTheGameShowsTheResultsOrPausesIt) {
+  ASSERT_EQ(LoadGeneralRes(), 1);
+  struct Case {
+    int result, frame, status;
+  };
+  const Case cases[] = {{1, 7, 20}, {0, -1, 10}};  // results frame; paused
+  for (const Case& c : cases) {
+    glaz1[0] = 75;
+    org2n[org2::Car_ZoomLook] = 1;
+    G_EtapResult = c.result;
+    GameChangeStatus = 20;
+    MenuStandin_LastSetFrm = -1;
+    EXPECT_EQ(ippi_zor1::Game_ToMenu(), 1);
+    EXPECT_EQ(glaz1[0], 60);
+    EXPECT_EQ(org2n[org2::Car_ZoomLook], 0);
+    EXPECT_EQ(MenuStandin_LastSetFrm, c.frame) << c.result;
+    EXPECT_EQ(GameChangeStatus, c.status) << c.result;
+  }
+  G_EtapResult = 0;
+  GameChangeStatus = 0;
+}
+
+TEST_F(ShellGl, EnteringTheGameOrTheTestScreenClearsTheHintsAndSetsTheView) {
+  ASSERT_EQ(LoadGeneralRes(), 1);
+  const double fov = glaz1_GlobFOV_const;
+  glaz1_GlobFOV_const = 72;
+  menu::NowHint1_E = menu::NowHint2_E = 1;
+  org2n[org2::Kursor0Mute] = 0;
+  gFrameTime = 40;
+  EXPECT_EQ(ippi_zor1::Menu_ToGame(), 1);
+  EXPECT_EQ(glaz1[0], 72);
+  EXPECT_EQ(menu::NowHint1_E + menu::NowHint2_E, 0);
+  EXPECT_EQ(AfterTime_Hint1, 1650);
+  EXPECT_EQ(gFrameTime, 1);
+  EXPECT_EQ(GameChangeStatus, 20);
+  EXPECT_EQ(org2n[org2::Kursor0Mute], 1);
+
+  menu::NowHint1_E = menu::NowHint2_E = 1;
+  AfterTime_Hint1 = 0;
+  gFrameTime = 40;
+  EXPECT_EQ(ippi_zor1::Menu_ToShaders(), 1);
+  EXPECT_EQ(glaz1[0], 90);
+  EXPECT_EQ(menu::NowHint1_E + menu::NowHint2_E, 0);
+  EXPECT_EQ(AfterTime_Hint1, 1650);
+  EXPECT_EQ(org2n[org2::MouseControlView], 1);
+  EXPECT_EQ(gFrameTime, 1);
+  org2n[org2::Car_ZoomLook] = 1;
+  EXPECT_EQ(ippi_zor1::Shaders_ToMenu(), 1);
+  EXPECT_EQ(org2n[org2::MouseControlView], 0);
+  EXPECT_EQ(org2n[org2::Car_ZoomLook], 0);
+  EXPECT_EQ(glaz1[0], 60);  // the menu's standard viewport
+  glaz1_GlobFOV_const = fov;
+  GameChangeStatus = 0;
+}
+
 TEST_F(ShellGl, DigitKeysChooseWeaponsAndFourAndFiveChooseTheSame) {
   ASSERT_EQ(LoadGeneralRes(), 1);
   Glob_BuksGameAfterMenu = 0;
@@ -445,6 +529,35 @@ TEST_F(ShellGl, LandEditorStopsOnAnUnloadedLandAndClampsTheVertex) {
   EXPECT_EQ(LandSelectedVertex[15], 10);
   Land[15].MainSbros();
   LandSelected = 0;
+}
+
+TEST_F(ShellGl, LandEditorCopiesSecondTexCoordsBetweenVerticesByCtrlDigits) {
+  ASSERT_EQ(LoadGeneralRes(), 1);
+  cTerra& t = Land[3];
+  t.LoadedE = 1;
+  t.VertLast = 9;
+  t.VertInRow = 5;
+  t.mUV2 = new float[10][2]();
+  t.mUV2[2][0] = 0.25f;
+  t.mUV2[2][1] = 0.75f;
+  LandSelected = 3;
+  // Ctrl+1 on vertex 2 takes the first clipboard, Ctrl+2 on vertex 7 writes it.
+  const int steps[][2] = {{2, '1'}, {7, '2'}};
+  for (const auto& st : steps) {
+    LandSelectedVertex[3] = st[0];
+    gMilli += 100000;
+    nsMKeys::n[17] = 1;
+    nsMKeys::n[st[1]] = 1;
+    EXPECT_EQ(ippi_zor1::EditLands_Step(), 1);
+    nsMKeys::n[17] = 0;
+    nsMKeys::n[st[1]] = 0;
+  }
+  EXPECT_FLOAT_EQ(t.mUV2[7][0], 0.25f);
+  EXPECT_FLOAT_EQ(t.mUV2[7][1], 0.75f);
+  EXPECT_FLOAT_EQ(t.mUV2[2][0], 0.25f);
+  t.MainSbros();
+  LandSelected = 0;
+  LandSelectedVertex[3] = 0;
 }
 
 TEST_F(ShellGl, AMissingCommandFileEndsOnlyTheFirstFrameOfItsMode) {
