@@ -406,11 +406,12 @@ void Print2D(short x, short y, short centre, short vcentre, short font, short gr
   if (b->Stat[orgT_TBuf_::n_Bukv] < start + cut + 1) return;
   short first = 0, last = 0;
   int px = x, py = y;
+  // The model-view matrix is reset before the font is checked.
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
   if (font < 100) {
     if (!WFontRange(font, first, last) || org_WFont[font].Outline > 0) return;
     const t_WFont& f = org_WFont[font];
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
     if (centre && font <= orgT_TBuf.WFontKlv) {
       if (start + cut != 0) {
         px -= TBufWidth(group, index, font, true, start, cut) / 2;
@@ -426,8 +427,6 @@ void Print2D(short x, short y, short centre, short vcentre, short font, short gr
     const int n = font - 100;
     if (!TexFontRange(n, first, last)) return;
     const t_TexFont& f = tex_font[n];
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
     Print_ProjAutoTexBind(n);
     if (centre && n <= orgT_TBuf.ProjKlv) {
       if (start + cut != 0) {

@@ -9,7 +9,7 @@ struct Arena_vars {
   float SunAmbient[3];  // colours of the sun (light 0)
   float SunDiffuse[3];
   float SunSpecular[3];
-  int NomEtap = 0;      // stage number (shell stand-in addition)
+  int EtapNom = 0;      // stage number
 
   Arena_vars();
   // All fields to their defaults.

@@ -113,12 +113,20 @@ TEST_F(PrintGl, RefusedCalls) {
   glClear(GL_COLOR_BUFFER_BIT);
   Print2D(20, 50, 0, 0, 100, 0, 1, 0, 0, 0);  // not in 2D mode
   EXPECT_FALSE(InkBox(x0, y0, x1, y1));
-  const short bad[][2] = {{13, 1}, {-1, 1}, {99, 1}, {116, 1}, {101, 1}, {100, 95}, {100, -1}};
+  // Font, index, and whether the model-view matrix is reset all the same
+  // (a bad font is found after the reset, a bad buffer before it).
+  const short bad[][3] = {{13, 1, 1},  {-1, 1, 1},  {99, 1, 1},  {116, 1, 1},
+                          {101, 1, 1}, {100, 95, 0}, {100, -1, 0}};
   for (const auto& b : bad) {
     Begin();
+    glMatrixMode(GL_MODELVIEW);
+    glTranslatef(7, 0, 0);
     Print2D(20, 50, 0, 0, b[0], 0, b[1], 0, 0, 0);
+    GLfloat m[16];
+    glGetFloatv(GL_MODELVIEW_MATRIX, m);
     End2D();
     EXPECT_FALSE(InkBox(x0, y0, x1, y1)) << b[0] << " " << b[1];
+    EXPECT_EQ(m[12], b[2] ? 0.0f : 7.0f) << b[0] << " " << b[1];
   }
   // The DByte flag hides a buffer.
   gr_TBuf[0][1].Stat[orgT_TBuf_::n_DByte] = 1;
