@@ -183,7 +183,9 @@ TEST(Screen, RefusedRatesFallBackTo60) {
         EXPECT_EQ(ChangeScreenResolution2(640, 480, 32, rate), 1);
         const int got = org2n[org2::MonitorFreq];
         EXPECT_TRUE(got == 100 || got == 85 || got == 75 || got == 60) << got;
-        if (desk.displayFrequency == 60) EXPECT_EQ(got, 60);
+        if (desk.displayFrequency == 60) {
+            EXPECT_EQ(got, 60);
+        }
     }
     plat::ChangeDisplaySettings(nullptr, 0);
 }
