@@ -121,6 +121,20 @@ void Styles(bool extended, unsigned& style, unsigned& exStyle) {
     style |= plat::WS_CLIPSIBLINGS | plat::WS_CLIPCHILDREN;
 }
 
+// Creates the main window with the styles of its path; on failure the log
+// line and box of message 9. 1 / 0.
+int MakeMainWindow(bool extended, plat::Rect rc) {
+    unsigned style = 0, exStyle = 0;
+    Styles(extended, style, exStyle);
+    plat::AdjustWindowRectEx(&rc, style, exStyle);
+    hWnd = plat::CreateWindowEx(exStyle, kMainClass, "ZOR104", style, 0, 0, rc.right - rc.left,
+                                rc.bottom - rc.top);
+    if (hWnd) return 1;
+    KillGLWindow();
+    ErrBox(9, 5, plat::MB_ICONWARNING);
+    return 0;
+}
+
 void ShowMain() {
     plat::ShowWindow(hWnd, plat::SW_SHOW);
     plat::SetForegroundWindow(hWnd);
@@ -304,16 +318,7 @@ int CreateGLWindow() {
     if (Ekran.FullScreen && !ChangeScreenResolution2(Ekran.W, Ekran.H, Ekran.ClrBits, 100)) {
         if (!AskWindowed()) return 0;
     }
-    unsigned style = 0, exStyle = 0;
-    Styles(false, style, exStyle);
-    plat::AdjustWindowRectEx(&rc, style, exStyle);
-    hWnd = plat::CreateWindowEx(exStyle, kMainClass, "ZOR104", style, 0, 0, rc.right - rc.left,
-                                rc.bottom - rc.top);
-    if (!hWnd) {
-        KillGLWindow();
-        ErrBox(9, 5, plat::MB_ICONWARNING);
-        return 0;
-    }
+    if (!MakeMainWindow(false, rc)) return 0;
     FillPfd(gPfdMain, gPfdMainSet);
     const int failed = MainContext(plat::ChoosePixelFormat(hDC = plat::GetDC(hWnd), gPfdMain));
     if (failed) {
@@ -341,16 +346,7 @@ bool InitExtendedGLWindow(bool) {
             !AskWindowed())
             return false;
     }
-    unsigned style = 0, exStyle = 0;
-    Styles(true, style, exStyle);
-    plat::AdjustWindowRectEx(&rc, style, exStyle);
-    hWnd = plat::CreateWindowEx(exStyle, kMainClass, "ZOR104", style, 0, 0, rc.right - rc.left,
-                                rc.bottom - rc.top);
-    if (!hWnd) {
-        KillGLWindow();
-        ErrBox(9, 5, plat::MB_ICONWARNING);
-        return false;
-    }
+    if (!MakeMainWindow(true, rc)) return false;
     plat::PixelFormatAttribs want{};
     want.red = want.green = want.blue = want.alpha = 8;
     want.depth = Ekran.DepthBits;
