@@ -47,7 +47,11 @@ class ShellGl : public GlFixture {
     std::memcpy(savedOrg_, org2n, sizeof savedOrg_);
     org2n[org2::State2D] = 0;
     savedEkran_ = Ekran;
-    savedMilli_ = gMilli;
+    // The clock only runs forward between tests: commands remember when they
+    // last fired, so each test starts well after anything earlier.
+    static unsigned testClock = 1000000;
+    testClock += 10000000;
+    gMilli = testClock;
     SetScreen(1024, 768);
     char tmpl[] = "/tmp/zor_shell_XXXXXX";
     ASSERT_NE(mkdtemp(tmpl), nullptr);
@@ -72,7 +76,6 @@ class ShellGl : public GlFixture {
     fs::remove_all(dir_);
     std::memcpy(org2n, savedOrg_, sizeof savedOrg_);
     Ekran = savedEkran_;
-    gMilli = savedMilli_;
   }
   static void SetScreen(int w, int h) {
     Ekran.W = static_cast<unsigned short>(w);
@@ -88,7 +91,6 @@ class ShellGl : public GlFixture {
   char cwd_[4096];
   int savedOrg_[7501];
   t_Main_Ekran savedEkran_;
-  unsigned savedMilli_ = 0;
 };
 
 TEST_F(ShellGl, LoadsTheGeneralResourcesWithTheirDefaultsAndLayout) {
