@@ -212,7 +212,7 @@ class MaterialGl : public RenderGl {
     Material_RS::PredBind = -10;
     MatRS_InitProc();
   }
-  static float Spec(GLenum face) {
+  static float SpecularRed(GLenum face) {
     float v[4] = {0, 0, 0, 0};
     glGetMaterialfv(face, GL_SPECULAR, v);
     return v[0];
@@ -228,25 +228,25 @@ TEST_F(MaterialGl, BindShortcutSkipsTheMaterialOfTheLastBind) {
   a.Emission[0] = 0.25f;
   b.Specular[0] = 0.75f;
   Material_RS::Bind(a, 1);
-  EXPECT_FLOAT_EQ(Spec(GL_FRONT), 0.5f);
+  EXPECT_FLOAT_EQ(SpecularRed(GL_FRONT), 0.5f);
   float shin = 0;
   glGetMaterialfv(GL_FRONT, GL_SHININESS, &shin);
   EXPECT_FLOAT_EQ(shin, a.Shininess);
   // Specular's fourth float is emission red.
-  float spec[4];
-  glGetMaterialfv(GL_FRONT, GL_SPECULAR, spec);
-  EXPECT_FLOAT_EQ(spec[3], 0.25f);
+  float specular[4];
+  glGetMaterialfv(GL_FRONT, GL_SPECULAR, specular);
+  EXPECT_FLOAT_EQ(specular[3], 0.25f);
 
   const float poke[4] = {0.1f, 0.1f, 0.1f, 1};
   glMaterialfv(GL_FRONT, GL_SPECULAR, poke);
   Material_RS::Bind(a, 1);  // same material: no material calls
-  EXPECT_FLOAT_EQ(Spec(GL_FRONT), 0.1f);
+  EXPECT_FLOAT_EQ(SpecularRed(GL_FRONT), 0.1f);
   Material_RS::Bind(b, 1);
   Material_RS::Bind(a, 1);  // another one in between: issued again
-  EXPECT_FLOAT_EQ(Spec(GL_FRONT), 0.5f);
+  EXPECT_FLOAT_EQ(SpecularRed(GL_FRONT), 0.5f);
 
   Material_RS::Bind(b, 3);
-  EXPECT_FLOAT_EQ(Spec(GL_BACK), 0.75f);
+  EXPECT_FLOAT_EQ(SpecularRed(GL_BACK), 0.75f);
   EXPECT_EQ(Material_RS::PredBind, 71);
 }
 
@@ -258,7 +258,7 @@ TEST_F(MaterialGl, FaceZeroSetsOnlyTheColour) {
   glDisable(GL_COLOR_MATERIAL);
   Material_RS::Bind(a, 0);
   EXPECT_TRUE(glIsEnabled(GL_COLOR_MATERIAL));
-  EXPECT_NE(Spec(GL_FRONT), 0.9f);
+  EXPECT_NE(SpecularRed(GL_FRONT), 0.9f);
   EXPECT_EQ(Material_RS::PredBind, -10);
   float c[4];
   Colour(c);
