@@ -155,8 +155,8 @@ int LoadMsgBase() {
         for (int k = 0; k < 2; ++k) {
             getline(line);
             std::string t = TextTrimS(line);
+            // The block is zeroed: the slot's last byte stays the terminator.
             char* slot = msgbase + (size_t(2) * size_t(i) + size_t(k)) * kSlot;
-            std::memset(slot, 0, kSlot);
             std::strncpy(slot, t.c_str(), kSlot - 1);
         }
     }

@@ -1,14 +1,14 @@
 #include "app/ikmd.h"
 
-#include <climits>
-#include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <new>
 
 #include "app/keys.h"
 #include "app/stacks.h"
 #include "foundation/bytelenta.h"
 #include "foundation/clock.h"
+#include "foundation/files.h"
 #include "foundation/helpers.h"
 #include "foundation/log.h"
 #include "foundation/switches.h"
@@ -31,7 +31,7 @@ namespace {
 int LockEntry(int e) { return (e >= 1 && e <= org2::Last) ? e : 0; }
 
 // A key of a command reads down when it is a state index 1..320 that is set.
-int KeyIsDown(int k) { return (k > 0 && k <= nsMKeys::n_Last && nsMKeys::n[k] != 0) ? 1 : 0; }
+int KeyIsDown(int k) { return k > 0 ? nsMKeys::IsDown(k) : 0; }
 }  // namespace
 
 int IK_::TryKmd(int mode) {
@@ -232,79 +232,14 @@ void IK_::SelectKmdCase(int kmdCase) {
 }
 
 namespace {
-int IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
-
-// A text file read whole, CRLF taken as one line end, read the way the
-// stream readers do: numbers skip white space, lines run to the next LF.
-struct TxtCursor {
-  std::string buf;
-  size_t pos = 0;
-
-  int Open(const char* path) {
-    std::FILE* f = std::fopen(path, "rb");
-    if (!f) return 0;
-    char chunk[4096];
-    size_t got;
-    while ((got = std::fread(chunk, 1, sizeof(chunk), f)) > 0) buf.append(chunk, got);
-    std::fclose(f);
-    std::string clean;
-    clean.reserve(buf.size());
-    for (size_t i = 0; i < buf.size(); i++) {
-      if (buf[i] == '\r' && (i + 1 == buf.size() || buf[i + 1] == '\n')) continue;
-      clean.push_back(buf[i]);
-    }
-    buf.swap(clean);
-    return 1;
-  }
-  // One line without its end; 0 at the end of the text.
-  int Line(std::string& out) {
-    out.clear();
-    if (pos >= buf.size()) return 0;
-    const size_t e = buf.find('\n', pos);
-    if (e == std::string::npos) {
-      out = buf.substr(pos);
-      pos = buf.size();
-    } else {
-      out = buf.substr(pos, e - pos);
-      pos = e + 1;
-    }
-    return 1;
-  }
-  void SkipLine() {
-    std::string dummy;
-    Line(dummy);
-  }
-  // One character; 0 at the end.
-  int Char() {
-    if (pos >= buf.size()) return 0;
-    pos++;
-    return 1;
-  }
-  // A signed 16-bit decimal after white space; 0 when there is none or it
-  // does not fit.
-  int Short(short& out) {
-    while (pos < buf.size() && IsBlank(buf[pos])) pos++;
-    size_t p = pos;
-    bool neg = false;
-    if (p < buf.size() && (buf[p] == '-' || buf[p] == '+')) {
-      neg = buf[p] == '-';
-      p++;
-    }
-    long v = 0;
-    size_t digits = 0;
-    while (p < buf.size() && buf[p] >= '0' && buf[p] <= '9') {
-      if (v <= 100000) v = v * 10 + (buf[p] - '0');
-      p++;
-      digits++;
-    }
-    if (digits == 0) return 0;
-    if (neg) v = -v;
-    if (v < SHRT_MIN || v > SHRT_MAX) return 0;
-    pos = p;
-    out = static_cast<short>(v);
-    return 1;
-  }
-};
+// A signed 16-bit decimal after white space; 0 when there is none or it
+// does not fit.
+int ReadShort(std::istream& in, short& out) {
+  short v = 0;
+  if (!(in >> v)) return 0;
+  out = v;
+  return 1;
+}
 
 int FinishLoad(IK_& k) {
   k.ProverKmd();
@@ -319,17 +254,17 @@ int FinishLoad(IK_& k) {
 
 int IK_::LoadFromTxt(const std::string& path) {
   if (!n) return 0;
-  TxtCursor t;
-  if (!t.Open(path.c_str())) return 0;
-  t.SkipLine();
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return 0;
+  streamGetToZ1310(in);
   short vals[n_Last + 1];
   for (int i = 0; i <= n_Last; i++) {
-    if (!t.Short(vals[i])) {
+    if (!ReadShort(in, vals[i])) {
       LogInfo("\n IK_::LoadFromTxt(%s): value %d missing or out of range\n", path.c_str(), i);
       n[n_NowStatus] = 0;
       return 0;
     }
-    t.SkipLine();
+    streamGetToZ1310(in);
   }
   std::memcpy(n, vals, sizeof(vals));
   return FinishLoad(*this);
@@ -367,31 +302,33 @@ int GroupFails(int g, const char* path, const char* why) {
 
 int LoadIKmdGru(const char* path, const std::string&) {
   if (!path || !path[0]) return 0;
-  TxtCursor t;
-  if (!t.Open(path)) return 0;
-  t.SkipLine();
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return 0;
+  streamGetToZ1310(in);
   short g = 0;
-  if (!t.Short(g) || g < 0 || g > grX_IK_Last) {
+  if (!ReadShort(in, g) || g < 0 || g > grX_IK_Last) {
     LogInfo("\n LoadIKmdGru(%s): no group number 0..%d\n", path, grX_IK_Last);
     return 0;
   }
   FreeGroup(g);
   short count = 0;
-  if (!t.Short(count) || count < 1) return GroupFails(g, path, "no element count");
-  t.Char();
+  if (!ReadShort(in, count) || count < 1) return GroupFails(g, path, "no element count");
+  StreamEatLineEnd(in);
   gr_IK[g] = new (std::nothrow) IK_[count];
   if (!gr_IK[g]) return GroupFails(g, path, "no memory");
   gr_IK_Last[g] = static_cast<short>(count - 1);
   for (int e = 0; e < count; e++) {
     std::string comment, file, tag;
     short k = 0;
-    if (!t.Line(comment) || !t.Short(k)) return GroupFails(g, path, "element index missing");
+    if (!StreamReadLine(in, comment) || !ReadShort(in, k))
+      return GroupFails(g, path, "element index missing");
     if (k < 0) return GroupFails(g, path, "negative element index");
     if (k > count - 1) k = static_cast<short>(count - 1);
     IK_& item = gr_IK[g][k];
     if (item.n[IK_::n_NowStatus] != 0) return GroupFails(g, path, "element index used twice");
-    t.Char();
-    if (!t.Line(file) || !t.Line(tag)) return GroupFails(g, path, "file or tag line missing");
+    StreamEatLineEnd(in);
+    if (!StreamReadLine(in, file) || !StreamReadLine(in, tag))
+      return GroupFails(g, path, "file or tag line missing");
     if (!item.LoadBin(TextTrimS(file), TextTrimS(tag))) return GroupFails(g, path, "element not loaded");
   }
   return 1;

@@ -22,18 +22,14 @@ int KmdCase_2_Step = 0;
 int KmdCase_2_YchNom = 0;
 int KmdCase_2_PredYchNom = 0;
 
-// Shared with the resource loading (buffer numbers), the editors and the
-// game mode (their states); weak so that an owner's definition takes over.
-__attribute__((weak)) int KmdCase_2_TBuf = 0;
-__attribute__((weak)) int PrikOn_StringE = 0;
-__attribute__((weak)) int PrikOn_Step = 0;
-__attribute__((weak)) int PrikName_TBuf = 0;
-__attribute__((weak)) int SelFgrCoordLine_StringE = 0;
-__attribute__((weak)) int SelFgrCoordLine_Step = 0;
-__attribute__((weak)) int SelFgrCoordLine_TBuf = 0;
-__attribute__((weak)) int InputUserName_StringE = 0;
-__attribute__((weak)) int GLob_InputNameActive = 0;
-__attribute__((weak)) int UserName_TBuf = 0;
+// States of the inputs the editors and the menus open (their buffer numbers
+// are reserved by the resource loading).
+int PrikOn_StringE = 0;
+int PrikOn_Step = 0;
+int SelFgrCoordLine_StringE = 0;
+int SelFgrCoordLine_Step = 0;
+int InputUserName_StringE = 0;
+int GLob_InputNameActive = 0;
 
 Klient_UniIS InputInt_Klient(3);
 Klient_UniIS InputFlo_Klient(4);

@@ -483,9 +483,8 @@ void OnKeyDown(int key) {
         }
         return;
     }
-    const int input = org2n[org2::UniIS_Input];
-    if (input == 0 || input == 4) nsMKeys::KeyDown(key);
-    else nsUniIS::WndKeyDown(key);  // a text input holds the keys
+    if (nsMKeys::TextInputHoldsKeys()) nsUniIS::WndKeyDown(key);
+    else nsMKeys::KeyDown(key);
 }
 }  // namespace
 
@@ -587,10 +586,9 @@ int GetNewColor(float& r, float& g, float& b, int slot) {
     static unsigned rgbCurrent = 0;
     static unsigned acrCustClr[16] = {};
     if (slot > 0) {
-        auto clamp01 = [](float& v) { v = v < 0 ? 0 : (v > 1 ? 1 : v); };
-        clamp01(r);
-        clamp01(g);
-        clamp01(b);
+        TrambuemFlo(0, r, 1);
+        TrambuemFlo(0, g, 1);
+        TrambuemFlo(0, b, 1);
         rgbCurrent = unsigned(r * 255) | (unsigned(g * 255) << 8) | (unsigned(b * 255) << 16);
         // Custom slots 10..25 hold 0..15; anything above has no slot.
         if (slot >= 10 && slot <= 25) acrCustClr[slot - 10] = rgbCurrent;

@@ -17,7 +17,7 @@
 #include "render/camera.h"
 #include "render/glext2.h"
 #include "render/mdlgru.h"
-#include "scene/scene_mesh_standin.h"
+#include "scene/scene.h"
 
 namespace {
 
@@ -181,14 +181,14 @@ void DrawMeshes(benchmark::State& state, int forceRAM) {
   const int meshes = MdlGVBO[0].MeshKlv;
   for (auto _ : state) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    RenderSys2_Bind_MGru(0, forceRAM);
+    RenderSys2::Bind_MGru(0, forceRAM);
     for (int i = 0; i < 1000; ++i) {
       glPushMatrix();
       glTranslatef(static_cast<float>((i % 40) * 3 - 60), 0, static_cast<float>((i / 40) * -4 + 20));
       _Mesh_Sbor::DrawMesh_EmptyTC(i % meshes);
       glPopMatrix();
     }
-    RenderSys2_BindClear_MGru();
+    RenderSys2::BindClear_MGru();
     glFinish();
   }
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()),

@@ -43,10 +43,7 @@ void Box0::SetHalfs(float ax, float ay, float az) {
   height = 2 * hy;
 }
 
-namespace {
-
-// The 12 edges of the box lo..hi as 24 vertices.
-void EdgeVertices(float x0, float y0, float z0, float x1, float y1, float z1) {
+void BoxEdgeVertices(float x0, float y0, float z0, float x1, float y1, float z1) {
   // bottom
   glVertex3f(x0, y0, z0); glVertex3f(x1, y0, z0);
   glVertex3f(x1, y0, z0); glVertex3f(x1, y0, z1);
@@ -64,12 +61,10 @@ void EdgeVertices(float x0, float y0, float z0, float x1, float y1, float z1) {
   glVertex3f(x0, y0, z1); glVertex3f(x0, y1, z1);
 }
 
-}  // namespace
-
 void Box0::_DrawLocal() const {
   glLineWidth(2);
   glBegin(GL_LINES);
-  EdgeVertices(-hx, -hy, -hz, hx, hy, hz);
+  BoxEdgeVertices(-hx, -hy, -hz, hx, hy, hz);
   glEnd();
   glLineWidth(1);
 }
@@ -92,8 +87,8 @@ int Box0_GetInerCoord(float px, float py, float pz, const Box0* b, float& ox, fl
 
 void Box0_Draw1(const Box0* b) {
   glBegin(GL_LINES);
-  EdgeVertices(b->GetMinX(), b->GetMinY(), b->GetMinZ(), b->GetMaxX(), b->GetMaxY(),
-               b->GetMaxZ());
+  BoxEdgeVertices(b->GetMinX(), b->GetMinY(), b->GetMinZ(), b->GetMaxX(), b->GetMaxY(),
+                  b->GetMaxZ());
   glEnd();
 }
 
@@ -148,7 +143,7 @@ void cdAABB::Draw() const {
   glEnable(GL_COLOR_MATERIAL);
   glColor3f(colour.x, colour.y, colour.z);
   glBegin(GL_LINES);
-  EdgeVertices(-halfs.x, -halfs.y, -halfs.z, halfs.x, halfs.y, halfs.z);
+  BoxEdgeVertices(-halfs.x, -halfs.y, -halfs.z, halfs.x, halfs.y, halfs.z);
   glEnd();
   glFinish();
   glPopMatrix();

@@ -67,6 +67,8 @@ int Box0_GetInerCoord(float px, float py, float pz, const Box0* b, float& ox, fl
                       float& oz);
 // Wire frame at the box's world place.
 void Box0_Draw1(const Box0* b);
+// The 12 edges of the box (x0, y0, z0)..(x1, y1, z1) as 24 vertices, inside glBegin(GL_LINES).
+void BoxEdgeVertices(float x0, float y0, float z0, float x1, float y1, float z1);
 
 inline mV3 VPlusX(const mV3& v, float d) { return mV3(v.x + d, v.y, v.z); }
 inline mV3 VPlusY(const mV3& v, float d) { return mV3(v.x, v.y + d, v.z); }

@@ -7,15 +7,21 @@
 #include "foundation/files.h"
 #include "foundation/helpers.h"
 
+namespace {
+
+// The bytes CopyTo and SaveToFile take: from pos (from 0 with fromStart),
+// n of them when 0 < n <= size - pos, else up to the end.
+long long CopyRun(unsigned size, int pos, int n, int fromStart, long long& src) {
+  src = fromStart != 0 ? 0 : pos;
+  const long long left = static_cast<long long>(size) - pos;
+  return (n > 0 && n <= left) ? n : static_cast<long long>(size) - src;
+}
+
+}  // namespace
 
 ByteLenta::ByteLenta() : data(nullptr), pos(0), size(0) {}
 
-ByteLenta::ByteLenta(const ByteLenta& other) : data(nullptr), pos(0), size(0) {
-  if (other.data != nullptr && other.size > 0) {
-    MAlloc(other.size, 1);
-    if (data != nullptr) std::memcpy(data, other.data, other.size);
-  }
-}
+ByteLenta::ByteLenta(const ByteLenta& other) : data(nullptr), pos(0), size(0) { *this = other; }
 
 ByteLenta& ByteLenta::operator=(const ByteLenta& other) {
   if (&other == this) return *this;
@@ -207,9 +213,8 @@ int ByteLenta::BlokRead(void* dst, int n, int advance) {
 
 void ByteLenta::CopyTo(ByteLenta* dst, int n, int fromStart) const {
   if (dst == nullptr || data == nullptr || dst->data == nullptr) return;
-  const long long src = fromStart != 0 ? 0 : pos;
-  const long long left = static_cast<long long>(size) - pos;
-  long long len = (n > 0 && n <= left) ? n : static_cast<long long>(size) - src;
+  long long src = 0;
+  long long len = CopyRun(size, pos, n, fromStart, src);
   const long long room = static_cast<long long>(dst->size) - dst->pos;
   if (len > room) len = room;
   if (len <= 0) return;
@@ -267,9 +272,8 @@ int ByteLenta::SaveToFile(const std::string& path, int backupMode, int n, int fr
   if (data == nullptr) return 0;
   std::FILE* f = BinFileWrite(path, "", static_cast<short>(backupMode), 0);
   if (f == nullptr) return 0;
-  const long long src = fromStart != 0 ? 0 : pos;
-  const long long left = static_cast<long long>(size) - pos;
-  const long long len = (n > 0 && n <= left) ? n : static_cast<long long>(size) - src;
+  long long src = 0;
+  const long long len = CopyRun(size, pos, n, fromStart, src);
   size_t written = 0;
   if (len > 0) written = std::fwrite(data + src, 1, static_cast<size_t>(len), f);
   std::fclose(f);

@@ -418,25 +418,6 @@ void SetFileName00(const std::string& s) {
   std::snprintf(GlobalFileName00.s, sizeof GlobalFileName00.s, "%s", s.c_str());
 }
 
-int TextReadLine(std::FILE* f, std::string& line) {
-  line.clear();
-  if (!f) return 0;
-  int c = std::fgetc(f);
-  if (c == EOF) return 0;
-  while (c != EOF && c != '\n') {
-    line.push_back(static_cast<char>(c));
-    c = std::fgetc(f);
-  }
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  return 1;
-}
-
-void TextStripLineEnd(char* line) {
-  if (!line) return;
-  size_t n = std::strlen(line);
-  while (n > 0 && (line[n - 1] == '\n' || line[n - 1] == '\r')) line[--n] = 0;
-}
-
 // ---- Date and time stamps ----
 
 namespace {

@@ -104,10 +104,6 @@ std::string TextTrimS(const std::string& s);
 std::string TextReplaceS(const std::string& s, const std::string& what, const std::string& with);
 int TextPos(const char* s, const std::string& what, int from);
 void SetFileName00(const std::string& s);
-// Reads one line without its end (LF, CRLF or a trailing CR); 0 at end of file.
-int TextReadLine(std::FILE* f, std::string& line);
-// Removes a trailing CR (and LF) from a line read with fgets.
-void TextStripLineEnd(char* line);
 
 // Date and time stamps. Modes below 1000 use UTC, from 1000 local time.
 std::string SysDateString(short mode, short english);

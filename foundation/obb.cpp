@@ -165,18 +165,8 @@ void cdOBB::PopInerMatrix() const { glPopMatrix(); }
 
 void cdOBB::DrawWireBox_Only() const {
   glDisable(GL_TEXTURE_2D);
-  const float x0 = -gbr.x, x1 = gbr.x, y0 = -gbr.y, y1 = gbr.y, z0 = -gbr.z, z1 = gbr.z;
-  const float e[12][6] = {{x0, y0, z0, x1, y0, z0}, {x1, y0, z0, x1, y0, z1},
-                          {x1, y0, z1, x0, y0, z1}, {x0, y0, z1, x0, y0, z0},
-                          {x0, y1, z0, x1, y1, z0}, {x1, y1, z0, x1, y1, z1},
-                          {x1, y1, z1, x0, y1, z1}, {x0, y1, z1, x0, y1, z0},
-                          {x0, y0, z0, x0, y1, z0}, {x1, y0, z0, x1, y1, z0},
-                          {x1, y0, z1, x1, y1, z1}, {x0, y0, z1, x0, y1, z1}};
   glBegin(GL_LINES);
-  for (int i = 0; i < 12; ++i) {
-    glVertex3f(e[i][0], e[i][1], e[i][2]);
-    glVertex3f(e[i][3], e[i][4], e[i][5]);
-  }
+  BoxEdgeVertices(-gbr.x, -gbr.y, -gbr.z, gbr.x, gbr.y, gbr.z);
   glEnd();
 }
 

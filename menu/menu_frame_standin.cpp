@@ -10,5 +10,3 @@ namespace menu {
 void TimeCountProc() {}
 void ik_InitProc() {}
 }  // namespace menu
-
-void _Menu_Sbor::DestroyMenu0() {}

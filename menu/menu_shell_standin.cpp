@@ -36,6 +36,7 @@ int _Menu_Sbor::Frms_LoadSbor(const char* list) { return ListOpens("_Menu_Sbor::
 int _Menu_Sbor::Knopki_LoadSbor(const char* list) {
   return ListOpens("_Menu_Sbor::Knopki_LoadSbor", list);
 }
+void _Menu_Sbor::DestroyMenu0() {}
 void _Menu_Sbor::InitLoad_Titul0Tex() {}
 void _Menu_Sbor::PriemKmd() {}
 void _Menu_Sbor::Render_Menu0() { ++MenuStandin_RenderKlv; }

@@ -3,7 +3,20 @@
 #pragma once
 #include <string>
 
+#include "app/ikmd.h"
+#include "foundation/vec3.h"
 #include "render/pix.h"
+
+struct _Menu_Sbor {
+  static void DestroyMenu0();
+  static int Frms_LoadSbor(const char* list);
+  static int Knopki_LoadSbor(const char* list);
+  static void InitLoad_Titul0Tex();
+  static void PriemKmd();
+  static void Render_Menu0();
+  static void SetAktivFrm(int frame);
+  static void Update0();
+};
 
 // 1 when the binary cache was read whole; the stand-in never has one.
 int _MenuLoadBinBlock(const char* path);
@@ -30,12 +43,17 @@ void InitProc();
 extern Pix_ PreFoto;
 extern std::string ArhivLvlFoto;
 extern short SelectedLvl;
+extern mV3 Ug00, Ug10, Ug11, Ug01;
+extern IK_ ik_1, ik_2, ik_3, ik_4, ik_5, ik_6, ik_7, ik_8, ik_9, ik_10, ik_11, ik_12, ik_EtUp,
+    ik_EtDn, ik_EtRand, ik_RecUp, ik_RecDn;
 }  // namespace LvlGrid
 
 namespace menu {
 // STAND-IN: loads nothing, logs that it is a stand-in and answers 1.
 int General_InitMenu();
 extern Pix_ imgFonFrm2;  // the pause frame's background picture
+extern Pix_ imgFonFrm1, imgExit, imgFonGameOver_Table, imgFonGameOver, imgFonTitul0;
+extern IK_ ik_Esc, ik_Aktivat, ik_F1, ik_Alter;
 extern short FPS_Y;
 extern short NowHint1_E, NowHint2_E;
 extern short TekFrame;
@@ -44,9 +62,6 @@ extern short TekFrame;
 // Test seams: frames the menu set active and frames it drew.
 extern int MenuStandin_LastSetFrm;
 extern int MenuStandin_RenderKlv;
-
-#include "app/ikmd.h"
-#include "foundation/vec3.h"
 
 // STAND-IN records table: 20 empty rows.
 struct typeTableRec {
@@ -58,14 +73,3 @@ struct objTableRec {
   objTableRec();
 };
 extern objTableRec AchTab1, AchTab_Pauz, AchZelTemp, AchZelPole1;
-
-namespace menu {
-extern Pix_ imgFonFrm1, imgExit, imgFonGameOver_Table, imgFonGameOver, imgFonTitul0;
-extern IK_ ik_Esc, ik_Aktivat, ik_F1, ik_Alter;
-}  // namespace menu
-
-namespace LvlGrid {
-extern mV3 Ug00, Ug10, Ug11, Ug01;
-extern IK_ ik_1, ik_2, ik_3, ik_4, ik_5, ik_6, ik_7, ik_8, ik_9, ik_10, ik_11, ik_12, ik_EtUp,
-    ik_EtDn, ik_EtRand, ik_RecUp, ik_RecDn;
-}  // namespace LvlGrid

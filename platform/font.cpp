@@ -10,7 +10,6 @@
 
 #include <sys/stat.h>
 
-#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -19,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/helpers.h"
 #include "platform/system.h"
 
 namespace plat {
@@ -43,12 +43,6 @@ bool FileExists(const std::string& p) {
     return !p.empty() && stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-std::string Lower(const char* s) {
-    std::string r(s ? s : "");
-    for (char& c : r) c = char(std::tolower(static_cast<unsigned char>(c)));
-    return r;
-}
-
 bool Has(const std::string& s, const char* what) { return s.find(what) != std::string::npos; }
 
 // First existing file of a name in the search folders.
@@ -69,7 +63,7 @@ std::string Locate(const std::string& name) {
 
 // Face file for a request.
 std::string FaceFile(const char* faceName, int weight, int italic) {
-    const std::string low = Lower(faceName);
+    const std::string low = TextLowerS(faceName ? faceName : "");
     if (low.size() > 4 && (low.compare(low.size() - 4, 4, ".ttf") == 0 ||
                            low.compare(low.size() - 4, 4, ".otf") == 0)) {
         const std::string p = Locate(faceName);

@@ -130,20 +130,6 @@ int LivePb(Pbuffer pb) { return pb && pb >= g_pbuffers && pb < g_pbuffers + kMax
 
 SDL_Window* SdlOf(Dc dc) { return dc ? static_cast<SDL_Window*>(dc->sdlWindow) : nullptr; }
 
-int FormatCount(Dc dc) {
-    if (!dc || !dc->sdlWindow) return 0;
-    const int n = GlxFormatCount(dc->sdlWindow);
-    return n > 0 ? n : kFallbackCount;
-}
-
-int Describe(Dc dc, int index, PixelFormatAttribs* out) {
-    if (!dc || !dc->sdlWindow || !out) return 0;
-    if (GlxFormatCount(dc->sdlWindow) > 0) return GlxDescribe(dc->sdlWindow, index, out);
-    if (index < 1 || index > kFallbackCount) return 0;
-    *out = kFallbackFormats[index - 1];
-    return 1;
-}
-
 int Below(int have, int want, int weight) { return have < want ? 10000 : (have - want) * weight; }
 
 // Makes a context current without changing what the layer calls current.
@@ -194,18 +180,28 @@ Dc GetDC(Wnd wnd) { return IsWindow(wnd) ? &wnd->dc : nullptr; }
 
 int ReleaseDC(Wnd wnd, Dc dc) { return IsWindow(wnd) && dc == &wnd->dc ? 1 : 0; }
 
-int PixelFormatCount(Dc dc) { return FormatCount(dc); }
+int PixelFormatCount(Dc dc) {
+    if (!dc || !dc->sdlWindow) return 0;
+    const int n = GlxFormatCount(dc->sdlWindow);
+    return n > 0 ? n : kFallbackCount;
+}
 
-int DescribePixelFormat(Dc dc, int index, PixelFormatAttribs* out) { return Describe(dc, index, out); }
+int DescribePixelFormat(Dc dc, int index, PixelFormatAttribs* out) {
+    if (!dc || !dc->sdlWindow || !out) return 0;
+    if (GlxFormatCount(dc->sdlWindow) > 0) return GlxDescribe(dc->sdlWindow, index, out);
+    if (index < 1 || index > kFallbackCount) return 0;
+    *out = kFallbackFormats[index - 1];
+    return 1;
+}
 
 int ChoosePixelFormat(Dc dc, const PixelFormatDescriptor& pfd) {
-    const int n = FormatCount(dc);
+    const int n = PixelFormatCount(dc);
     const int wantColour = pfd.colorBits > 0 ? pfd.colorBits : 24;
     int best = 0;
     long bestScore = 0;
     for (int i = 1; i <= n; ++i) {
         PixelFormatAttribs a;
-        if (!Describe(dc, i, &a) || !a.supportOpenGL || !a.drawToWindow || a.sampleBuffers > 0) continue;
+        if (!DescribePixelFormat(dc, i, &a) || !a.supportOpenGL || !a.drawToWindow || a.sampleBuffers > 0) continue;
         if ((pfd.flags & PFD_DOUBLEBUFFER) && !a.doubleBuffer) continue;
         const int colour = a.red + a.green + a.blue + (wantColour >= 32 ? a.alpha : 0);
         long score = Below(colour, wantColour, 1) + Below(a.depth, pfd.depthBits, 1) +
@@ -217,12 +213,12 @@ int ChoosePixelFormat(Dc dc, const PixelFormatDescriptor& pfd) {
 }
 
 int ChoosePixelFormatAttribs(Dc dc, const PixelFormatAttribs& want) {
-    const int n = FormatCount(dc);
+    const int n = PixelFormatCount(dc);
     int best = 0;
     long bestScore = 0;
     for (int i = 1; i <= n; ++i) {
         PixelFormatAttribs a;
-        if (!Describe(dc, i, &a)) continue;
+        if (!DescribePixelFormat(dc, i, &a)) continue;
         if (a.red < want.red || a.green < want.green || a.blue < want.blue || a.alpha < want.alpha) continue;
         if (a.depth < want.depth || a.stencil < want.stencil) continue;
         if ((want.drawToWindow && !a.drawToWindow) || (want.supportOpenGL && !a.supportOpenGL)) continue;
@@ -245,7 +241,7 @@ int SetPixelFormat(Dc dc, int index) {
     if (!dc || !dc->owner || !IsWindow(dc->owner)) return 0;
     if (dc->pixelFormat) return dc->pixelFormat == index ? 1 : 0;
     PixelFormatAttribs a;
-    if (!Describe(dc, index, &a) || !a.supportOpenGL || !a.drawToWindow) return 0;
+    if (!DescribePixelFormat(dc, index, &a) || !a.supportOpenGL || !a.drawToWindow) return 0;
     if (!RecreateWithFormat(dc->owner, a)) return 0;
     dc->pixelFormat = index;
     dc->attribs = a;

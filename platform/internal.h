@@ -32,8 +32,6 @@ struct WindowRec {
 int EnsureVideo();
 // Milliseconds since the layer started.
 unsigned NowMs();
-// Window by SDL window, null when not ours.
-Wnd WindowFromSdl(void* sdlWindow);
 // Recreates a window's SDL window with the pixel format's attributes. 1 / 0.
 int RecreateWithFormat(Wnd wnd, const PixelFormatAttribs& a);
 // Applies GL attributes before an SDL window or context is made.
@@ -45,11 +43,9 @@ int GlxDescribe(void* sdlWindow, int index, PixelFormatAttribs* out);
 // GLX extension string of the display, "" when unavailable.
 const char* GlxExtensions(void* sdlWindow);
 
-}  // namespace plat
-
-namespace plat {
 // Releases the current context when it is bound to dc (before dc goes away).
 void ForgetDc(Dc dc);
 // Deletes every context and pixel buffer left (shut-down).
 void DestroyAllGl();
+
 }  // namespace plat

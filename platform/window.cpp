@@ -40,7 +40,6 @@ int g_cursorCount = 0;
 
 int g_fullScreen = 0;
 int g_injecting = 0;  // 1 while a test seam feeds an event
-int g_fsW = 0, g_fsH = 0;
 
 int ClassIndex(const char* name) {
     if (!name || !name[0]) return -1;
@@ -406,12 +405,6 @@ unsigned NowMs() {
     return unsigned(SDL_GetTicks() - (g_startTicks & ~1u));
 }
 
-Wnd WindowFromSdl(void* sdlWindow) {
-    for (int i = 0; i < kMaxWindows; ++i)
-        if (g_windows[i].used && g_windows[i].sdlWindow == sdlWindow) return &g_windows[i];
-    return nullptr;
-}
-
 void ApplyGlAttributes(const PixelFormatAttribs& a) {
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, a.red);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, a.green);
@@ -707,8 +700,6 @@ int ChangeDisplaySettings(const DevMode* mode, unsigned flags) {
     }
     if (flags & CDS_TEST) return DISP_CHANGE_SUCCESSFUL;
     g_fullScreen = (flags & CDS_FULLSCREEN) ? 1 : 0;
-    g_fsW = w;
-    g_fsH = h;
     return DISP_CHANGE_SUCCESSFUL;
 }
 

@@ -59,17 +59,10 @@ void bindArrayBuffer(unsigned buffer) {
 }  // namespace
 
 void TryVBO_ForUseFlag() {
-  static const float prob[3] = {1.0f, 2.0f, 3.0f};
-  GLint size = 0;
-  if (haveBufferCalls()) {
-    GLuint id = 0;
-    glx2::glGenBuffersARB(1, &id);
-    glx2::glBindBufferARB(GL_ARRAY_BUFFER_ARB, id);
-    glx2::glBufferDataARB(GL_ARRAY_BUFFER_ARB, sizeof prob, prob, GL_STATIC_DRAW_ARB);
-    glx2::glGetBufferParameterivARB(GL_ARRAY_BUFFER_ARB, GL_BUFFER_SIZE_ARB, &size);
-    glx2::glBindBufferARB(GL_ARRAY_BUFFER_ARB, 0);
-    if (id != 0 && glx2::glDeleteBuffersARB != nullptr) glx2::glDeleteBuffersARB(1, &id);
-  }
+  static const float prob[1][3] = {{1.0f, 2.0f, 3.0f}};
+  unsigned id = 0;
+  const int size = loadStaticArrayBuffer(prob, &id, 1, 12);
+  if (id != 0 && glx2::glDeleteBuffersARB != nullptr) glx2::glDeleteBuffersARB(1, &id);
   if (size <= 0) org2n[org2::UseVBO] = 0;
 }
 
@@ -82,10 +75,7 @@ int TryLoadStaticVBO_2FloBuf(const float (*points)[2], unsigned* name, int count
 }
 
 void VBO_TexCoord_StartKlient(int layer, unsigned buffer) {
-  OGL::PrepForPointerTexLayer(layer);
-  bindArrayBuffer(buffer);
-  glTexCoordPointer(2, GL_FLOAT, 0, nullptr);
-  glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+  OGL::TexCoord_StartKlient(layer, buffer);
 }
 
 void VBO_DrawElem_TriStripUINT(unsigned indexBuffer, int count) {

@@ -22,25 +22,6 @@ void PutU32(unsigned char* p, unsigned long long v) {
   for (int i = 0; i < 4; ++i) p[i] = (unsigned char)((v >> (8 * i)) & 0xFF);
 }
 
-// The 54-byte header of an uncompressed BMP file.
-void BmpHeader(unsigned char h[54], int width, int height, int bits, unsigned long long imageSize,
-               unsigned pixelOffset, unsigned coloursUsed, int perMetre) {
-  std::memset(h, 0, 54);
-  h[0] = 'B';
-  h[1] = 'M';
-  PutU32(h + 2, pixelOffset + imageSize);
-  PutU32(h + 10, pixelOffset);
-  PutU32(h + 14, 40);
-  PutU32(h + 18, (unsigned)width);
-  PutU32(h + 22, (unsigned)height);
-  PutU16(h + 26, 1);
-  PutU16(h + 28, (unsigned)bits);
-  PutU32(h + 34, imageSize);
-  PutU32(h + 38, (unsigned)perMetre);
-  PutU32(h + 42, (unsigned)perMetre);
-  PutU32(h + 46, coloursUsed);
-}
-
 // Whole file into a new buffer; 0 when it cannot be had.
 int ReadWholeFile(const char* path, unsigned char** data, long* size) {
   *data = nullptr;
@@ -70,6 +51,24 @@ int ReadWholeFile(const char* path, unsigned char** data, long* size) {
 }
 
 }  // namespace
+
+void BmpHeader(unsigned char h[54], int width, int height, int bits, unsigned long long imageSize,
+               unsigned pixelOffset, unsigned coloursUsed, int perMetre) {
+  std::memset(h, 0, 54);
+  h[0] = 'B';
+  h[1] = 'M';
+  PutU32(h + 2, pixelOffset + imageSize);
+  PutU32(h + 10, pixelOffset);
+  PutU32(h + 14, 40);
+  PutU32(h + 18, (unsigned)width);
+  PutU32(h + 22, (unsigned)height);
+  PutU16(h + 26, 1);
+  PutU16(h + 28, (unsigned)bits);
+  PutU32(h + 34, imageSize);
+  PutU32(h + 38, (unsigned)perMetre);
+  PutU32(h + 42, (unsigned)perMetre);
+  PutU32(h + 46, coloursUsed);
+}
 
 int ReadImage2(bitmap* b, const std::string& name, const std::string& archive, short mode) {
   if (!b || b->Pixels) return 0;
@@ -161,12 +160,10 @@ int TargaDecode(bitmap* b, const unsigned char* data, int size, const char* path
   };
   int ok = 1;
   if (type == 2) {
-    if (pos > end || end - pos < total) ok = 0;
-    else
-      while (done < pixels) {
-        put(data + pos);
-        pos += bpp;
-      }
+    while (done < pixels) {
+      put(data + pos);
+      pos += bpp;
+    }
   } else {
     while (done < pixels) {
       if (pos >= end) {

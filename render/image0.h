@@ -35,6 +35,9 @@ void CalculateImageColor(bitmap* b);
 void ConvertImageToGrayscale(bitmap* b);
 void ResizeImage(bitmap* b, int newWidth, int newHeight);
 
+// The 54-byte header of an uncompressed BMP file.
+void BmpHeader(unsigned char h[54], int width, int height, int bits, unsigned long long imageSize,
+               unsigned pixelOffset, unsigned coloursUsed, int perMetre);
 // 24-bit BMP of 3 x width byte rows; flipRows takes the source rows last
 // first, swapRB turns R, G, B sources into B, G, R bytes. 1 / 0.
 int writeBmp24(const char* path, int width, int height, const unsigned char* rgb, int flipRows,

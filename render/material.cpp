@@ -3,14 +3,12 @@
 
 #include <GL/gl.h>
 
-#include <cerrno>
 #include <climits>
-#include <cstdio>
-#include <cstdlib>
 
 #include "foundation/bytelenta.h"
 #include "foundation/helpers.h"
 #include "foundation/log.h"
+#include "render/textscan.h"
 
 Material_RS MatRS[MatRS_Last + 1];
 _RState_Sbor RenderSt[RenderSt_Last + 1];
@@ -22,83 +20,6 @@ int _RState_Sbor::PredZapros = -10;
 namespace {
 
 const int kMatFloats = 19;
-
-// Whole file as text; 0 when it does not open.
-int readWholeFile(const std::string& path, std::string& out) {
-  out.clear();
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (f == nullptr) return 0;
-  char buf[4096];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
-  std::fclose(f);
-  return 1;
-}
-
-// Character-stream reading of the list and value files.
-struct TextScan {
-  const std::string& s;
-  size_t p = 0;
-
-  explicit TextScan(const std::string& text) : s(text) {}
-
-  static bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
-  }
-  void skipBlanks() {
-    while (p < s.size() && isBlank(s[p])) ++p;
-  }
-  // Up to the next line end, which is dropped (a trailing CR too); 0 at the end.
-  int restOfLine(std::string* line) {
-    if (p >= s.size()) return 0;
-    const size_t e = s.find('\n', p);
-    const size_t stop = e == std::string::npos ? s.size() : e;
-    size_t len = stop - p;
-    if (len > 0 && s[p + len - 1] == '\r') --len;
-    if (line != nullptr) line->assign(s, p, len);
-    p = e == std::string::npos ? s.size() : e + 1;
-    return 1;
-  }
-  // Exactly one character; a CRLF counts as one.
-  void consumeOne() {
-    if (p >= s.size()) return;
-    if (s[p] == '\r' && p + 1 < s.size() && s[p + 1] == '\n')
-      p += 2;
-    else
-      ++p;
-  }
-  // A decimal integer within [lo, hi]; 0 when there is none or it is out of range.
-  int readInt(long lo, long hi, long& v) {
-    skipBlanks();
-    if (p >= s.size()) return 0;
-    const char* start = s.c_str() + p;
-    char* end = nullptr;
-    errno = 0;
-    const long r = std::strtol(start, &end, 10);
-    if (end == start || errno == ERANGE || r < lo || r > hi) return 0;
-    p += static_cast<size_t>(end - start);
-    v = r;
-    return 1;
-  }
-  int readFloat(float& v) {
-    skipBlanks();
-    if (p >= s.size()) return 0;
-    const char* start = s.c_str() + p;
-    char* end = nullptr;
-    const float r = std::strtof(start, &end);
-    if (end == start) return 0;
-    p += static_cast<size_t>(end - start);
-    v = r;
-    return 1;
-  }
-};
-
-std::string trimBlanksTabs(const std::string& t) {
-  size_t a = 0, b = t.size();
-  while (a < b && (t[a] == ' ' || t[a] == '\t')) ++a;
-  while (b > a && (t[b - 1] == ' ' || t[b - 1] == '\t')) --b;
-  return t.substr(a, b - a);
-}
 
 void toFloatRun(Material_RS& m, const float* v, int n) {
   float* dst[kMatFloats] = {&m.Clr[0],      &m.Clr[1],      &m.Clr[2],      &m.Clr[3],
@@ -130,7 +51,7 @@ void applyMaterial(const Material_RS& m, GLenum face, const float* diffuseRgb, f
 template <typename LoadFn>
 int loadSbor(const char* who, const std::string& listName, int lastSlot, LoadFn load) {
   std::string text;
-  if (!readWholeFile(listName, text)) {
+  if (!ReadTextFile(listName, text)) {
     LogInfo("\n%s: list \"%s\" does not open\n", who, listName.c_str());
     return 0;
   }
@@ -163,8 +84,8 @@ int loadSbor(const char* who, const std::string& listName, int lastSlot, LoadFn 
       LogInfo("\n%s: list \"%s\" entry %ld: file lines missing\n", who, listName.c_str(), e + 1);
       return 0;
     }
-    a = trimBlanksTabs(a);
-    b = trimBlanksTabs(b);
+    a = TextTrimS(a);
+    b = TextTrimS(b);
     if (!load(static_cast<int>(slot), static_cast<int>(mode), a, b)) {
       LogInfo("\n%s: list \"%s\" entry %ld: \"%s\" does not load\n", who, listName.c_str(), e + 1,
               a.c_str());
@@ -192,7 +113,7 @@ void Material_RS::StartVers() {
 
 int Material_RS::LoadFromTxtFile(Material_RS& m, const std::string& path) {
   std::string text;
-  if (!readWholeFile(path, text)) return 0;
+  if (!ReadTextFile(path, text)) return 0;
   TextScan in(text);
   float v[kMatFloats] = {};
   int n = 0;
@@ -243,7 +164,7 @@ _RState_Sbor::~_RState_Sbor() { delete[] Zna; }
 
 int _RState_Sbor::LoadFromTxtFile(_RState_Sbor& s, const std::string& path) {
   std::string text;
-  if (!readWholeFile(path, text)) return 0;
+  if (!ReadTextFile(path, text)) return 0;
   TextScan in(text);
   int n = 0;
   if (in.restOfLine(nullptr)) {

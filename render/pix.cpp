@@ -3,9 +3,8 @@
 
 #include <GL/gl.h>
 #include <GL/glu.h>
+#include <climits>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <new>
 
 #include "foundation/files.h"
@@ -15,6 +14,7 @@
 #include "platform/gl.h"
 #include "render/glstate.h"
 #include "render/image0.h"
+#include "render/textscan.h"
 
 Pix_* gr_Pix[PixGruKlv] = {};
 short gr_Pix_Last[PixGruKlv] = {};
@@ -227,66 +227,12 @@ void gr_Pix_Sbros(int group) {
   gr_Pix_Last[group] = -1;
 }
 
-namespace {
-
-// The list as a character stream (CR LF counts as one line break).
-struct ListReader {
-  std::string s;
-  size_t p = 0;
-
-  int Number(short& v) {
-    while (p < s.size() && (s[p] == ' ' || s[p] == '\t' || s[p] == '\r' || s[p] == '\n' ||
-                            s[p] == '\v' || s[p] == '\f'))
-      ++p;
-    size_t q = p;
-    int neg = 0;
-    if (q < s.size() && (s[q] == '-' || s[q] == '+')) neg = s[q++] == '-';
-    if (q >= s.size() || s[q] < '0' || s[q] > '9') return 0;
-    long n = 0;
-    while (q < s.size() && s[q] >= '0' && s[q] <= '9') {
-      n = n * 10 + (s[q++] - '0');
-      if (n > 32768) return 0;
-    }
-    if (neg) n = -n;
-    if (n > 32767 || n < -32768) return 0;
-    p = q;
-    v = short(n);
-    return 1;
-  }
-  int OneChar() {
-    if (p >= s.size()) return 0;
-    if (s[p] == '\r' && p + 1 < s.size() && s[p + 1] == '\n') ++p;
-    ++p;
-    return 1;
-  }
-  int Line(std::string& out) {
-    if (p >= s.size()) return 0;
-    const size_t e = s.find('\n', p);
-    out = s.substr(p, e == std::string::npos ? std::string::npos : e - p);
-    p = e == std::string::npos ? s.size() : e + 1;
-    if (!out.empty() && out.back() == '\r') out.pop_back();
-    return 1;
-  }
-};
-
-std::string TrimBlanks(const std::string& t) {
-  const size_t a = t.find_first_not_of(" \t");
-  if (a == std::string::npos) return std::string();
-  const size_t b = t.find_last_not_of(" \t");
-  return t.substr(a, b - a + 1);
-}
-
-}  // namespace
-
 int LoadRisGru(const std::string& listName) {
-  std::ifstream f(listName.c_str(), std::ios::binary);
-  if (!f) return 0;
-  ListReader r;
-  r.s.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-  f.close();
-  std::string line;
-  short group = -1, count = 0;
-  if (!r.Line(line) || !r.Number(group) || group < 0 || group >= PixGruKlv) {
+  std::string text;
+  if (!ReadTextFile(listName, text)) return 0;
+  TextScan r(text);
+  long group = -1, count = 0;
+  if (!r.restOfLine(nullptr) || !r.readInt(0, PixGruKlv - 1, group)) {
     LogInfo("\n LoadRisGru(%s): no valid group number", listName.c_str());
     return 0;
   }
@@ -296,26 +242,27 @@ int LoadRisGru(const std::string& listName) {
     gr_Pix_Sbros(group);
     return 0;
   };
-  if (!r.Number(count) || count < 0) return fail("bad picture count");
+  if (!r.readInt(0, SHRT_MAX, count)) return fail("bad picture count");
   gr_Pix_Last[group] = short(count - 1);
   gr_Pix[group] = new (std::nothrow) Pix_[count > 0 ? count : 1];
   if (!gr_Pix[group]) return fail("no memory");
   long long total = 0;
   for (int e = 0; e < count; ++e) {
-    short slot = 0, mip = 0;
-    if (!r.OneChar() || !r.Line(line)) return fail("entry line missing");
-    if (!r.Number(slot) || slot < 0) return fail("bad slot number");
+    long slot = 0, mip = 0;
+    if (!r.consumeOne() || !r.restOfLine(nullptr)) return fail("entry line missing");
+    if (!r.readInt(0, SHRT_MAX, slot)) return fail("bad slot number");
     if (slot > gr_Pix_Last[group]) slot = gr_Pix_Last[group];
     Pix_& pic = gr_Pix[group][slot];
     if (pic.TexName) return fail("slot named twice");
     std::string name, archive;
-    if (!r.OneChar() || !r.Line(name) || !r.Line(archive)) return fail("name lines missing");
-    name = TrimBlanks(name);
-    archive = TrimBlanks(archive);
+    if (!r.consumeOne() || !r.restOfLine(&name) || !r.restOfLine(&archive))
+      return fail("name lines missing");
+    name = TextTrimS(name);
+    archive = TextTrimS(archive);
     globStr_TexName = name;
     if (!pic.LoadImg(NameTypeImageUni(name), archive, 0)) return fail("picture not loaded");
-    if (!r.Number(mip)) return fail("bad mip mode");
-    pic.GenTexture(mip, 1);
+    if (!r.readInt(SHRT_MIN, SHRT_MAX, mip)) return fail("bad mip mode");
+    pic.GenTexture(short(mip), 1);
     if (!pic.TexName) return fail("no texture");
     total += pic.GetMemByteSize();
   }
@@ -392,20 +339,7 @@ int SaveBMP_FromStdPix(const char* path, const Pix_& p) {
     return 0;
   const size_t imageSize = size_t(p.Width) * size_t(p.Height) * 3;
   unsigned char h[54];
-  std::memset(h, 0, sizeof(h));
-  auto u32 = [&](int at, unsigned long long v) {
-    for (int i = 0; i < 4; ++i) h[at + i] = (unsigned char)((v >> (8 * i)) & 0xFF);
-  };
-  h[0] = 'B';
-  h[1] = 'M';
-  u32(2, 54 + imageSize);
-  u32(10, 54);
-  u32(14, 40);
-  u32(18, unsigned(p.Width));
-  u32(22, unsigned(p.Height));
-  h[26] = 1;
-  h[28] = (unsigned char)p.Bpp;
-  u32(34, imageSize);
+  BmpHeader(h, p.Width, p.Height, 24, imageSize, 54, 0, 0);
   std::FILE* f = std::fopen(path, "wb");
   if (!f) return 0;
   const int ok = std::fwrite(h, 1, 54, f) == 54 && std::fwrite(p.Pixels, 1, imageSize, f) == imageSize;

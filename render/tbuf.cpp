@@ -26,8 +26,6 @@ short gr_TBuf_Last[TBufGruKlv];
 
 namespace {
 
-
-
 // Buffer (group, index) or null; no log.
 orgT_TBuf_* Buf(int group, int index) {
   if (group < 0 || group >= TBufGruKlv || !gr_TBuf[group]) return nullptr;

@@ -1,6 +1,6 @@
 // STAND-INS (see scene_mesh_standin.h); delete with the header once the
 // scene drawing provides these.
-#include "scene/scene_mesh_standin.h"
+#include "scene/scene.h"
 
 #include <GL/gl.h>
 #include <GL/glext.h>
@@ -15,9 +15,9 @@ t_FintFloat TorusRotate1(0, 0, 360, 0.6f, 0, 15);
 t_FintFloat TorusRotate2(0, 0, 360, 1.25f, 0, 15);
 t_FintFloat torusTex1_ScrolX(0, 0, 10, 0.015f, 0, 10);
 
-int RenderSys2_bindUseVBO = 0;
+int RenderSys2::bindUseVBO = 0;
 
-__attribute__((weak)) void Init_Plato88() {
+void Init_Plato88() {
   const int side = Plato88_Side;
   for (int l = 0; l < side; ++l)
     for (int k = 0; k < side; ++k) {
@@ -58,7 +58,7 @@ __attribute__((weak)) void Init_Plato88() {
   Plato88_UV2_VBO_ID_TryStartVBO();
 }
 
-void RenderSys2_Bind_MGru(int group, int forceRAM) {
+void RenderSys2::Bind_MGru(int group, int forceRAM) {
   if (group == Glob_D1g || group < 0 || group >= kMdlGruSlots) return;
   if (group == 1 && org2n[org2::NeedLoadEtapMeshOK] == 0) return;
   if (org2n[org2::GL_PushClientAll] != 0) return;
@@ -68,21 +68,21 @@ void RenderSys2_Bind_MGru(int group, int forceRAM) {
   if (org2n[org2::UseVBO] == 0) forceRAM = 1;
   if (forceRAM != 0) {
     MdlGVBO[group].SetPointerRAM();
-    RenderSys2_bindUseVBO = 0;
+    bindUseVBO = 0;
     priv_DrawMeshWayVBO = 0;
   } else {
-    RenderSys2_bindUseVBO = MdlGVBO[group].SetPointerVBO();
+    bindUseVBO = MdlGVBO[group].SetPointerVBO();
     priv_DrawMeshWayVBO = 1;
   }
 }
 
-void RenderSys2_BindClear_MGru() {
+void RenderSys2::BindClear_MGru() {
   if (org2n[org2::GL_PushClientAll] == 0) return;
   org2n[org2::GL_PushClientAll] = 0;
   glPopClientAttrib();
   Glob_D1g = -1;
-  if (org2n[org2::UseVBO] != 0 && RenderSys2_bindUseVBO != 0) {
-    RenderSys2_bindUseVBO = 0;
+  if (org2n[org2::UseVBO] != 0 && bindUseVBO != 0) {
+    bindUseVBO = 0;
     if (glx2::glBindBufferARB != nullptr) {
       glx2::glBindBufferARB(GL_ARRAY_BUFFER_ARB, 0);
       glx2::glBindBufferARB(GL_ELEMENT_ARRAY_BUFFER_ARB, 0);

@@ -1,6 +1,7 @@
 // STAND-INS for the scene drawing's services and records that the shell
 // calls and constructs, until the scene drawing lands.
 #pragma once
+#include "foundation/vec3.h"
 
 // STAND-IN terrain piece: only what the land editor reads.
 struct cTerra {
@@ -39,8 +40,6 @@ struct typeObj_SnowField {
   void init(float cellSize, int side);
 };
 extern typeObj_SnowField SnowField1;
-
-#include "foundation/vec3.h"
 
 // STAND-IN billboard basis with its prepared points.
 struct t_Sprr1 {

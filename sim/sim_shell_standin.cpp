@@ -5,25 +5,13 @@
 #include <fstream>
 #include <limits>
 #include <new>
+#include <string>
 
 #include "app/mainloop.h"
+#include "foundation/files.h"
 #include "foundation/helpers.h"
 #include "foundation/log.h"
 #include "sim/sim.h"
-
-namespace {
-// One line without its end; false at the end of the file.
-bool ReadLine(std::FILE* f, char* buf, int size) {
-  if (std::fgets(buf, size, f) == nullptr) return false;
-  const size_t n = std::strlen(buf);
-  if (n + 1 == static_cast<size_t>(size) && buf[n - 1] != '\n') {
-    int c;
-    while ((c = std::fgetc(f)) != EOF && c != '\n') {
-    }
-  }
-  return true;
-}
-}  // namespace
 
 t_Car::t_Car() : mI(new int[IntKlv]()), mF(new float[FloKlv]()) { State[0] = State[1] = State[2] = 0; }
 t_Car::~t_Car() {
@@ -32,14 +20,13 @@ t_Car::~t_Car() {
 }
 
 int t_Car::LoadFromTxt(const char* path) {
-  std::FILE* f = std::fopen(path, "rb");
-  if (f == nullptr) return 0;
-  char line[512];
-  ReadLine(f, line, sizeof line);
-  for (int i = 0; i < IntKlv && ReadLine(f, line, sizeof line); ++i) mI[i] = std::atoi(line);
-  for (int i = 0; i < FloKlv && ReadLine(f, line, sizeof line); ++i)
-    mF[i] = static_cast<float>(std::atof(line));
-  std::fclose(f);
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return 0;
+  std::string line;
+  StreamReadLine(in, line);
+  for (int i = 0; i < IntKlv && StreamReadLine(in, line); ++i) mI[i] = std::atoi(line.c_str());
+  for (int i = 0; i < FloKlv && StreamReadLine(in, line); ++i)
+    mF[i] = static_cast<float>(std::atof(line.c_str()));
   mI[0] = 1;
   return 1;
 }
@@ -110,16 +97,15 @@ int t_MasLineZna::_Load(const char* path) {
 tFgrOporPointers::tFgrOporPointers() { std::memset(mOP, 0, sizeof mOP); }
 
 void tFgrOporPointers::Load_FgrOP2Flo(const char* path) {
-  std::FILE* f = std::fopen(path, "rb");
-  if (f == nullptr) return;
-  char line[512];
-  ReadLine(f, line, sizeof line);
-  for (int i = 0; i < 401 && ReadLine(f, line, sizeof line); ++i) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return;
+  std::string line;
+  StreamReadLine(in, line);
+  for (int i = 0; i < 401 && StreamReadLine(in, line); ++i) {
     float a = 0, b = 0;
-    if (std::sscanf(line, "%f %f", &a, &b) == 2) {
+    if (std::sscanf(line.c_str(), "%f %f", &a, &b) == 2) {
       mOP[i][0] = a;
       mOP[i][1] = b;
     }
   }
-  std::fclose(f);
 }

@@ -35,8 +35,6 @@ std::string FacePath(const std::string& face) {
   return kFaceDir + face;
 }
 
-
-
 void MakeDirs(const std::string& path) {
   for (size_t i = 1; i < path.size(); ++i)
     if (path[i] == '/') mkdir(path.substr(0, i).c_str(), 0755);

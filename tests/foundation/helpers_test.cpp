@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <set>
 #include <string>
@@ -232,29 +231,13 @@ TEST(Helpers, TextReplace) {
   EXPECT_EQ(TextReplaceS(big, "a", "b"), big);  // too long: unchanged
 }
 
-TEST(Helpers, FileNameAndLines) {
+TEST(Helpers, FileName) {
   SetFileName00("ab");
   EXPECT_STREQ(GlobalFileName00.s, "ab");
   SetFileName00("c");
   EXPECT_STREQ(GlobalFileName00.s, "ab");
   SetFileName00(std::string(300, 'n'));
   EXPECT_EQ(std::strlen(GlobalFileName00.s), 255u);
-
-  std::FILE* f = std::tmpfile();
-  ASSERT_NE(f, nullptr);
-  std::fputs("a\r\n\r\nb\nc\r", f);
-  std::rewind(f);
-  std::string line;
-  const char* want[] = {"a", "", "b", "c"};
-  for (const char* w : want) {
-    ASSERT_EQ(TextReadLine(f, line), 1);
-    EXPECT_EQ(line, w);
-  }
-  EXPECT_EQ(TextReadLine(f, line), 0);
-  std::fclose(f);
-  char buf[] = "abc\r\n";
-  TextStripLineEnd(buf);
-  EXPECT_STREQ(buf, "abc");
 }
 
 class DateTest : public ::testing::Test {

@@ -1,14 +1,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "foundation/bytelenta.h"
 #include "foundation/log.h"
+#include "image_fixtures.h"
 #include "render/material.h"
 #include "render_gl.h"
 
@@ -18,42 +15,22 @@ namespace {
 // the log folder come back afterwards.
 class InTempDir : public ::testing::Test {
  protected:
-  std::string dir_;
-  std::string oldCwd_;
+  imgfx::TempDirTest tmp_;
 
   void SetUp() override {
-    char buf[4096];
-    ASSERT_NE(getcwd(buf, sizeof buf), nullptr);
-    oldCwd_ = buf;
-    char tmpl[] = "/tmp/zor_mat_XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir_ = tmpl;
-    ASSERT_EQ(chdir(dir_.c_str()), 0);
-    LogSetFolder(dir_.c_str());
-    LogResetCounters();
+    tmp_.Enter();
     for (int i = 0; i <= MatRS_Last; ++i) MatRS[i].StartVers();
     for (int i = 0; i <= RenderSt_Last; ++i)
       for (int k = 0; k <= _RState_Sbor::n_Last; ++k) RenderSt[i].Zna[k] = 0;
     MatRS_InitProc();
     RenderSt_InitProc();
   }
-  void TearDown() override {
-    LogSetFolder(nullptr);
-    ASSERT_EQ(chdir(oldCwd_.c_str()), 0);
-    std::string cmd = "rm -rf '" + dir_ + "'";
-    ASSERT_EQ(std::system(cmd.c_str()), 0);
-  }
+  void TearDown() override { tmp_.Leave(); }
 
   static void Write(const std::string& name, const std::string& text) {
-    std::ofstream f(name, std::ios::binary);
-    f << text;
+    imgfx::WriteText(name, text);
   }
-  std::string Log() const {
-    std::ifstream f(dir_ + "/log.txt", std::ios::binary);
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return ss.str();
-  }
+  std::string Log() const { return tmp_.Log(); }
 };
 
 const char kRedMat[] =
@@ -93,7 +70,7 @@ TEST_F(MaterialFiles, TextAndBinaryEntriesRoundTripIntoTheTable) {
   tape.IntWrite(7, 1);
   tape.UIntWrite(9, 1);
   for (int i = 0; i < 19; ++i) tape.FloWrite(0.5f + i, 1);
-  ASSERT_GT(tape.SaveToFile(dir_ + "/blue.bin", 1, -1, 1), 0);
+  ASSERT_GT(tape.SaveToFile(tmp_.Dir() + "/blue.bin", 1, -1, 1), 0);
   // Count and modes end their lines; slot 700 is cut to 500; blanks around names.
   Write("list.txt",
         "materials\r\n2\r\nfirst\r\n700\r\n1\r\n  red.txt \t\r\n\r\nsecond\r\n3 0\r\nblue.bin\r\n"
@@ -124,7 +101,7 @@ TEST_F(MaterialFiles, ShortFilesKeepTheRestAndAreLogged) {
   tape.IntWrite(0, 1);
   tape.UIntWrite(0, 1);
   tape.FloWrite(0.25f, 1);
-  ASSERT_GT(tape.SaveToFile(dir_ + "/short.bin", 1, -1, 1), 0);
+  ASSERT_GT(tape.SaveToFile(tmp_.Dir() + "/short.bin", 1, -1, 1), 0);
   ASSERT_EQ(Material_RS::LoadBin(MatRS[5], "short.bin", ""), 1);
   EXPECT_FLOAT_EQ(MatRS[5].Clr[0], 0.25f);
   EXPECT_FLOAT_EQ(MatRS[5].Clr[1], 0);
@@ -171,7 +148,7 @@ TEST_F(RenderStateFiles, TextBinaryAndShortFiles) {
   tape.IntWrite(1, 1);
   tape.UIntWrite(2, 1);
   for (int i = 0; i < 5; ++i) tape.ShortWrite(static_cast<short>(-100 - i), 1);
-  ASSERT_GT(tape.SaveToFile(dir_ + "/rs.bin", 1, -1, 1), 0);
+  ASSERT_GT(tape.SaveToFile(tmp_.Dir() + "/rs.bin", 1, -1, 1), 0);
   for (int k = 0; k < 24; ++k) RenderSt[9].Zna[k] = 42;
   for (int k = 0; k < 24; ++k) RenderSt[8].Zna[k] = 42;
   Write("list.txt",

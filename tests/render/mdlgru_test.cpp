@@ -19,7 +19,7 @@
 #include "render/mdlgru.h"
 #include "render/mesh.h"
 #include "render_gl.h"
-#include "scene/scene_mesh_standin.h"
+#include "scene/scene.h"
 
 namespace {
 
@@ -505,7 +505,7 @@ class MeshDraw : public RenderGl {
     glColor3f(1, 1, 1);
   }
   void TearDown() override {
-    RenderSys2_BindClear_MGru();
+    RenderSys2::BindClear_MGru();
     MdlGVBO[3].Sbros();
     org2n[org2::UseVBO] = savedVBO;
     org2n[org2::GL_PushClientAll] = 0;
@@ -514,10 +514,10 @@ class MeshDraw : public RenderGl {
   }
   static void DrawBoth(int forceRAM) {
     glClear(GL_COLOR_BUFFER_BIT);
-    RenderSys2_Bind_MGru(3, forceRAM);
+    RenderSys2::Bind_MGru(3, forceRAM);
     _Mesh_Sbor::DrawMesh_EmptyTC(0);
     _Mesh_Sbor::DrawMesh(1, 0, 0, 0, 0);
-    RenderSys2_BindClear_MGru();
+    RenderSys2::BindClear_MGru();
   }
 };
 
@@ -543,7 +543,7 @@ TEST_F(MeshDraw, IndexedMeshWithoutElementBufferDrawsFromMemory) {
 TEST_F(MeshDraw, NothingIsDrawnWithoutAGroupOrPastTheLastMesh) {
   glClear(GL_COLOR_BUFFER_BIT);
   _Mesh_Sbor::DrawMesh(0, 0, 0, 0, 0);  // no group bound
-  RenderSys2_Bind_MGru(3, 0);
+  RenderSys2::Bind_MGru(3, 0);
   _Mesh_Sbor::DrawMesh(2, 0, 0, 0, 0);
   _Mesh_Sbor::DrawMesh_EmptyTC(-1);
   Mesh0 odd;
@@ -552,7 +552,7 @@ TEST_F(MeshDraw, NothingIsDrawnWithoutAGroupOrPastTheLastMesh) {
   odd.VertMode = 1;
   _Mesh_Sbor::DrawMesh_Uni(&odd, 1, 1, 0, 0);
   _Mesh_Sbor::DrawMesh_Uni(nullptr, 1, 1, 0, 0);
-  RenderSys2_BindClear_MGru();
+  RenderSys2::BindClear_MGru();
   EXPECT_EQ(readback::CountColour(0, 0, kW, kH, {0, 0, 0}), kW * kH);
 }
 
@@ -565,7 +565,7 @@ TEST_F(MeshDraw, BindingsDoNotNest) {
   Bind_Plato88();
   EXPECT_EQ(GetInt(GL_CLIENT_ATTRIB_STACK_DEPTH), 1);
   EXPECT_EQ(_Torus_Sbor::Bind_RAM(), 0);
-  RenderSys2_Bind_MGru(3, 0);
+  RenderSys2::Bind_MGru(3, 0);
   EXPECT_EQ(Glob_D1g, -1);
   BindClear_Plato88();
   EXPECT_EQ(GetInt(GL_CLIENT_ATTRIB_STACK_DEPTH), 0);
