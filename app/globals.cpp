@@ -104,6 +104,7 @@ Fgr_xLineika Fish(350, "fish");
 Fgr_xLineika i1_m0(1200, "item1_with_mesh0x");
 Fgr_xLineika i1_m1(50, "item1_with_mesh1x");
 Fgr_xLineika FgrWarFly(90, "war_fly_mesh0");
+WarFly_ZakazKlons WarFlyZK;
 typeZakazRenderMVBO RS2_M0Z[851];
 typeZakazRenderMVBO RS2_M0ZAlf[426];
 typeZakazRenderMVBO RS2_M1Z[301];

@@ -5,5 +5,6 @@
 void SetAlterHintInMenu(int i);
 // Test seam: the last hint text SetAlterHintInMenu produced.
 extern char g_MenuAlterHintText[64];
+#include "menu/menu_standin.h"
 #include "menu/menu_frame_standin.h"
 #include "menu/menu_shell_standin.h"

@@ -1,10 +1,17 @@
-// Stand-in for the menu's alternative hint until the menus land: it only
-// keeps the hint text, so the switch-table consoles can be tested.
+// Stand-ins for the menu's alternative hint and skill settings until the
+// menus land: the hint only keeps its text, so the switch-table consoles can
+// be tested; the skills are plain values.
 #include <cstdio>
 #include "foundation/switches.h"
 #include "menu/menu.h"
 
 char g_MenuAlterHintText[64];
+
+int ski1_now = 0, ski2_now = 0, ski3_now = 0, ski4_now = 0, ski5_now = 0, ski6_now = 0;
+int ski1_wasRgUp = 0, ski2_wasRgUp = 0, ski3_wasRgUp = 0, ski4_wasRgUp = 0, ski5_wasRgUp = 0,
+    ski6_wasRgUp = 0;
+int skiMotorArmor_wasRgUp = 0;
+int skiPoints = 0;
 
 void SetAlterHintInMenu(int i) {
   if (i < 0 || i > org2::Last) return;

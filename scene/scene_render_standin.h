@@ -7,5 +7,7 @@
 extern float Glob_KubHarvi_SvetR, Glob_KubHarvi_SvetG, Glob_KubHarvi_SvetB;
 // Non-zero while the level editor's selected object is drawn.
 extern int GlobPriv_SelFgrSvetDemo;
+// 1 while the collections' normal draw pass runs: figures file render orders.
+extern int GlobPriv_FgrPartVBO;
 // Cube fog animators (colour red, green, blue; start; length), read by fog preset 12.
 extern t_FintFloat KubFog_ClrPuls1, KubFog_ClrPuls2, KubFog_ClrPuls3, KubFog_Near, KubFog_ToFar;

@@ -22,6 +22,9 @@ extern cTerra Land[Land_Last + 1];
 
 // Per-frame counters the game step clears.
 extern int masPFgrAlfaTree_NowKlv, NowIn_masSvetik, NowIn_masLandSvetik;
+// The dynamic light table, entry 0 the sun; entries 0..NowIn_masSvetik are in use.
+struct t_Svet;
+extern t_Svet masSvetik[301];
 void masPFgrAlfaTree_Sort();
 void masPointersFgrTeneKrugi_ZeroInit();
 void masAlfaTreeGabarSortX_Init();

@@ -29,3 +29,7 @@ void oneLogRea::x(int code, Fgr3* figure) {
   priv_OneLogRea_FromFgr = figure;
   x(code);
 }
+
+// Stand-ins: no cone or pyramid is ever hit.
+int Pere_FgrKonPlus(t_Fgr*, mV3&, mV3&, int, float) { return 0; }
+int Pere_FgrPiramid(t_Fgr*, float, mV3&, mV3&) { return 0; }

@@ -1,5 +1,8 @@
 // Public interface of world/.
 #pragma once
+#include "world/fgr.h"
+#include "world/arena.h"
+#include "world/lineika.h"
 #include "world/world_standin.h"
 #include "world/world_render_standin.h"
 #include "world/world_shell_standin.h"

@@ -1,34 +1,8 @@
 // STAND-INS for the world model (see world_shell_standin.h).
-#include <cstring>
-#include <new>
-
-#include "app/mainloop.h"
 #include "editors/editors.h"
 #include "foundation/helpers.h"
 #include "foundation/log.h"
 #include "world/world.h"
-
-int GeneralSumVVodSlots = 0;
-
-t_Fgr::t_Fgr() { std::memset(mI, 0, sizeof mI); }
-
-Fgr_xLineika::Fgr_xLineika(unsigned short capacity, const char* name)
-    : mFgr(nullptr), Klv(capacity), Name(nullptr), State1(0), State2(1) {
-  mFgr = new (std::nothrow) t_Fgr[capacity + 1];
-  if (mFgr == nullptr) {
-    Main_Done = 1;
-    return;
-  }
-  GeneralSumVVodSlots += capacity + 1;
-  const size_t n = std::strlen(name);
-  Name = new (std::nothrow) char[n + 1];
-  if (Name != nullptr) std::memcpy(Name, name, n + 1);
-}
-
-Fgr_xLineika::~Fgr_xLineika() {
-  delete[] mFgr;
-  delete[] Name;
-}
 
 t_Etap2::t_Etap2() : mLoc(nullptr), LocKlv(0) {}
 t_Etap2::~t_Etap2() {}

@@ -1,35 +1,8 @@
 // STAND-INS for the world model's services that the shell calls and the
-// global objects it constructs, until the world model lands. Only what the
-// shell relies on is here; the real records replace this file.
+// global objects it constructs, until the stage tree, the behaviour tables
+// and the editor helpers land.
 #pragma once
 #include <string>
-
-// Total slot count of all object collections, summed by their constructors.
-extern int GeneralSumVVodSlots;
-
-// STAND-IN game-object record: only the integer properties the shell reads.
-struct t_Fgr {
-  static const int n_Fgr_Mesh = 0;  // integer property: mesh number
-  int mI[8];
-  t_Fgr();
-};
-
-// STAND-IN named fixed-capacity collection: capacity + 1 records (slot 0
-// included), counted into GeneralSumVVodSlots.
-struct Fgr_xLineika {
-  t_Fgr* mFgr;
-  unsigned short Klv;  // capacity
-  char* Name;
-  int State1, State2;
-
-  Fgr_xLineika(unsigned short capacity, const char* name);
-  ~Fgr_xLineika();
-  Fgr_xLineika(const Fgr_xLineika&) = delete;
-  Fgr_xLineika& operator=(const Fgr_xLineika&) = delete;
-};
-
-extern Fgr_xLineika Fgr_MCar, Fgr_MVert, Snar_Shab, Snar, Fgr_Vr1, Plato, Holm, Kub, Zon, Fish,
-    i1_m0, i1_m1, FgrWarFly;
 
 // STAND-IN stage tree.
 struct t_Etap2 {

@@ -1,4 +1,45 @@
-// Stand-in: the flying-enemy clone queue until the world model lands.
+// Stand-ins for world services that later world work builds (see world_standin.h).
+#include <GL/gl.h>
+
+#include "app/zormodes.h"
 #include "world/world.h"
 
-WarFly_ZakazKlons WarFlyZK;
+int FgrStandIn_UpdateKlv = 0, FgrStandIn_DrawKlv = 0;
+
+// STAND-IN until the per-frame update dispatch lands: only counts the call.
+void t_Fgr::_MainUpdate(t_Fgr* fgr) {
+  if (fgr != nullptr) ++FgrStandIn_UpdateKlv;
+}
+
+// STAND-IN until the per-kind draw dispatch lands: only counts the call.
+void t_Fgr::Draw(t_Fgr* fgr) {
+  if (fgr != nullptr) ++FgrStandIn_DrawKlv;
+}
+
+// STAND-IN until the visibility mark lands: every figure stays visible.
+void t_Fgr::TryFrustumProc() {}
+
+void GetOffNextColorMaskForEdit() { glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE); }
+
+void Fgr_TryUpdateBoxForOBB(t_Fgr* fgr, int force) {
+  if (fgr == nullptr) return;
+  const int k = fgr->n[n_Fgr__Wrk];
+  if (!force && k != wrk_LZon && k != wrk_WallOBB && k != wrk_GabarBriket && k != wrk_GabarStop &&
+      k != wrk_Trampa)
+    return;
+  const mV3 e = fgr->obb.GetMaxAxisXYZ(0);
+  fgr->box.SetHalfs(e.x, e.y, e.z);
+}
+
+int FgrWarFly_AddNew(int kind, int preset) {
+  const int s = AktivIPPI_ResidentOfEditor() ? FgrWarFly.GetNearFreeSlot(1)
+                                             : FgrWarFly.GetNextFreeSlot(1);
+  if (s <= 0) return 0;
+  t_Fgr& f = FgrWarFly.fgr[s];
+  f.n[n_Fgr_Status] = 1;
+  f.n[n_Fgr_Active] = 1;
+  f.n[n_Fgr__Wrk] = kind;
+  f.n[n_Fgr_VersWrkIFC] = preset;
+  f.n[n_Fgr_VVodaID] = VVodaID_FgrWarFly;
+  return s;
+}

@@ -1,8 +1,22 @@
-// Stand-ins for the world model's services until the world model lands.
+// Stand-ins for world services that later world work builds.
 #pragma once
 
-struct WarFly_ZakazKlons {
-    int Klv = 0;  // orders queued this frame
-    void _ResetCount() { Klv = 0; }
-};
-extern WarFly_ZakazKlons WarFlyZK;
+struct t_Fgr;
+
+// STAND-IN counters of the figure dispatch stand-ins (t_Fgr::_MainUpdate,
+// t_Fgr::Draw in world_standin.cpp), so the passes can be watched until the
+// per-frame update and draw dispatch replace them.
+extern int FgrStandIn_UpdateKlv, FgrStandIn_DrawKlv;
+
+// STAND-IN: the level editor's blinking colour mask; all channels on until
+// the cube-colour and editor-blink work replaces it.
+void GetOffNextColorMaskForEdit();
+
+// STAND-IN: refits the box half sizes round the oriented box (kinds 300, 904,
+// 1510, 1512, 1608 only, unless force) until the universal setters land.
+void Fgr_TryUpdateBoxForOBB(t_Fgr* fgr, int force);
+
+// STAND-IN flyer adder until the flyer factories land: claims a FgrWarFly slot
+// (the lowest in the level editor, round-robin otherwise) and sets it live and
+// active with the kind and the preset as sub-type. Slot number, 0 when full.
+int FgrWarFly_AddNew(int kind, int preset);

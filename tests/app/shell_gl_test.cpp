@@ -468,7 +468,7 @@ TEST_F(ShellGl, TheModelEditorNeedsASelection) {
   FgrGlobManipul_Sel = nullptr;
   EXPECT_EQ(ippi_zor1::Edit1_ToEditMdl(), 0);
   t_Fgr sel;
-  sel.mI[t_Fgr::n_Fgr_Mesh] = 12;
+  sel.n[n_Fgr_Mesh] = 12;
   FgrGlobManipul_Sel = &sel;
   org2n[org2::Ed_DrawFon] = 0;
   kSpeed = 3;

@@ -84,11 +84,11 @@ TEST(Construction, CollectionsHoldCapacityPlusOneNamedRecords) {
                       {&FgrWarFly, 90, "war_fly_mesh0"}};
   int sum = 0;
   for (const Row& r : rows) {
-    ASSERT_NE(r.c->mFgr, nullptr) << r.name;
-    EXPECT_EQ(r.c->Klv, r.capacity);
-    EXPECT_STREQ(r.c->Name, r.name);
-    EXPECT_EQ(r.c->State1, 0);
-    EXPECT_EQ(r.c->State2, 1);
+    ASSERT_NE(r.c->fgr, nullptr) << r.name;
+    EXPECT_EQ(r.c->capacity, r.capacity);
+    EXPECT_EQ(r.c->name, r.name);
+    EXPECT_EQ(r.c->cursor, 1);
+    EXPECT_EQ(r.c->mdlGru, 0);
     sum += r.capacity + 1;
   }
   EXPECT_EQ(sum, 3162);

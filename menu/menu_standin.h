@@ -1,0 +1,10 @@
+// STAND-INS for the menu's skill settings until the menu machine lands.
+#pragma once
+
+// Hero skill levels 0..5, raised by the menu's skill commands.
+extern int ski1_now, ski2_now, ski3_now, ski4_now, ski5_now, ski6_now;
+// Skill raises taken at the last rank-up.
+extern int ski1_wasRgUp, ski2_wasRgUp, ski3_wasRgUp, ski4_wasRgUp, ski5_wasRgUp, ski6_wasRgUp;
+extern int skiMotorArmor_wasRgUp;
+// Skill points left to spend.
+extern int skiPoints;

@@ -1,0 +1,294 @@
+// The figure collections: slot claiming, the per-frame passes and the queries.
+#include "world/lineika.h"
+
+#include <GL/gl.h>
+
+#include <new>
+
+#include "app/keys.h"
+#include "app/mainloop.h"
+#include "app/zormodes.h"
+#include "foundation/geom.h"
+#include "foundation/helpers.h"
+#include "foundation/switches.h"
+#include "render/light.h"
+#include "render/mdlgru.h"
+#include "render/viewport.h"
+#include "scene/scene.h"
+#include "sim/sim.h"
+#include "world/world_standin.h"
+
+int GeneralSumVVodSlots = 0;
+t_Fgr* wpFgr_Big[wpFgr_Big_Last + 1];
+int wpFgr_Big_Now = 0;
+
+Fgr_xLineika::Fgr_xLineika(unsigned short cap, const char* nm)
+    : capacity(cap), fgr(nullptr), name(nm), cursor(1), mdlGru(0) {
+  fgr = new (std::nothrow) t_Fgr[capacity + 1];
+  if (fgr == nullptr) {
+    capacity = 0;
+    Main_Done = 1;
+    return;
+  }
+  GeneralSumVVodSlots += capacity + 1;
+}
+
+Fgr_xLineika::~Fgr_xLineika() { delete[] fgr; }
+
+void Fgr_xLineika::ClearSlots() {
+  if (fgr == nullptr) return;
+  for (int i = 0; i <= capacity; ++i) fgr[i].ClearAll();
+  cursor = 1;
+}
+
+int Fgr_xLineika::GetNearFreeSlot(int clear) {
+  if (fgr == nullptr) return 0;
+  for (int i = 1; i <= capacity; ++i) {
+    if (fgr[i].n[n_Fgr_Status] < 1) {
+      if (clear) fgr[i].ClearAll();
+      return i;
+    }
+  }
+  return 0;
+}
+
+t_Fgr* Fgr_xLineika::GetNearFreeSlot_(int clear) {
+  const int i = GetNearFreeSlot(clear);
+  return i > 0 ? &fgr[i] : nullptr;
+}
+
+void Fgr_xLineika::nextFree() {
+  ++cursor;
+  if (cursor > capacity) cursor = 1;
+}
+
+int Fgr_xLineika::resultFree() {
+  const int r = cursor;
+  nextFree();
+  return r;
+}
+
+int Fgr_xLineika::GetNextFreeSlot(int clear) {
+  if (fgr == nullptr || capacity < 1) return 0;
+  if (cursor < 1 || cursor > capacity) cursor = 1;
+  int found = fgr[cursor].n[n_Fgr_Status] <= 0;
+  for (int k = 0; !found && k < capacity; ++k) {
+    nextFree();
+    found = fgr[cursor].n[n_Fgr_Status] <= 0;
+  }
+  if (!found) return 0;
+  if (clear > 0) fgr[cursor].ClearAll();
+  return resultFree();
+}
+
+t_Fgr* Fgr_xLineika::GetNextFreeSlot_p(int clear) {
+  const int i = GetNextFreeSlot(clear);
+  return i > 0 ? &fgr[i] : nullptr;
+}
+
+void Fgr_xLineika::_Update() {
+  if (fgr == nullptr) return;
+  for (int i = 0; i <= capacity; ++i) {
+    t_Fgr* f = &fgr[i];
+    if (f->isOK()) {
+      f->Reset_mpSvet();
+      t_Fgr::_MainUpdate(f);
+    } else if (f->n[n_Fgr_UpdateWay] < 0) {
+      f->n[n_Fgr_UpdateWay] = 0;
+    }
+  }
+}
+
+void Fgr_xLineika::_DrawVV(int mode) {
+  if (mode == 2)
+    DrawPlato1();
+  else if (mode != 4 || AktivIPPI_ResidentOfEditor())
+    Draw01();
+}
+
+void Fgr_xLineika::UniDrawRoot(t_Fgr* f) {
+  if (!AktivIPPI_ResidentOfEditor()) {
+    if (f->isOK()) t_Fgr::Draw(f);
+    return;
+  }
+  if (f->n[n_Fgr_Status] <= 0) return;
+  if (f->n[n_Fgr_Active] != 0 || nsMKeys::n[32]) {
+    t_Fgr::Draw(f);
+  } else if (org2n[org2::DrawEditHelpLines]) {
+    GetOffNextColorMaskForEdit();
+    t_Fgr::Draw(f);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  }
+}
+
+void Fgr_xLineika::Draw01() {
+  if (fgr == nullptr) return;
+  StartOfClearDraw1();
+  GlobPriv_FgrPartVBO = 1;
+  RenderSys2::Bind_MGru(mdlGru, org2n[org2::ManualZapretVBO]);
+  for (int i = 0; i <= capacity; ++i)
+    if (!fgr[i].TryIgnorRender()) UniDrawRoot(&fgr[i]);
+  RenderSys2::BindClear_MGru();
+}
+
+void Fgr_xLineika::DrawPlato1() {
+  if (fgr == nullptr) return;
+  StartOfClearDraw1();
+  Bind_Plato88();
+  for (int i = 0; i <= capacity; ++i)
+    if (fgr[i].TryIgnorRender() != 1) UniDrawRoot(&fgr[i]);
+  BindClear_Plato88();
+}
+
+void Fgr_xLineika::TryFrustum() {
+  if (fgr == nullptr) return;
+  for (int i = 0; i <= capacity; ++i)
+    if (fgr[i].isOK()) fgr[i].TryFrustumProc();
+}
+
+void Fgr_xLineika::Do_NaborSvetik() {
+  if (fgr == nullptr) return;
+  int last = NowIn_masSvetik;
+  if (last > 300) last = 300;
+  for (int i = 0; i <= capacity; ++i) {
+    t_Fgr* f = &fgr[i];
+    if (!f->isOK() || f->n[n_Fgr_SvetMesh1] != 1 || !f->inKameraOptimBox()) continue;
+    int k = 0;
+    for (int s = 0; s <= last && k < 8; ++s)
+      if (f->isUnderSvetik(&masSvetik[s])) f->mpSvet[k++] = &masSvetik[s];
+    while (k < 8) f->mpSvet[k++] = nullptr;
+  }
+}
+
+int Fgr_xLineika::FirstPereWithOtrez(const t_Fgr* mover, const mV3& a, const mV3& b) {
+  if (fgr == nullptr) return -1;
+  Box0 seg;
+  seg.SetFromDia(a.x, a.y, a.z, b.x, b.y, b.z);
+  mV3 sa = a, sb = b;
+  for (int i = 0; i <= capacity; ++i) {
+    t_Fgr* f = &fgr[i];
+    if (f == mover || !f->isOK()) continue;
+    const int kind = f->n[n_Fgr__Wrk];
+    if (Wrks_GhostBody(static_cast<unsigned short>(kind))) continue;
+    Box0 g;
+    f->FillGlobBox(&g);
+    if (!gt3D::Box0_PereBox0(&g, &seg, 0.001f)) continue;
+    int hit = 0;
+    switch (kind) {
+      case wrk_WarFly: case wrk_WarBall: case wrk_GromBall: case wrk_Sfer:
+        hit = gt3D::_TriugSferPere(a, b, VPlusY(a, 1), f->Pos(1), f->nf[nf_Fgr_FreeRadius]);
+        break;
+      case wrk_VragPushka: case wrk_Konus: case wrk_TelePort: case wrk_GabarKlin:
+        hit = Pere_FgrKonPlus(f, sa, sb, 1, 0);
+        break;
+      case wrk_VragWalker: case wrk_Stolb: case wrk_GabarNorm:
+        hit = Pere_FgrKonPlus(f, sa, sb, 0, 10);
+        break;
+      case wrk_WallOBB: case wrk_GabarStop:
+        hit = f->obb.OtrezPere_OBB_Triugs(a, b);
+        break;
+      case wrk_Trampa:
+        break;
+      default:
+        hit = Pere_FgrPiramid(f, 10, sa, sb);
+        break;
+    }
+    if (hit) return i;
+  }
+  return -1;
+}
+
+int Fgr_xLineika::ListForBox0_wpFgr_Big(const Box0* b, int skipFrom, int skipTo) {
+  if (wpFgr_Big_Now < 0) wpFgr_Big_Now = 0;
+  if (fgr == nullptr || b == nullptr) {
+    if (wpFgr_Big_Now > wpFgr_Big_Last) return 2;
+    wpFgr_Big[wpFgr_Big_Now] = nullptr;
+    return wpFgr_Big_Now ? 1 : 0;
+  }
+  if (skipTo > capacity) skipTo = capacity;
+  if (skipFrom >= skipTo) skipFrom = -1;
+  for (int i = 0; i <= capacity; ++i) {
+    if (i == skipFrom) i = skipTo;
+    if (wpFgr_Big_Now > wpFgr_Big_Last) return 2;
+    t_Fgr* f = &fgr[i];
+    if (!f->isOK() || f->n[n_Fgr_IgnorCDTest] != 0) continue;
+    Box0 g;
+    f->FillGlobBox(&g);
+    if (!gt3D::Box0_PereBox0(&g, b, 0.001f)) continue;
+    wpFgr_Big[wpFgr_Big_Now++] = f;
+    if (wpFgr_Big_Now > wpFgr_Big_Last) return 2;
+  }
+  wpFgr_Big[wpFgr_Big_Now] = nullptr;
+  return wpFgr_Big_Now ? 1 : 0;
+}
+
+int Fgr_xLineika::KubVVodaPereKub(const t_Fgr* f) {
+  if (f == nullptr || fgr == nullptr) return 0;
+  for (int i = 0; i <= capacity; ++i) {
+    const t_Fgr* o = &fgr[i];
+    if (o == f || !o->isOK()) continue;
+    const int kind = o->n[n_Fgr__Wrk];
+    if (kind == wrk_WallOBB || Wrks_GhostBody(static_cast<unsigned short>(kind))) continue;
+    const float tol = kind == wrk_Kubik ? 1.0f : 2.0f;
+    if (gt3D::Box0_PereBox0(&o->box, &f->box, tol)) return 1;
+  }
+  return 0;
+}
+
+int Fgr_xLineika::PointInYdoZon(const mV3& point) {
+  if (fgr == nullptr) return 0;
+  for (int i = 0; i <= capacity; ++i) {
+    t_Fgr* f = &fgr[i];
+    if (!f->isOK() || f->n[n_Fgr__Wrk] != wrk_LZon || f->n[n_Fgr_LifeStep] == -1) continue;
+    if (f->isYdoZon()) return f->PointInLogRKapkan(point);
+  }
+  return 0;
+}
+
+int Fgr_xLineika::PointXZ_InAnyActiveGabarBox(float x, float z) {
+  if (fgr == nullptr) return 0;
+  for (int i = 0; i <= capacity; ++i)
+    if (fgr[i].isOK() && Box0_PointInTop2D(x, z, &fgr[i].box)) return 1;
+  return 0;
+}
+
+void Fgr_xLineika::SetZnaN_IfPereSfer(int index, int value, const mV3& point, float radius) {
+  if (fgr == nullptr || index < 0 || index > n_Fgr_Last) return;
+  for (int i = 0; i <= capacity; ++i)
+    if (fgr[i].isOK() && fgr[i].TryPereSfer(point, radius)) fgr[i].n[index] = value;
+}
+
+void Fgr_xLineika::SetFakeCollizIfPereSfer(int value, const mV3& point, float radius) {
+  SetZnaN_IfPereSfer(n_Fgr_CDWith_Wrk, value, point, radius);
+}
+
+WarFly_ZakazKlons::WarFly_ZakazKlons() : Klv(0) {
+  for (auto& z : mZna) z[0] = z[1] = z[2] = 0;
+}
+
+void WarFly_ZakazKlons::_ZakazAdd(const mV3& pos, int kind, int preset, int value) {
+  if (Klv < 0) Klv = 0;
+  if (Klv + 1 > WarFly_ZakazKlons_Last) return;
+  ++Klv;
+  mPos[Klv] = pos;
+  mZna[Klv][0] = kind;
+  mZna[Klv][1] = preset;
+  mZna[Klv][2] = value;
+}
+
+void WarFly_ZakazKlons::_Run() {
+  const int last = Klv > WarFly_ZakazKlons_Last ? WarFly_ZakazKlons_Last : Klv;
+  for (int i = 1; i <= last; ++i) {
+    const int s = FgrWarFly_AddNew(mZna[i][0], mZna[i][1]);
+    if (s <= 0 || s > FgrWarFly.capacity || FgrWarFly.fgr == nullptr) continue;
+    t_Fgr* f = &FgrWarFly.fgr[s];
+    f->obb.pos = mPos[i];
+    if (f->n[n_Fgr__Wrk] != wrk_WarBall) continue;
+    if (f->n[n_Fgr_VersWrkIFC] == 1)
+      f->n[n_Fgr_u5_] = mZna[i][2];
+    else
+      f->n[n_Fgr_u2] = mZna[i][2];
+    f->basePos = f->obb.pos;
+    f->DoAngles();
+  }
+}

@@ -1,0 +1,89 @@
+// The figure collections Fgr_xLineika, the near-figure candidate list and
+// the flyer order queue.
+#pragma once
+#include <string>
+
+#include "foundation/box.h"
+#include "foundation/vec3.h"
+#include "world/fgr.h"
+
+// Sum of capacity + 1 over every constructed collection.
+extern int GeneralSumVVodSlots;
+
+// A named fixed array of figures of one family: slots 0..capacity, slot 0
+// never handed out by the free-slot searches but updated and drawn.
+struct Fgr_xLineika {
+  unsigned short capacity;  // claimable slots 1..capacity
+  t_Fgr* fgr;               // capacity + 1 records, owned; null when allocation failed
+  std::string name;         // folder name inside a level folder
+  int cursor;               // round-robin position of GetNextFreeSlot, 1..capacity
+  int mdlGru;               // model group bound while drawn
+
+  // Sets Main_Done when the records cannot be allocated.
+  Fgr_xLineika(unsigned short capacity, const char* name);
+  ~Fgr_xLineika();
+  Fgr_xLineika(const Fgr_xLineika&) = delete;
+  Fgr_xLineika& operator=(const Fgr_xLineika&) = delete;
+
+  // ClearAll on every slot; cursor 1.
+  void ClearSlots();
+  // Lowest free slot of 1..capacity (ClearAll'ed when clear is non-zero), 0 when full.
+  int GetNearFreeSlot(int clear);
+  t_Fgr* GetNearFreeSlot_(int clear);
+  // Round-robin from the cursor (ClearAll'ed when clear > 0); the cursor moves
+  // one past the slot taken. 0 when full.
+  int GetNextFreeSlot(int clear);
+  t_Fgr* GetNextFreeSlot_p(int clear);
+  void nextFree();
+  int resultFree();
+
+  // Per-frame passes over slots 0..capacity.
+  void _Update();
+  // Mode 2 the platform pass, 4 Draw01 in the level editor only, else Draw01.
+  void _DrawVV(int mode);
+  void Draw01();
+  void DrawPlato1();
+  static void UniDrawRoot(t_Fgr* f);
+  void TryFrustum();
+  // Collects up to 8 lights of masSvetik[0..NowIn_masSvetik] into each lit
+  // figure near the camera.
+  void Do_NaborSvetik();
+
+  // Queries over usable figures, slots in ascending order.
+  // Slot of the first figure but mover whose shape the segment a-b hits; -1 none.
+  int FirstPereWithOtrez(const t_Fgr* mover, const mV3& a, const mV3& b);
+  // Appends the figures whose world box overlaps b to wpFgr_Big, skipping slots
+  // skipFrom..skipTo - 1. 1 some listed, 0 none, 2 the list is full (no terminator).
+  int ListForBox0_wpFgr_Big(const Box0* b, int skipFrom, int skipTo);
+  int KubVVodaPereKub(const t_Fgr* f);
+  int PointInYdoZon(const mV3& point);
+  int PointXZ_InAnyActiveGabarBox(float x, float z);
+  // n[index] = value where the figure's sphere touches (point, radius); index 0..133.
+  void SetZnaN_IfPereSfer(int index, int value, const mV3& point, float radius);
+  void SetFakeCollizIfPereSfer(int value, const mV3& point, float radius);
+};
+
+extern Fgr_xLineika Fgr_MCar, Fgr_MVert, Snar_Shab, Snar, Fgr_Vr1, Plato, Holm, Kub, Zon, Fish,
+    i1_m0, i1_m1, FgrWarFly;
+
+// Near-figure candidates of the motion step: entries 0..300, count in
+// wpFgr_Big_Now (the caller zeroes it), null after the last unless full.
+const int wpFgr_Big_Last = 300;
+extern t_Fgr* wpFgr_Big[wpFgr_Big_Last + 1];
+extern int wpFgr_Big_Now;
+
+// Flyer orders of one frame, entries 1..50; run after the FgrWarFly update.
+const int WarFly_ZakazKlons_Last = 50;
+struct WarFly_ZakazKlons {
+  int Klv;                                  // orders queued this frame
+  mV3 mPos[WarFly_ZakazKlons_Last + 1];     // ordered positions
+  int mZna[WarFly_ZakazKlons_Last + 1][3];  // kind, preset, value
+
+  WarFly_ZakazKlons();
+  void _ResetCount() { Klv = 0; }
+  // Queues one order; the 51st of a frame is dropped.
+  void _ZakazAdd(const mV3& pos, int kind, int preset, int value);
+  // Adds every queued flyer at its position; a ball (12) also gets the value.
+  void _Run();
+};
+extern WarFly_ZakazKlons WarFlyZK;
