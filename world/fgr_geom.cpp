@@ -98,11 +98,16 @@ void t_Fgr::ViewToPoint(const mV3& point, int yawOnly) {
   DoAnglesNew();
 }
 
+// The ring stepper works on 0..360: targets are taken there first, and the
+// pitch comes back to -180..180 before DoAnglesNew clamps it.
 int t_Fgr::ViewToPoint_PlavnoDone(float pitchStep, float yawStep, const mV3& point, int yawOnly) {
   float yaw = nf[nf_Fgr_RotY], pitch = 0;
   LookAngles(Pos(1), point, yaw, pitch);
-  int done = zn::Climb2(nf[nf_Fgr_RotY], yawStep, yaw, 1, 360);
-  if (!yawOnly) done &= zn::Climb2(nf[nf_Fgr_RotX], pitchStep, pitch, 1, 360);
+  int done = zn::Climb2(nf[nf_Fgr_RotY], yawStep, zn::Ring1f(yaw, 360), 1, 360);
+  if (!yawOnly) {
+    done &= zn::Climb2(nf[nf_Fgr_RotX], pitchStep, zn::Ring1f(pitch, 360), 1, 360);
+    if (nf[nf_Fgr_RotX] > 180) nf[nf_Fgr_RotX] -= 360;
+  }
   DoAnglesNew();
   return done;
 }
