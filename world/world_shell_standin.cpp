@@ -10,7 +10,14 @@
 
 int GeneralSumVVodSlots = 0;
 
-t_Fgr::t_Fgr() { std::memset(mI, 0, sizeof mI); }
+t_Fgr::t_Fgr() {
+  std::memset(mI, 0, sizeof mI);
+  std::memset(n, 0, sizeof n);
+  std::memset(nf, 0, sizeof nf);
+  n[88] = -1;
+}
+int t_Fgr::isOK() const { return n[0] > 0 && n[2] > 0 && n[1] <= 1; }
+mV3 t_Fgr::Pos(int) const { return obb.pos; }
 
 Fgr_xLineika::Fgr_xLineika(unsigned short capacity, const char* name)
     : mFgr(nullptr), Klv(capacity), Name(nullptr), State1(0), State2(1) {

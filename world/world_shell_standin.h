@@ -4,6 +4,9 @@
 #pragma once
 #include <string>
 
+#include "foundation/obb.h"
+#include "foundation/vec3.h"
+
 // Total slot count of all object collections, summed by their constructors.
 extern int GeneralSumVVodSlots;
 
@@ -11,7 +14,17 @@ extern int GeneralSumVVodSlots;
 struct t_Fgr {
   static const int n_Fgr_Mesh = 0;  // integer property: mesh number
   int mI[8];
+  // STAND-IN members the sound layer uses (n[87] priority, n[88] world-sound
+  // slot), with the names of the real record.
+  int n[134];
+  float nf[83];
+  cdOBB obb;  // obb.pos is the pivot
+  mV3 vel;    // displacement over the last ~100 ms sample
   t_Fgr();
+  // STAND-IN: live, active and without an unaccepted fault.
+  int isOK() const;
+  // STAND-IN: the pivot (no parents here).
+  mV3 Pos(int world) const;
 };
 
 // STAND-IN named fixed-capacity collection: capacity + 1 records (slot 0
