@@ -69,7 +69,7 @@ void ZSrcHero_MotorPitch() {
 }
 
 void ZSrcHero_SetVolSpe() {
-  const t_Car& car = Rulo[Rulo_Player];
+  t_Car& car = Rulo[Rulo_Player];
   const int gear = car.n[3];
   if (gear == 0)
     spe_ClimbGainMotorSnd_Piv = spe_GainMotorSnd_Stop;

@@ -125,7 +125,7 @@ TEST_F(WorldPool, FigureSoundsFollowTheirFigureAndAreFreedOutOfEarshotOrWhenInva
   ZSrcMainKot_FreeKan(-1);
 }
 
-TEST_F(WorldPool, TheEditorMuteSilencesTheListenerOnceAndTheFrameStepShowsItsMarks) {
+TEST_F(WorldPool, TheEditorMuteSilencesTheListenerOnce) {
   t_Fgr f;
   Place(f, 10, 0);
   ASSERT_EQ(ZSrcMainKot_Zakaz(&f, mV3(), 0, 1, 1, 1, 1), 1);
