@@ -146,7 +146,27 @@ TEST_F(SoundTest, NotSoundSwallowsExactlyOneError) {
   alSourcei(0xFFFFFF, AL_LOOPING, 1);  // no such source
   EXPECT_EQ(NotSound(), 1);
   EXPECT_EQ(NotSound(), 0);
+  // Switched off at run time: nothing is done, and at exit no source can be freed.
   org2n[org2::SoundE] = 0;
+  EXPECT_EQ(NotSound(), 1);
+  EXPECT_EQ(ZSrc_State(ZSrcChain[0]), 0);
+  EXPECT_EQ(ZSrcChain_Free(), 0);
+  EXPECT_TRUE(alIsSource(ZSrcChain[0]));
+  KillALData();
+  EXPECT_EQ(pDevice, nullptr);
+  EXPECT_EQ(pContext, nullptr);
+}
+
+TEST_F(SoundTest, ADeviceThatRefusesAContextLeavesSoundOffWithTheMessage) {
+  static const ALCint noFormat[] = {ALC_FREQUENCY, 22050, 0};
+  SoundDeviceHook hook = {sndtest::OpenLoopback, noFormat};
+  SoundSetDeviceHook(&hook);
+  plat::TestClearMessageBoxes();
+  StartWithTonesExpectingOff();
+  EXPECT_EQ(org2n[org2::SoundE], 0);
+  EXPECT_EQ(plat::TestMessageBoxCount(), 1);
+  EXPECT_EQ(std::string(plat::TestLastMessageBoxText()).find("ALC error: "), 0u);
+  EXPECT_NE(pDevice, nullptr);  // the device stays open until the exit
   EXPECT_EQ(NotSound(), 1);
 }
 

@@ -123,12 +123,15 @@ class SoundTest : public ::testing::Test {
   }
   // The general list: count slots, each the test tone.
   void StartWithTones(int count = 64) {
+    StartWithTonesExpectingOff(count);
+    ASSERT_EQ(NeedKillALData, 1) << Log();
+  }
+  void StartWithTonesExpectingOff(int count = 4) {
     std::vector<sndtest::Entry> e;
     for (int i = 0; i < count; ++i) e.push_back({i, 0, "t.wav"});
     Write("general.txt", sndtest::ListText(0, count, e));
     std::snprintf(general_zvu_list0.s, sizeof general_zvu_list0.s, "%s", "general.txt");
     StartOpenAL();
-    ASSERT_EQ(NeedKillALData, 1) << Log();
   }
   // Renders ms of output on the loopback device.
   void Render(int ms) {
