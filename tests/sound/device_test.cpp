@@ -219,3 +219,38 @@ TEST_F(SoundTest, TheDefaultGeneralListStartsSound) {
   KillALData();
   ASSERT_EQ(chdir(dir_.c_str()), 0);
 }
+
+// Mangled lists (bytes changed, cut, repeated) load or fail, and never leave an error behind.
+TEST_F(SoundTest, MangledListsNeverBreakTheLoader) {
+  StartWithTones(4);
+  const std::string good = ListText(3, 3, {{0, 0, "t.wav"}, {2, 1, "x"}, {1, 0, "t.wav"}}, true);
+  const char noise[] = "0123456789-\r\n \t.wavx";
+  unsigned seed = 1;
+  auto next = [&seed] {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 8) & 0xFFFF;
+  };
+  for (int round = 0; round < 300; ++round) {
+    std::string t = good;
+    const int edits = 1 + static_cast<int>(next() % 4);
+    for (int e = 0; e < edits && !t.empty(); ++e) {
+      const size_t at = next() % t.size();
+      switch (next() % 3) {
+        case 0:
+          t[at] = noise[next() % (sizeof noise - 1)];
+          break;
+        case 1:
+          t.resize(at);
+          break;
+        default:
+          t.insert(at, t.substr(at, next() % 40));
+          break;
+      }
+    }
+    Write("list.txt", t);
+    const int r = LoadZvuGru("list.txt");
+    EXPECT_TRUE(r == 0 || r == 1);
+    EXPECT_EQ(alGetError(), AL_NO_ERROR) << round;
+  }
+  EXPECT_EQ(NotSound(), 0);
+}
