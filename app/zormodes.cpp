@@ -1,5 +1,7 @@
 #include "app/zormodes.h"
 
+#include <AL/al.h>
+
 #include "app/config.h"
 #include "app/globals.h"
 #include "app/ikmd.h"
@@ -175,7 +177,7 @@ int Menu_Step() {
     _UniIS_Cases::KmdCase_2_DrawString();
   if (Menu_FirstFrame) {
     Menu_FirstFrame = 0;
-    if (NotSound() == 0) ZSrcChain[0].Stop();
+    if (NotSound() == 0) alSourceStop(ZSrcChain[0]);
   }
   return 1;
 }

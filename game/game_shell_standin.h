@@ -39,7 +39,7 @@ void ListRecords_ReInit();
 struct Hero_vars {
   float F0;
   int W1, W2;
-  mV3 Pos, Vel, Look, Up, Side;
+  mV3 pos, vel, look, Up, Side;  // STAND-IN members pos, vel, look by the real names
   int Kmd[5];
   Hero_vars();
 };

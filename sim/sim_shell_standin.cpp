@@ -13,7 +13,9 @@
 #include "foundation/log.h"
 #include "sim/sim.h"
 
-t_Car::t_Car() : mI(new int[IntKlv]()), mF(new float[FloKlv]()) { State[0] = State[1] = State[2] = 0; }
+t_Car::t_Car() : mI(new int[IntKlv]()), mF(new float[FloKlv]()), n(mI), nf(mF) {
+  State[0] = State[1] = State[2] = 0;
+}
 t_Car::~t_Car() {
   delete[] mI;
   delete[] mF;
@@ -35,6 +37,12 @@ void t_Car::CopyTo(t_Car& dst) const {
   if (&dst == this) return;
   std::memcpy(dst.mI, mI, sizeof(int) * IntKlv);
   std::memcpy(dst.mF, mF, sizeof(float) * FloKlv);
+}
+
+int t_Car::isUporGear() const {
+  const int g = n[3];
+  if (g < 1 || g > 3) return 0;
+  return nf[1] > nf[9 + g] - 2 * nf[14] ? 1 : 0;
 }
 
 t_LineZna::t_LineZna() { ClearAll(); }

@@ -9,6 +9,9 @@ struct t_Car {
   int* mI;
   float* mF;
   int State[3];
+  // STAND-IN members by the real record's names: n and nf are mI and mF.
+  int* n;
+  float* nf;
 
   t_Car();
   ~t_Car();
@@ -18,6 +21,8 @@ struct t_Car {
   // Header line, 46 integers, 53 floats, one per line; sets mI[0] to 1. 1 when the file opened.
   int LoadFromTxt(const char* path);
   void CopyTo(t_Car& dst) const;
+  // STAND-IN: in gear g of 1..3, 1 when the speed nf[1] > nf[9 + g] - 2 nf[14].
+  int isUporGear() const;
 };
 
 const int Rulo_Last = 6;

@@ -1,6 +1,7 @@
 // The resource loading, the mode steps and transitions and the test screen,
 // with a real GL context in a scratch copy of the game data folder.
 #include <gtest/gtest.h>
+#include <AL/al.h>
 #include <GL/glu.h>
 #include <unistd.h>
 
@@ -20,6 +21,7 @@
 #include "render/tbuf.h"
 #include "scene/scene.h"
 #include "sim/sim.h"
+#include "sound/sound.h"
 #include "support/gl_fixture.h"
 #include "world/world.h"
 
@@ -577,6 +579,42 @@ TEST_F(ShellGl, AMissingCommandFileEndsOnlyTheFirstFrameOfItsMode) {
 }
 
 // Mode 8 by the console: entry 24 set and 8 written into entry 11.
+// The test screen is entered like a game: the idle engine loop starts on
+// hero source 0, and the return to the menu stops it.
+TEST_F(ShellGl, TheTestScreenRunsTheIdleEngineUntilTheMenu) {
+  ASSERT_EQ(LoadGeneralRes(), 1);
+  ASSERT_EQ(ZOR_ELS.init_Sbor(), 1);
+  const t_Str128 list = general_zvu_list0;
+  std::snprintf(general_zvu_list0.s, sizeof general_zvu_list0.s, "%s", "base/zvu_sbr0.txt");
+  StartOpenAL();
+  general_zvu_list0 = list;
+  ASSERT_EQ(NeedKillALData, 1);
+  ASSERT_EQ(Root_IPPI.First(1), 1);
+  Rulo[Rulo_Player].n[3] = 0;
+  EditModes_ResetFirstCalls();
+  ASSERT_EQ(Root_IPPI._RunGeneral(), 1);
+  org2n[org2::ManualAktivIPPI] = 1;
+  org2n[org2::AktivIPPI] = 8;
+  ASSERT_EQ(Root_IPPI._RunGeneral(), 1);
+  ASSERT_EQ(Root_IPPI.NomTek, 8);
+  EXPECT_EQ(ZSrc_State(ZSrcHero[0]), 2);
+  ALint buf = 0;
+  alGetSourcei(ZSrcHero[0], AL_BUFFER, &buf);
+  EXPECT_EQ(buf, static_cast<ALint>(Zvu_[0][29]));
+  org2n[org2::AktivIPPI] = 1;
+  ASSERT_EQ(Root_IPPI._RunGeneral(), 1);
+  ASSERT_EQ(Root_IPPI.NomTek, 1);
+  EXPECT_NE(ZSrc_State(ZSrcHero[0]), 2);
+  alGetSourcei(ZSrcHero[0], AL_BUFFER, &buf);
+  EXPECT_EQ(buf, static_cast<ALint>(Zvu_[0][3]));
+  // The world channels' marks on the run-time line.
+  ASSERT_EQ(ZSrcMainKot_Zakaz(nullptr, HeroV[1].pos, 0, 1, 1, 1, 1), 1);
+  org2n[org2::GameStatusBar_Radio] = 1;
+  ZSrcMainKot_StartKadrProc();
+  EXPECT_EQ(Line(0, ZSrcMainKot_TBuf), "AL: 1,0,0,0,   0,0,0,0,   0,0,0,0");
+  KillALData();
+}
+
 TEST_F(ShellGl, TheTestScreenShowsFiveCubesAndIsLeftByTheSwitchTable) {
   SetScreen(kW, kH);
   ASSERT_EQ(LoadGeneralRes(), 1);

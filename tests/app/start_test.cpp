@@ -52,6 +52,21 @@ TEST_F(GameStart, OpensItsWindowRunsFramesAndQuitsOnClose) {
     const std::string log = ReadAll(dir_ / "data" / "log.txt");
     EXPECT_NE(log.find("LoadGeneralRes"), std::string::npos) << log;  // the window was made
     EXPECT_EQ(log.find("ail"), std::string::npos) << log;  // no "fail" or "Fail" line
+    EXPECT_NE(log.find("sound: on"), std::string::npos) << log;
+    EXPECT_EQ(log.find("stand-in, sound"), std::string::npos) << log;
+}
+
+TEST_F(GameStart, WithoutItsSoundListItStartsSilent) {
+    std::string konfig = ReadAll(fs::path(ZOR_TEST_DATA).parent_path() / "tools" / "konfig.txt");
+    const size_t at = konfig.find("base/zvu_sbr0.txt");
+    ASSERT_NE(at, std::string::npos);
+    konfig.replace(at, 17, "base/zvu_none.txt");
+    std::ofstream(dir_ / "konfig.txt", std::ios::binary) << konfig;
+    EXPECT_EQ(Run(10), 0) << ReadAll(dir_ / "out.txt");
+    const std::string log = ReadAll(dir_ / "data" / "log.txt");
+    EXPECT_NE(log.find("sound: the general list base/zvu_none.txt did not load, sound stays off"), std::string::npos)
+        << log;
+    EXPECT_NE(log.find("LoadGeneralRes"), std::string::npos) << log;
 }
 
 TEST_F(GameStart, WithoutKonfigItEndsCleanlyWithALogLine) {

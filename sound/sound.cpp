@@ -1,1 +1,0 @@
-#include "sound/sound.h"
