@@ -9,6 +9,7 @@ void Arena_vars::SbrosZna() {
   SunAmbient[0] = SunAmbient[1] = SunAmbient[2] = 0.5f;
   SunDiffuse[0] = SunDiffuse[1] = SunDiffuse[2] = 1;
   SunSpecular[0] = SunSpecular[1] = SunSpecular[2] = 0.3f;
+  LandLast = 0;
 }
 
 Arena_vars ArenV[2];

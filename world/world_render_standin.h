@@ -9,6 +9,7 @@ struct Arena_vars {
   float SunAmbient[3];  // colours of the sun (light 0)
   float SunDiffuse[3];
   float SunSpecular[3];
+  int LandLast = 0;     // index of the last terrain piece
   int EtapNom = 0;      // stage number
 
   Arena_vars();

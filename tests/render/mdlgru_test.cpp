@@ -558,9 +558,11 @@ TEST_F(MeshDraw, NothingIsDrawnWithoutAGroupOrPastTheLastMesh) {
 
 TEST_F(MeshDraw, BindingsDoNotNest) {
   Init_Plato88();
-  EXPECT_EQ(Plato88VertsInd[573], 16u * 17 + 16);
-  EXPECT_EQ(Plato88VertsInd[34], 16u + 17);  // degenerate join
-  EXPECT_EQ(Plato88VertsInd[35], 17u);
+  EXPECT_EQ(Plato88VertsInd[573], 15u * 17 + 16);
+  EXPECT_EQ(Plato88VertsInd[33], 16u);
+  EXPECT_EQ(Plato88VertsInd[34], 16u);  // degenerate join
+  EXPECT_EQ(Plato88VertsInd[35], 34u);
+  EXPECT_EQ(Plato88VertsInd[36], 34u);
   Bind_Plato88();
   Bind_Plato88();
   EXPECT_EQ(GetInt(GL_CLIENT_ATTRIB_STACK_DEPTH), 1);
