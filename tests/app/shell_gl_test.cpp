@@ -22,6 +22,7 @@
 #include "scene/scene.h"
 #include "sim/sim.h"
 #include "support/gl_fixture.h"
+#include "tools/heightpic.h"
 #include "world/world.h"
 
 namespace fs = std::filesystem;
@@ -561,6 +562,25 @@ TEST_F(ShellGl, LandEditorCopiesSecondTexCoordsBetweenVerticesByCtrlDigits) {
   t.MainSbros();
   LandSelected = 0;
   LandSelectedVertex[3] = 0;
+}
+
+TEST_F(ShellGl, LandEditorExportsTheGreyHeightMapOfEntry118) {
+  ASSERT_EQ(LoadGeneralRes(), 1);
+  ASSERT_TRUE(heightpic::WriteTga(heightpic::Flat(33, 20), "h.tga"));
+  char image[] = "h.tga";
+  ASSERT_EQ(Land[2].Init(image, 0, 1, 0, 8, 0, 0, 0), 1);
+  LandSelected = 2;
+  ArenV[1].EtapNom = 6;
+  org2n[org2::ExportGeneralHMap] = 3;
+  EXPECT_EQ(ippi_zor1::EditLands_Step(), 1);
+  EXPECT_EQ(org2n[org2::ExportGeneralHMap], 0);
+  int written = 0;
+  for (const auto& e : fs::directory_iterator("."))
+    written += e.path().filename().string().rfind("GrayLand3_e6_", 0) == 0;
+  EXPECT_EQ(written, 1);
+  Land[2].MainSbros();
+  ArenV[1].EtapNom = 0;
+  LandSelected = 0;
 }
 
 TEST_F(ShellGl, AMissingCommandFileEndsOnlyTheFirstFrameOfItsMode) {
