@@ -163,7 +163,8 @@ struct cTerra {
 
   // Grey BMP of piece `piece`'s heights (-300..300 to 0..255); 1 written, 0 not.
   static int LandToGrayBMP24(int piece, const char* prefix);
-  // Land-editor overlay: normals and the cell under the probe.
+  // Land-editor overlay: normals, and the cell under the probe when the probe
+  // found it in this piece.
   void Render_EditorExtra() const;
 };
 

@@ -184,7 +184,7 @@ void cTerra::Render_EditorExtra() const {
     }
     glEnd();
   }
-  if (org2n[org2::TerraCarAboveYch] != 0 && YchNomOK(CarAboveYch)) {
+  if (org2n[org2::TerraCarAboveYch] != 0 && CarInLandNom == landNo && YchNomOK(CarAboveYch)) {
     const Ych0& c = cells[CarAboveYch];
     const mV3 q0 = VxLocal(c.corners[0]), q1 = VxLocal(c.corners[1]), q2 = VxLocal(c.corners[2]),
               q3 = VxLocal(c.corners[3]);

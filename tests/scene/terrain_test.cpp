@@ -5,6 +5,7 @@
 #include "foundation/helpers.h"
 #include "foundation/switches.h"
 #include "render/glext2.h"
+#include "render/mdlgru.h"
 #include "support/gl_fixture.h"
 #include "terrain_fixtures.h"
 
@@ -453,6 +454,70 @@ TEST_F(TerrainDescription, UV2CorrectionFiles) {
   // A named file that does not exist.
   d.uv2 = dir.File("L02_UV2e.bin");
   EXPECT_EQ(Land[0].LoadFromMix(WriteDesc("d.txt", d).c_str()), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Top view of -500..500 in x and z, the model view looking down -y.
+void TopView() {
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glOrtho(-500, 500, -500, 500, -1000, 1000);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  glRotatef(90, 1, 0, 0);
+}
+
+TEST_F(TerrainGl, PlatformGridDrawsFromMemoryAndFromBuffers) {
+  org2n[org2::UseVBO] = 1;
+  Init_Plato88();
+  ASSERT_NE(Plato88VertBuf_VBO_ID, 0u);
+  const int saved = org2n[org2::AktivIPPI];
+  for (int game : {0, 2}) {
+    SCOPED_TRACE(game);
+    MakeCurrentPlain();
+    TopView();
+    org2n[org2::AktivIPPI] = game;
+    Bind_Plato88();
+    if (game == 2)
+      Draw_Plato88_VBO(1, 1);
+    else
+      Draw_Plato88();
+    BindClear_Plato88();
+    // The grid covers -400..400; the window's corner stays clear.
+    EXPECT_EQ(ReadPixel(kW / 2, kH / 2).r, 255);
+    EXPECT_EQ(ReadPixel(kW / 2 + 90, kH / 2 - 90).r, 255);
+    EXPECT_EQ(ReadPixel(3, 3).r, 0);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+  }
+  org2n[org2::AktivIPPI] = saved;
+  Free_Plato88();
+}
+
+TEST_F(TerrainGl, EditorOverlayDrawsItsLines) {
+  const std::string img = dir.Pic("h.tga", heightpic::Hills(33, 50, 30, 2));
+  cTerra& t = Land[4];
+  t.landNo = 4;
+  ASSERT_EQ(t.Init(&std::string(img)[0], 0, 1, 0, 8, 0, 0, 0), 1);
+  t.SetSmoothNormals();
+  const int saved[3] = {org2n[org2::TerraDrawNormals], org2n[org2::TerraDrawVNormals],
+                        org2n[org2::TerraCarAboveYch]};
+  org2n[org2::TerraDrawNormals] = org2n[org2::TerraDrawVNormals] = 1;
+  org2n[org2::TerraCarAboveYch] = 1;
+  CarInLandNom = 4;
+  CarAboveYch = 500;
+  TopView();
+  t.Render_EditorExtra();
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+  int lit = 0;
+  for (const unsigned char v : ReadRegion(0, 0, kW, kH)) lit += v != 0;
+  EXPECT_GT(lit, 1000);
+  org2n[org2::TerraDrawNormals] = saved[0];
+  org2n[org2::TerraDrawVNormals] = saved[1];
+  org2n[org2::TerraCarAboveYch] = saved[2];
+  t.MainSbros();
 }
 
 }  // namespace
