@@ -60,30 +60,18 @@ int cTerra::YchFromCoordPlus(float x, float y, float z, int& above, int& triangl
   const float dx = x - (p1[0] + box.x), dz = z - (p1[2] + box.z);
   triangle = dz > dx ? 2 : 1;
   const int kind = c.kinds != nullptr ? c.kinds[0] : 2;
+  if (kind != 2 && kind != 3) return cell;
+  // Corners of triangles 1 and 2; a kind-3 cell lists them in reverse.
+  static const int order[2][2][3] = {{{0, 1, 2}, {3, 2, 1}}, {{2, 1, 0}, {1, 2, 3}}};
+  const int* o = order[kind - 2][triangle - 1];
+  cornerA = c.corners[o[0]];
+  cornerB = c.corners[o[1]];
+  cornerC = c.corners[o[2]];
   const float lo = c.minY + box.y, hi = c.maxY + box.y;
-  if (kind == 2) {
-    if (triangle == 2) {
-      cornerA = c.corners[3];
-      cornerB = c.corners[2];
-      cornerC = c.corners[1];
-    } else {
-      cornerA = c.corners[0];
-      cornerB = c.corners[1];
-      cornerC = c.corners[2];
-    }
+  if (kind == 2)
     above = y <= lo ? -1 : (y > hi ? 1 : 0);
-  } else if (kind == 3) {
-    if (triangle == 2) {
-      cornerA = c.corners[1];
-      cornerB = c.corners[2];
-      cornerC = c.corners[3];
-    } else {
-      cornerA = c.corners[2];
-      cornerB = c.corners[1];
-      cornerC = c.corners[0];
-    }
+  else
     above = y < lo ? -1 : (y >= hi ? 1 : 0);
-  }
   return cell;
 }
 

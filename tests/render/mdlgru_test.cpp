@@ -20,27 +20,9 @@
 #include "render/mesh.h"
 #include "render_gl.h"
 #include "scene/scene.h"
+#include "support/tmp_dir.h"
 
 namespace {
-
-// A temporary folder per test, removed afterwards.
-class TmpDir {
- public:
-  TmpDir() {
-    char t[] = "/tmp/zor_mdl_XXXXXX";
-    path_ = mkdtemp(t) ? t : "";
-  }
-  ~TmpDir() {
-    if (!path_.empty()) std::system(("rm -rf '" + path_ + "'").c_str());
-  }
-  std::string File(const std::string& name) const { return path_ + "/" + name; }
-  void Write(const std::string& name, const std::string& text) const {
-    std::ofstream(File(name), std::ios::binary) << text;
-  }
-
- private:
-  std::string path_;
-};
 
 std::string ReadAll(const std::string& path) {
   std::ifstream f(path, std::ios::binary);

@@ -12,37 +12,19 @@
 
 #include "foundation/log.h"
 #include "scene/scene.h"
+#include "support/tmp_dir.h"
 #include "tools/heightpic.h"
 #include "world/world.h"
 
 namespace terrainfx {
 
-class TmpDir {
+// The temporary folder, also writing height pictures.
+class TmpDir : public ::TmpDir {
  public:
-  TmpDir() {
-    char t[] = "/tmp/zor_terra_XXXXXX";
-    path_ = mkdtemp(t) ? t : "";
-  }
-  ~TmpDir() {
-    if (!path_.empty()) std::system(("rm -rf '" + path_ + "'").c_str());
-  }
-  std::string File(const std::string& name) const { return path_ + "/" + name; }
-  void Write(const std::string& name, const std::string& text) const {
-    std::ofstream(File(name), std::ios::binary) << text;
-  }
-  std::string Read(const std::string& name) const {
-    std::ifstream f(File(name), std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-  }
   std::string Pic(const std::string& name, const heightpic::Pic& p) const {
     EXPECT_TRUE(heightpic::WriteTga(p, File(name)));
     return File(name);
   }
-
- private:
-  std::string path_;
 };
 
 // Description file text; `uv2` names the correction file ("-" none).
