@@ -5,8 +5,6 @@
 #include <GL/gl.h>
 #include <GL/glext.h>
 
-#include <new>
-
 #include "foundation/switches.h"
 #include "render/glext2.h"
 #include "render/mdlgru.h"
