@@ -20,6 +20,8 @@ namespace {
 // z (minimum) until the patch boxes are placed.
 const float kPatchMaxStart = -38000;
 const float kPatchMinStart = 38000;
+// Largest cell size: keeps the side of a 513 piece well inside an int.
+const int kMaxCellSize = 1 << 16;
 
 template <typename T>
 T* allocArray(long count) {
@@ -72,6 +74,11 @@ int cTerra::FillVertexBuffer(const char* image, int& heightMode) {
   if (cellSize <= 0) {
     LogInfo("\n Height picture %s: cell size %d read as 8\n", image, cellSize);
     cellSize = 8;
+  }
+  if (cellSize > kMaxCellSize) {
+    LogInfo("\n Height picture %s: cell size %d, at most %d\n", image, cellSize, kMaxCellSize);
+    delete[] pic.Pixels;
+    return 0;
   }
   side = C * cellSize;
   const float half = side / 2.0f;

@@ -132,6 +132,9 @@ TEST_F(TerrainBuild, ScaleAndCellSizeFallBackAndAreLogged) {
   EXPECT_NE(Log().find("cell size 0 read as 8"), std::string::npos);
   ASSERT_EQ(Build(t, heightpic::Flat(33, 10), 0, 1, -3), 1);
   EXPECT_EQ(t.cellSize, 8);
+  EXPECT_EQ(Build(t, heightpic::Flat(33, 10), 0, 1, 2000000000), 0);
+  EXPECT_EQ(t.loaded, 0);
+  EXPECT_NE(Log().find("cell size 2000000000, at most 65536"), std::string::npos);
 }
 
 TEST_F(TerrainBuild, ResetKeepsTheNumberAndRestoresDefaults) {
