@@ -44,7 +44,6 @@ extern mV3 Edit_KameraJumpPos[6];
 extern std::string Loadbinfgr_path;
 extern mV3 Snar_IFC_StPos;
 extern mMatrix3 Snar_IFC_Mtr;
-extern mV3 TDL_FavorPere, TDL_TrgNormal, TDL_TempPos, TDL_ResultPere;
 extern t_FintFloat Mut_PumpScale, Kubiki_UpDn, Kubiki_UpDnHarvi, KubikRnd_UpDn, Kubiki_Vertush,
     KubHarviKrsl, KubHarviKrsl2, Kubiki_RndKubKrsl, KubikRnd_Scale, Kubiki_PumpScale, KubHarviPuls,
     HarviRostClrPuls, GlobFint_SensorArr;

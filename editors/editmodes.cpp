@@ -231,7 +231,7 @@ int EditLands_Step() {
 
   if (LandSelected < 0) LandSelected = 0;
   if (LandSelected > Land_Last) LandSelected = Land_Last;
-  if (!Land[LandSelected].LoadedE) {
+  if (!Land[LandSelected].loaded) {
     TBufUpdate(0, Edit_ModeInfo_TBuf,
                "EdL: \xC7\xE5\xEC\xEB\xFF %d \xED\xE5-\xE7\xE0\xE3\xF0\xF3\xE6\xE5\xED\xE0.",
                LandSelected);
@@ -248,24 +248,24 @@ int EditLands_Step() {
   } else if (ik_edL_dn.TryKmd(1)) {
     ++vertex;
   } else if (ik_edL_left.TryKmd(1)) {
-    vertex -= Land[LandSelected].VertInRow;
+    vertex -= Land[LandSelected].vertsPerSide;
   } else if (ik_edL_rt.TryKmd(1)) {
-    vertex += Land[LandSelected].VertInRow;
+    vertex += Land[LandSelected].vertsPerSide;
   }
   cTerra& land = Land[LandSelected];
-  if (!land.LoadedE) return 1;
+  if (!land.loaded) return 1;
   int& v = LandSelectedVertex[LandSelected];
   if (v < 0) v = 0;
-  if (v > land.VertLast) v = land.VertLast;
-  if (ik_Ctrl.TryKmd(1) && land.mUV2 != nullptr) {
+  if (v > land.vertexCount - 1) v = land.vertexCount - 1;
+  if (ik_Ctrl.TryKmd(1) && land.uv2 != nullptr) {
     if (ik_Digits[1].TryKmd(1)) {
-      UV2_0 = land.mUV2[v][0];
-      UV2_1 = land.mUV2[v][1];
+      UV2_0 = land.uv2[2 * v];
+      UV2_1 = land.uv2[2 * v + 1];
     } else if (ik_Digits[2].TryKmd(1)) {
       EditLand_VrtUV2_SetZna(LandSelected, v, UV2_0, UV2_1);
     } else if (ik_Digits[3].TryKmd(1)) {
-      UV2_0_2 = land.mUV2[v][0];
-      UV2_1_2 = land.mUV2[v][1];
+      UV2_0_2 = land.uv2[2 * v];
+      UV2_1_2 = land.uv2[2 * v + 1];
     } else if (ik_Digits[4].TryKmd(1)) {
       EditLand_VrtUV2_SetZna(LandSelected, v, UV2_0_2, UV2_1_2);
     }

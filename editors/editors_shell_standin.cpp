@@ -63,9 +63,9 @@ void Edit_TrySetOporaFrustumToSel() {}
 void EditLand_VrtUV2_SetZna(int land, int vertex, float u, float v) {
   if (land < 0 || land > Land_Last) return;
   cTerra& t = Land[land];
-  if (t.mUV2 == nullptr || vertex < 0 || vertex > t.VertLast) return;
-  t.mUV2[vertex][0] = u;
-  t.mUV2[vertex][1] = v;
+  if (t.uv2 == nullptr || vertex < 0 || vertex >= t.vertexCount) return;
+  t.uv2[2 * vertex] = u;
+  t.uv2[2 * vertex + 1] = v;
 }
 void EditLand_VrtUV2_TrySave() {}
 void EditorStatusBar() {}

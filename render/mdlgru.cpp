@@ -568,11 +568,7 @@ unsigned Plato88VertBuf_VBO_ID = 0;
 unsigned Plato88_UV1_VBO_ID = 0;
 unsigned Plato88_UV2_VBO_ID = 0;
 
-namespace {
-
-// Static buffer of `bytes` on `target`; the size read back, 0 when none.
-// A size of 0 or less switches buffers off for the program.
-void platoBuffer(GLenum target, const void* data, int bytes, unsigned* id) {
+void StaticBuffer_TryStart(unsigned target, const void* data, int bytes, unsigned* id) {
   if (data == nullptr || !MeshGL_ContextAlive() || glx2::glGenBuffersARB == nullptr ||
       glx2::glBindBufferARB == nullptr || glx2::glBufferDataARB == nullptr ||
       glx2::glGetBufferParameterivARB == nullptr)
@@ -589,20 +585,18 @@ void platoBuffer(GLenum target, const void* data, int bytes, unsigned* id) {
   if (size <= 0) org2n[org2::UseVBO] = 0;
 }
 
-}  // namespace
-
 void Plato88Ind_TryStartVBO() {
-  platoBuffer(GL_ELEMENT_ARRAY_BUFFER_ARB, Plato88VertsInd, sizeof Plato88VertsInd,
+  StaticBuffer_TryStart(GL_ELEMENT_ARRAY_BUFFER_ARB, Plato88VertsInd, sizeof Plato88VertsInd,
               &Plato88VertsInd_ElemBO_ID);
 }
 void Plato88VertBuf_TryStartVBO() {
-  platoBuffer(GL_ARRAY_BUFFER_ARB, Plato88Verts, sizeof Plato88Verts, &Plato88VertBuf_VBO_ID);
+  StaticBuffer_TryStart(GL_ARRAY_BUFFER_ARB, Plato88Verts, sizeof Plato88Verts, &Plato88VertBuf_VBO_ID);
 }
 void Plato88_UV1_VBO_ID_TryStartVBO() {
-  platoBuffer(GL_ARRAY_BUFFER_ARB, Plato88_UV1, Plato88_VertKlv * 8, &Plato88_UV1_VBO_ID);
+  StaticBuffer_TryStart(GL_ARRAY_BUFFER_ARB, Plato88_UV1, Plato88_VertKlv * 8, &Plato88_UV1_VBO_ID);
 }
 void Plato88_UV2_VBO_ID_TryStartVBO() {
-  platoBuffer(GL_ARRAY_BUFFER_ARB, Plato88_UV2, Plato88_VertKlv * 8, &Plato88_UV2_VBO_ID);
+  StaticBuffer_TryStart(GL_ARRAY_BUFFER_ARB, Plato88_UV2, Plato88_VertKlv * 8, &Plato88_UV2_VBO_ID);
 }
 
 void Plato88_ClearVBO() {

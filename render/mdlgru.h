@@ -80,6 +80,10 @@ extern unsigned Plato88VertBuf_VBO_ID;
 extern unsigned Plato88_UV1_VBO_ID;
 extern unsigned Plato88_UV2_VBO_ID;
 
+// Static buffer of `bytes` on `target` (array or element buffer) into *id,
+// replacing the one there; nothing without data, context or extension. A
+// buffer that keeps no data switches buffers off for the program.
+void StaticBuffer_TryStart(unsigned target, const void* data, int bytes, unsigned* id);
 void Plato88Ind_TryStartVBO();
 void Plato88VertBuf_TryStartVBO();
 void Plato88_UV1_VBO_ID_TryStartVBO();

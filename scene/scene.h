@@ -1,5 +1,6 @@
 // Public interface of scene/.
 #pragma once
+#include "scene/terrain.h"
 #include "scene/scene_standin.h"
 #include "scene/scene_render_standin.h"
 #include "scene/scene_mesh_standin.h"

@@ -5,8 +5,6 @@
 #include <GL/gl.h>
 #include <GL/glext.h>
 
-#include <new>
-
 #include "foundation/switches.h"
 #include "render/glext2.h"
 #include "render/mdlgru.h"
@@ -16,47 +14,6 @@ t_FintFloat TorusRotate2(0, 0, 360, 1.25f, 0, 15);
 t_FintFloat torusTex1_ScrolX(0, 0, 10, 0.015f, 0, 10);
 
 int RenderSys2::bindUseVBO = 0;
-
-void Init_Plato88() {
-  const int side = Plato88_Side;
-  for (int l = 0; l < side; ++l)
-    for (int k = 0; k < side; ++k) {
-      float* p = Plato88Verts[l * side + k];
-      p[0] = 50.0f * k - 400;
-      p[1] = 0;
-      p[2] = 50.0f * l - 400;
-    }
-  // 16 strips of 34 indices, joined by two degenerate indices.
-  int n = 0;
-  for (int l = 0; l < side - 1; ++l) {
-    if (l > 0) {
-      Plato88VertsInd[n++] = static_cast<unsigned>((l - 1) * side + side - 1 + side);
-      Plato88VertsInd[n++] = static_cast<unsigned>(l * side);
-    }
-    for (int k = 0; k < side; ++k) {
-      Plato88VertsInd[n++] = static_cast<unsigned>(l * side + k);
-      Plato88VertsInd[n++] = static_cast<unsigned>((l + 1) * side + k);
-    }
-  }
-  delete[] Plato88_UV1;
-  delete[] Plato88_UV2;
-  Plato88_UV1 = new (std::nothrow) float[Plato88_VertKlv][2];
-  Plato88_UV2 = new (std::nothrow) float[Plato88_VertKlv][2];
-  if (Plato88_UV1 != nullptr && Plato88_UV2 != nullptr) {
-    for (int l = 0; l < side; ++l)
-      for (int k = 0; k < side; ++k) {
-        float* a = Plato88_UV1[l * side + k];
-        a[0] = k / 16.0f;
-        a[1] = 1 - l / 16.0f;
-        Plato88_UV2[l * side + k][0] = 8 * a[0];
-        Plato88_UV2[l * side + k][1] = 8 * a[1];
-      }
-  }
-  Plato88Ind_TryStartVBO();
-  Plato88VertBuf_TryStartVBO();
-  Plato88_UV1_VBO_ID_TryStartVBO();
-  Plato88_UV2_VBO_ID_TryStartVBO();
-}
 
 void RenderSys2::Bind_MGru(int group, int forceRAM) {
   if (group == Glob_D1g || group < 0 || group >= kMdlGruSlots) return;

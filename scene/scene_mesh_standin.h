@@ -1,11 +1,8 @@
 // STAND-INS for the scene drawing's mesh services until it lands: the
-// platform grid fill and the torus animators. The model-group binding of
+// torus animators. The model-group binding of
 // RenderSys2 (scene_standin.h) has its stand-in bodies in the .cpp.
 #pragma once
 #include "foundation/anim.h"
-
-// Fills the shared platform grid and makes its buffers.
-void Init_Plato88();
 
 // Turns of the double torus and its texture scroll.
 extern t_FintFloat TorusRotate1;

@@ -3,19 +3,6 @@
 #include "foundation/log.h"
 #include "scene/scene.h"
 
-cTerra::cTerra() : LoadedE(0), VertLast(0), VertInRow(0), mUV2(nullptr) {}
-cTerra::~cTerra() { MainSbros(); }
-void cTerra::MainSbros() {
-  delete[] mUV2;
-  mUV2 = nullptr;
-  LoadedE = 0;
-  VertLast = 0;
-  VertInRow = 0;
-}
-void cTerra::LandToGrayBMP24(int land, const char* prefix) {
-  LogInfo("\n cTerra::LandToGrayBMP24(%d, %s): stand-in, nothing written\n", land, prefix);
-}
-
 int masPFgrAlfaTree_NowKlv = 0, NowIn_masSvetik = 0, NowIn_masLandSvetik = 0;
 void masPFgrAlfaTree_Sort() {}
 

@@ -3,23 +3,6 @@
 #pragma once
 #include "foundation/vec3.h"
 
-// STAND-IN terrain piece: only what the land editor reads.
-struct cTerra {
-  int LoadedE;      // 1 when the piece is loaded
-  int VertLast;     // number of the last vertex
-  int VertInRow;    // vertices per row
-  float (*mUV2)[2]; // second texture coordinates per vertex, null when none
-  cTerra();
-  ~cTerra();
-  cTerra(const cTerra&) = delete;
-  cTerra& operator=(const cTerra&) = delete;
-  void MainSbros();
-  // STAND-IN: writes nothing, logs the request.
-  static void LandToGrayBMP24(int land, const char* prefix);
-};
-const int Land_Last = 15;
-extern cTerra Land[Land_Last + 1];
-
 // Per-frame counters the game step clears.
 extern int masPFgrAlfaTree_NowKlv, NowIn_masSvetik, NowIn_masLandSvetik;
 // The dynamic light table, entry 0 the sun; entries 0..NowIn_masSvetik are in use.

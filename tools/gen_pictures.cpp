@@ -302,6 +302,15 @@ void Gradient(Image& im, Colour c, bool horizontal) {
     }
 }
 
+// Ground pictures: fractal value noise whose cells divide the side, so the
+// picture tiles without a seam. Group 0 ("ris/ground/", 256 x 256, 24-bit,
+// opaque) holds them in slots 11..20 of base/ris_sbr0.txt; their uses:
+//   11 grass   layer 1 of the terrain descriptions
+//   12 sand    the terrain detail picture (cTerra's default, org2::ProbLand0_Tex3Nom)
+//   13 rock    layer 2 of the terrain descriptions
+//   14 earth, 15 snow, 16 moss, 17 clay, 18 gravel, 19 stone: further ground layers
+//   20 mud     the terrain picture of org2::Terra_TexNom
+// Each keeps its name's tint, darkened and lightened by the noise.
 void Ground(Image& im, Colour c, unsigned seed) {
   for (int y = 0; y < im.h; ++y)
     for (int x = 0; x < im.w; ++x) {

@@ -5,6 +5,7 @@
 #include <GL/glu.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -23,6 +24,7 @@
 #include "sim/sim.h"
 #include "sound/sound.h"
 #include "support/gl_fixture.h"
+#include "tools/heightpic.h"
 #include "world/world.h"
 
 namespace fs = std::filesystem;
@@ -521,13 +523,13 @@ TEST_F(ShellGl, LevelEditorAutosaveIsClampedAndBakeRequestsAreChecked) {
 TEST_F(ShellGl, LandEditorStopsOnAnUnloadedLandAndClampsTheVertex) {
   ASSERT_EQ(LoadGeneralRes(), 1);
   LandSelected = 15;
-  Land[15].LoadedE = 0;
+  Land[15].loaded = 0;
   EXPECT_EQ(ippi_zor1::EditLands_Step(), 1);
   EXPECT_EQ(Edit_ModeInfo_Upd, 1000);
   EXPECT_EQ(Line(0, Edit_ModeInfo_TBuf).substr(0, 8), "EdL: \xC7\xE5\xEC");
-  Land[15].LoadedE = 1;
-  Land[15].VertLast = 10;
-  Land[15].VertInRow = 4;
+  Land[15].loaded = 1;
+  Land[15].vertexCount = 11;
+  Land[15].vertsPerSide = 4;
   LandSelectedVertex[15] = 40;
   ippi_zor1::EditLands_Step();
   EXPECT_EQ(LandSelectedVertex[15], 10);
@@ -538,12 +540,12 @@ TEST_F(ShellGl, LandEditorStopsOnAnUnloadedLandAndClampsTheVertex) {
 TEST_F(ShellGl, LandEditorCopiesSecondTexCoordsBetweenVerticesByCtrlDigits) {
   ASSERT_EQ(LoadGeneralRes(), 1);
   cTerra& t = Land[3];
-  t.LoadedE = 1;
-  t.VertLast = 9;
-  t.VertInRow = 5;
-  t.mUV2 = new float[10][2]();
-  t.mUV2[2][0] = 0.25f;
-  t.mUV2[2][1] = 0.75f;
+  t.loaded = 1;
+  t.vertexCount = 10;
+  t.vertsPerSide = 5;
+  t.uv2 = static_cast<float*>(std::calloc(20, sizeof(float)));
+  t.uv2[2 * 2] = 0.25f;
+  t.uv2[2 * 2 + 1] = 0.75f;
   LandSelected = 3;
   // Ctrl+1 on vertex 2 takes the first clipboard, Ctrl+2 on vertex 7 writes it.
   const int steps[][2] = {{2, '1'}, {7, '2'}};
@@ -556,12 +558,31 @@ TEST_F(ShellGl, LandEditorCopiesSecondTexCoordsBetweenVerticesByCtrlDigits) {
     nsMKeys::n[17] = 0;
     nsMKeys::n[st[1]] = 0;
   }
-  EXPECT_FLOAT_EQ(t.mUV2[7][0], 0.25f);
-  EXPECT_FLOAT_EQ(t.mUV2[7][1], 0.75f);
-  EXPECT_FLOAT_EQ(t.mUV2[2][0], 0.25f);
+  EXPECT_FLOAT_EQ(t.uv2[2 * 7], 0.25f);
+  EXPECT_FLOAT_EQ(t.uv2[2 * 7 + 1], 0.75f);
+  EXPECT_FLOAT_EQ(t.uv2[2 * 2], 0.25f);
   t.MainSbros();
   LandSelected = 0;
   LandSelectedVertex[3] = 0;
+}
+
+TEST_F(ShellGl, LandEditorExportsTheGreyHeightMapOfEntry118) {
+  ASSERT_EQ(LoadGeneralRes(), 1);
+  ASSERT_TRUE(heightpic::WriteTga(heightpic::Flat(33, 20), "h.tga"));
+  char image[] = "h.tga";
+  ASSERT_EQ(Land[2].Init(image, 0, 1, 0, 8, 0, 0, 0), 1);
+  LandSelected = 2;
+  ArenV[1].EtapNom = 6;
+  org2n[org2::ExportGeneralHMap] = 3;
+  EXPECT_EQ(ippi_zor1::EditLands_Step(), 1);
+  EXPECT_EQ(org2n[org2::ExportGeneralHMap], 0);
+  int written = 0;
+  for (const auto& e : fs::directory_iterator("."))
+    written += e.path().filename().string().rfind("GrayLand3_e6_", 0) == 0;
+  EXPECT_EQ(written, 1);
+  Land[2].MainSbros();
+  ArenV[1].EtapNom = 0;
+  LandSelected = 0;
 }
 
 TEST_F(ShellGl, AMissingCommandFileEndsOnlyTheFirstFrameOfItsMode) {

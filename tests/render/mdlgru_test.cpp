@@ -20,27 +20,9 @@
 #include "render/mesh.h"
 #include "render_gl.h"
 #include "scene/scene.h"
+#include "support/tmp_dir.h"
 
 namespace {
-
-// A temporary folder per test, removed afterwards.
-class TmpDir {
- public:
-  TmpDir() {
-    char t[] = "/tmp/zor_mdl_XXXXXX";
-    path_ = mkdtemp(t) ? t : "";
-  }
-  ~TmpDir() {
-    if (!path_.empty()) std::system(("rm -rf '" + path_ + "'").c_str());
-  }
-  std::string File(const std::string& name) const { return path_ + "/" + name; }
-  void Write(const std::string& name, const std::string& text) const {
-    std::ofstream(File(name), std::ios::binary) << text;
-  }
-
- private:
-  std::string path_;
-};
 
 std::string ReadAll(const std::string& path) {
   std::ifstream f(path, std::ios::binary);
@@ -558,9 +540,11 @@ TEST_F(MeshDraw, NothingIsDrawnWithoutAGroupOrPastTheLastMesh) {
 
 TEST_F(MeshDraw, BindingsDoNotNest) {
   Init_Plato88();
-  EXPECT_EQ(Plato88VertsInd[573], 16u * 17 + 16);
-  EXPECT_EQ(Plato88VertsInd[34], 16u + 17);  // degenerate join
-  EXPECT_EQ(Plato88VertsInd[35], 17u);
+  EXPECT_EQ(Plato88VertsInd[573], 15u * 17 + 16);
+  EXPECT_EQ(Plato88VertsInd[33], 16u);
+  EXPECT_EQ(Plato88VertsInd[34], 16u);  // degenerate join
+  EXPECT_EQ(Plato88VertsInd[35], 34u);
+  EXPECT_EQ(Plato88VertsInd[36], 34u);
   Bind_Plato88();
   Bind_Plato88();
   EXPECT_EQ(GetInt(GL_CLIENT_ATTRIB_STACK_DEPTH), 1);
