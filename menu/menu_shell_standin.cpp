@@ -134,7 +134,7 @@ void objTableRec::UpdateTBufs_RecTable(int group, int firstLine, int withExtra) 
 
 int objTableRec::AddTableToFile(std::FILE* file) {
   if (file == nullptr) return 0;
-  int sum = 0;
+  unsigned sum = 0;
   for (int i = 19; i >= 0; --i) {
     const typeTableRec& r = mRow[i];
     std::fwrite(r.Name, 1, 15, file);
@@ -144,14 +144,14 @@ int objTableRec::AddTableToFile(std::FILE* file) {
     IntWrite(r.Day, file);
     IntWrite(r.Month, file);
     IntWrite(r.Year, file);
-    sum += r.Scores;
+    sum += unsigned(r.Scores);
   }
-  IntWrite(sum, file);
+  UIntWrite(sum, file);
   return 1;
 }
 
 int objTableRec::ReadTableFromLenta(ByteLenta& tape) {
-  int sum = 0;
+  unsigned sum = 0;
   for (int i = 19; i >= 0; --i) {
     typeTableRec& r = mRow[i];
     for (int k = 0; k < 15; ++k) r.Name[k] = static_cast<char>(tape.ByteRead(1));
@@ -162,9 +162,9 @@ int objTableRec::ReadTableFromLenta(ByteLenta& tape) {
     r.Day = tape.IntRead(1);
     r.Month = tape.IntRead(1);
     r.Year = tape.IntRead(1);
-    sum += r.Scores;
+    sum += unsigned(r.Scores);
   }
-  return tape.IntRead(1) == sum ? 1 : 0;
+  return tape.UIntRead(1) == sum ? 1 : 0;
 }
 
 char UserNmAchTable[64] = {0};
