@@ -5,8 +5,7 @@
 
 #include "foundation/helpers.h"
 
-zelpole1::zelpole1(int w, int h, int)
-    : XTilesKlv(w <= 6 ? 7 : w), YTilesKlv(h <= 10 ? 11 : h) {
+zelpole1::zelpole1(int w, int h, int) : XTilesKlv(w <= 6 ? 7 : w), YTilesKlv(h <= 10 ? 11 : h) {
   YchKlv = XTilesKlv * YTilesKlv;
   LastLine = YTilesKlv - 1;
   StaLineOfs = new int[YTilesKlv + 1]();
@@ -166,8 +165,8 @@ int zelpole1::TryClearLines_Zel1Rule() {
 }
 
 // Appends the cells of a run (start, start + step, ...) when it is long enough.
-void zelpole1::appendRun(int start, int len, int step, int v, int minLen, int* idx,
-                         int* colour, int capacity, int& n, int unique) const {
+void zelpole1::appendRun(int start, int len, int step, int v, int minLen, int* idx, int* colour,
+                         int capacity, int& n, int unique) const {
   if (v <= 0 || len < minLen) return;
   for (int j = 0; j < len && n < capacity; ++j) {
     const int cell = start + j * step;
@@ -362,7 +361,8 @@ int zelpole1::KubLenta8_Rot(int p, int* r, int steps, const int* list, int n) {
     const int last = t[8];
     for (int k = 8; k > 1; --k) t[k] = t[k - 1];
     t[1] = last;
-    const int hit = (list != nullptr && n > 0) ? isPereKubLenta8(p, t, list, n) : isPereKubLenta8(p, t);
+    const int hit =
+        (list != nullptr && n > 0) ? isPereKubLenta8(p, t, list, n) : isPereKubLenta8(p, t);
     if (hit) return 0;
   }
   std::memcpy(r, t, sizeof t);

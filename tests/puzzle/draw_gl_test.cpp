@@ -1,7 +1,7 @@
 #include <unistd.h>
 
-#include "foundation/clock.h"
 #include "app/textinput.h"
+#include "foundation/clock.h"
 #include "foundation/switches.h"
 #include "puzzle/puzzle.h"
 #include "render/pix.h"
@@ -15,11 +15,13 @@ class PuzzleDraw : public TextGl {
  protected:
   void SetUp() override {
     TextGl::SetUp();
-    for (int e = org2::Zel101_RecTX; e <= org2::Zel101_RecTFont; ++e) saved[e - org2::Zel101_RecTX] = org2n[e];
+    for (int e = org2::Zel101_RecTX; e <= org2::Zel101_RecTFont; ++e)
+      saved[e - org2::Zel101_RecTX] = org2n[e];
     savedFrame = gFrameTime;
   }
   void TearDown() override {
-    for (int e = org2::Zel101_RecTX; e <= org2::Zel101_RecTFont; ++e) org2n[e] = saved[e - org2::Zel101_RecTX];
+    for (int e = org2::Zel101_RecTX; e <= org2::Zel101_RecTFont; ++e)
+      org2n[e] = saved[e - org2::Zel101_RecTX];
     gFrameTime = savedFrame;
     TextGl::TearDown();
   }
@@ -68,7 +70,8 @@ TEST_F(PuzzleDraw, FieldPieceAndRecordsTable) {
   EXPECT_TRUE(readback::PixelIs(CellX(1), CellY(10), Rgb{0, 85, 72}, 3));
   // Column 13 is a wall; column 12's shade 0.7 x 5 / 7 = 0.5 gives (0, 64, 51).
   EXPECT_TRUE(readback::PixelIs(CellX(12), CellY(10), Rgb{0, 64, 51}, 3));
-  const GlRgba red = At(20, 1), green = At(20, 2), blue = At(20, 3), yel = At(20, 4), purp = At(20, 5);
+  const GlRgba red = At(20, 1), green = At(20, 2), blue = At(20, 3), yel = At(20, 4),
+               purp = At(20, 5);
   EXPECT_TRUE(red.r == 255 && red.g == red.b && red.g >= 200) << int(red.g);
   EXPECT_TRUE(green.g == 255 && green.r == green.b && green.r >= 170) << int(green.r);
   EXPECT_TRUE(blue.b == 255 && blue.r == blue.g && blue.r >= 200) << int(blue.r);
@@ -81,7 +84,8 @@ TEST_F(PuzzleDraw, FieldPieceAndRecordsTable) {
   EXPECT_TRUE(readback::PixelIs(CellX(8), CellY(4), Rgb{0, 64, 51}, 120)) << "slot 3 empty";
   const std::vector<unsigned char> px = ReadRegion(kX0 + 7 * kCell, CellY(5) - 5, kCell, kCell);
   int outline = 0;
-  for (size_t i = 0; i + 3 < px.size(); i += 4) outline += px[i + 2] == 0 && px[i] > 150 && px[i] == px[i + 1];
+  for (size_t i = 0; i + 3 < px.size(); i += 4)
+    outline += px[i + 2] == 0 && px[i] > 150 && px[i] == px[i + 1];
   EXPECT_GE(outline, 12) << "outline of the centre cell";
   // The table: a black backing from (155, 7), white glyphs on it.
   EXPECT_TRUE(readback::PixelIs(157, 9, Rgb{0, 0, 0}));
@@ -91,7 +95,9 @@ TEST_F(PuzzleDraw, FieldPieceAndRecordsTable) {
   EXPECT_GT(lit, 20 * 100) << "20 rows of text";
   // The lowest row (place 20) and the top row (place 1) both show.
   EXPECT_GT((kW - 160) * 10 - readback::CountColour(160, 12, kW - 160, 10, Rgb{0, 0, 0}, 40), 50);
-  EXPECT_GT((kW - 160) * 10 - readback::CountColour(160, 12 + 19 * 12, kW - 160, 10, Rgb{0, 0, 0}, 40), 50);
+  EXPECT_GT(
+      (kW - 160) * 10 - readback::CountColour(160, 12 + 19 * 12, kW - 160, 10, Rgb{0, 0, 0}, 40),
+      50);
 }
 
 TEST_F(PuzzleDraw, TableHiddenWhileANameIsTyped) {

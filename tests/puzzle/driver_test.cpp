@@ -38,9 +38,12 @@ TEST_F(PuzzleDriver, SpawnsAtTheStartCellWithItsPresets) {
         switch (preset) {
           case 2: EXPECT_TRUE(k == 2 ? v >= 0 && v <= 5 : v == 0); break;
           case 3:
-            if (k <= 3) EXPECT_TRUE(v >= 0 && v <= 5);
-            else if (k == 4 || k == 8) EXPECT_TRUE(v >= 0 && v <= 5);
-            else EXPECT_EQ(v, 0);
+            if (k <= 3)
+              EXPECT_TRUE(v >= 0 && v <= 5);
+            else if (k == 4 || k == 8)
+              EXPECT_TRUE(v >= 0 && v <= 5);
+            else
+              EXPECT_EQ(v, 0);
             break;
           case 4: break;
           case 5: EXPECT_TRUE(v >= 1 && v <= 5); break;
@@ -138,7 +141,8 @@ TEST_F(PuzzleDriver, FreezeScoresBlocksAndCentre) {
 TEST_F(PuzzleDriver, LineAndColourScores) {
   struct Case {
     int rows, startScore, wantScore;
-  } cases[] = {{1, 0, 5}, {2, 0, 16}, {3, 0, 30}, {0, 0, 0}, {3, 500000, 500000}, {2, 499999, 500015}};
+  } cases[] = {{1, 0, 5}, {2, 0, 16},          {3, 0, 30},
+               {0, 0, 0}, {3, 500000, 500000}, {2, 499999, 500015}};
   for (const Case& c : cases) {
     zelpole1 f(14, 24, 0);
     for (int r = 0; r < c.rows; ++r) f.SetZnaToLine(22 - r, 2);

@@ -85,10 +85,8 @@ TEST(PuzzleField, NomYchUnderEdges) {
       {240, 60, 10, 20, -1},           // the right edge belongs to no cell
       {105, 530, 10, 20, -1},          // nor the top edge
       {115, 75, 10, 20, 14 * 22 + 1},  // one cell up and right
-      {-1, 60, 10, 20, -1},
-      {105, -1, 10, 20, -1},
-      {105, 60, 1, 20, -1},
-      {105, 60, 10, 1, -1},
+      {-1, 60, 10, 20, -1},           {105, -1, 10, 20, -1},
+      {105, 60, 1, 20, -1},           {105, 60, 10, 1, -1},
   };
   for (const Case& c : cases)
     EXPECT_EQ(f.NomYchUnder(c.x, c.y, 100, 50, c.cw, c.ch), c.want) << c.x << "," << c.y;
@@ -160,7 +158,8 @@ TEST(PuzzleField, ShiftsInTheirThreeModes) {
     for (int r = 0; r < H; ++r)
       for (int c = 0; c < W; ++c) {
         const int i = r * W + c;
-        const int want = c >= 2 ? orig[i - 2] : (mode == 2 ? orig[r * W + W - 2 + c] : (mode == 1 ? orig[i] : 0));
+        const int want = c >= 2 ? orig[i - 2]
+                                : (mode == 2 ? orig[r * W + W - 2 + c] : (mode == 1 ? orig[i] : 0));
         ASSERT_EQ(f.Ych_Get(i), want) << mode << " " << i;
       }
     FillDistinct(f);
@@ -168,7 +167,9 @@ TEST(PuzzleField, ShiftsInTheirThreeModes) {
     for (int r = 0; r < H; ++r)
       for (int c = 0; c < W; ++c) {
         const int i = r * W + c;
-        const int want = c <= W - 4 ? orig[i + 3] : (mode == 2 ? orig[r * W + c - (W - 3)] : (mode == 1 ? orig[i] : 0));
+        const int want = c <= W - 4
+                             ? orig[i + 3]
+                             : (mode == 2 ? orig[r * W + c - (W - 3)] : (mode == 1 ? orig[i] : 0));
         ASSERT_EQ(f.Ych_Get(i), want) << mode << " " << i;
       }
   }
@@ -181,7 +182,7 @@ TEST(PuzzleField, ShiftsInTheirThreeModes) {
   EXPECT_EQ(f.Move_PolePartDown(H, 5, 0), 0);
   EXPECT_EQ(Cells(f), orig);
 
-  // Part down: rows 0..5 move down 2, rows below stay.
+  // Only rows 0..5 move down 2; the rows below stay.
   for (int mode = 0; mode <= 1; ++mode) {
     FillDistinct(f);
     ASSERT_EQ(f.Move_PolePartDown(2, 5, mode), 1);
@@ -399,5 +400,5 @@ TEST(PuzzleField, RingPiece) {
   EXPECT_EQ(g.Ych_Get(p), 0);
   zelpole1 h(7, 11, 0);
   EXPECT_EQ(h.PutKubLenta8(W + 1, full), 0);  // slot 1 is the wall corner
-  EXPECT_EQ(h.Ych_Get(W + 1 - W), 0);          // slot 2 was never written
+  EXPECT_EQ(h.Ych_Get(W + 1 - W), 0);         // slot 2 was never written
 }
