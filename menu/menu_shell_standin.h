@@ -1,6 +1,7 @@
 // STAND-INS for the menus' services and globals that the shell calls, until
 // the menus land.
 #pragma once
+#include <cstdio>
 #include <string>
 
 #include "app/ikmd.h"
@@ -63,13 +64,35 @@ extern short TekFrame;
 extern int MenuStandin_LastSetFrm;
 extern int MenuStandin_RenderKlv;
 
-// STAND-IN records table: 20 empty rows.
+// STAND-IN records table until the menus' records table lands: plain
+// insertion, made-up rows, plain text lines and an unprotected file block
+// (rows 19..0, then the sum of the scores).
+struct ByteLenta;
 struct typeTableRec {
+  char Name[16];  // 15 characters padded with blanks, zero at the end
   int Scores;
-  char Name[32];
+  int Time;   // ms
+  int Extra;
+  int Day, Month, Year;
+  typeTableRec();
+  void NewInfo(const char* name, int score, int time, int extra);
 };
 struct objTableRec {
   typeTableRec mRow[20];
   objTableRec();
+  void MakeFakeAll();
+  void ListMoveDown(int i);
+  // Place 1..20 of the new result, 0 when it does not enter.
+  int TryAddNewResult(char* name, int score, int time, int extra);
+  void UpdateTBufs_RecTable(int group, int firstLine, int withExtra);
+  // 0 for a null file, else 1 (write errors are the caller's to check).
+  int AddTableToFile(std::FILE* file);
+  // 1 when the stored total matches the scores read.
+  int ReadTableFromLenta(ByteLenta& tape);
 };
 extern objTableRec AchTab1, AchTab_Pauz, AchZelTemp, AchZelPole1;
+
+// STAND-IN for the records name entry until the end-of-game menus land: the
+// name for a new row, and one step of its entry (1 when a name is ready).
+extern char UserNmAchTable[64];
+int UserNmAchTable_InputDone();

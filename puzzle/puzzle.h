@@ -1,3 +1,7 @@
-// Public interface of puzzle/.
+// Public interface of puzzle/: the falling-block field, its driver, drawers
+// and records file.
 #pragma once
-#include "puzzle/puzzle_shell_standin.h"
+#include "puzzle/driver.h"
+#include "puzzle/field.h"
+
+extern zelpole1 ZelPole;

@@ -101,8 +101,8 @@ TEST(Construction, ComputedValuesAndSizes) {
   EXPECT_EQ(WaitNew_BurningGrom, 30555);
   EXPECT_FLOAT_EQ(Land0_t_coeff[2], -0.001f);
   EXPECT_FLOAT_EQ(spe_ClimbGainMotorSnd_Piv, 0.07f);
-  EXPECT_EQ(ZelPole.W, 14);
-  EXPECT_EQ(ZelPole.H, 24);
+  EXPECT_EQ(ZelPole.getXTilesKlv(), 14);
+  EXPECT_EQ(ZelPole.getYTilesKlv(), 24);
   EXPECT_EQ(MasLineZna.Count, 200);
   EXPECT_EQ(nameMenuEtapLocation, "MenuEtLoc");
   EXPECT_EQ(Zel_RecFileName, "zelprobr.bin");
