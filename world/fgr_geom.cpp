@@ -322,10 +322,3 @@ int t_Fgr::PointInLogRKapkan(const mV3& point) {
       return Box0_PointIn(point.x, point.y, point.z, &box);
   }
 }
-
-int t_Fgr::isUnderSvetik(const t_Svet* light) const {
-  if (light == nullptr || light->range < 0) return 0;
-  if (light->w < 0.5f) return underSun1();
-  return gt3D::Kub_PereBox0(mV3(light->x, light->y, light->z), static_cast<float>(light->range),
-                            &box);
-}
