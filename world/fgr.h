@@ -204,6 +204,8 @@ struct t_Fgr {
   mV3 TailPos(float distance) const;
   mV3 TailStrafePos(float back, float angle, float side) const;
   mV3 PosOnKmra(float distance) const;
+  // parent's rotation x point + parent's pivot, up the chain; a chain deeper
+  // than 32 (looped link data) is cut there.
   static mV3 PointFromParent(const mV3& point, const t_Fgr* parent);
   void FillGlobBox(Box0* out) const;
   void FreeNaprav_UpdForRail(int reverse);
