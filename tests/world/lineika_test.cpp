@@ -68,6 +68,13 @@ TEST_F(Lineika, FreeSlotSearches) {
   c.ClearSlots();
   EXPECT_EQ(c.cursor, 1);
   EXPECT_EQ(c.fgr[2].n[n_Fgr_Status], 0);
+
+  c.cursor = 99;  // a cursor out of its range starts over at 1
+  EXPECT_EQ(c.GetNextFreeSlot(0), 1);
+  EXPECT_EQ(c.cursor, 2);
+  Fgr_xLineika none(0, "none");  // only slot 0: nothing to hand out
+  EXPECT_EQ(none.GetNextFreeSlot(1), 0);
+  EXPECT_EQ(none.GetNearFreeSlot(1), 0);
 }
 
 TEST_F(Lineika, RoundRobinClaimsEverySlotOnceThenGivesZero) {
@@ -302,6 +309,11 @@ TEST_F(Lineika, FlyerOrdersQueueFiftyAndRouteTheBallValue) {
   EXPECT_EQ(f.n[n_Fgr_u5_], 0);
   EXPECT_EQ(f.n[n_Fgr_u2], 0);
   EXPECT_FLOAT_EQ(f.basePos.x, 0);
+  // A count beyond the queue runs only the 50 entries there are.
+  FgrWarFly.ClearSlots();
+  q.Klv = 70;
+  q._Run();
+  EXPECT_EQ(FgrWarFly.GetNearFreeSlot(0), 51);
   FgrWarFly.ClearSlots();
 }
 
