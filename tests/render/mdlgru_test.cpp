@@ -349,7 +349,9 @@ struct BlokBytes {
   void putInt(int at, int v) { std::memcpy(&b[at], &v, 4); }
 };
 
-TEST_F(Groups, CorruptBlocksAreRefusedAndResetTheGroup) {
+// A refused block either leaves the group as it was (refused before its
+// memory is reserved) or keeps the meshes read before the bad record.
+TEST_F(Groups, CorruptBlocksAreRefusedAndKeepWhatWasRead) {
   TmpDir d;
   d.Write("a.txt", SharedSquare());
   d.Write("b.txt", SharedSquare());
@@ -357,26 +359,31 @@ TEST_F(Groups, CorruptBlocksAreRefusedAndResetTheGroup) {
   ASSERT_EQ(_Mesh_Sbor::LoadMeshGru(d.File("list.txt"), 0), 1);
   ASSERT_EQ(MdlGVBO[0].SaveBinBlok1(d.File("good")), 1);
   const std::string good = ReadAll(d.File("good"));
+  const typeMdlGruVBO& src = MdlGVBO[0];
+  const int kUntouched = -1;
   // Offsets inside a mesh record: 4 index, 8 start, 12 count, 16 triangles,
   // 52 the first index triple.
   const struct {
     int at;  // -1: cut the file to `value` bytes
     int value;
+    int kept;  // meshes read whole; kUntouched: the group is as it was
     const char* what;
   } cases[] = {
-      {4, 2317763, "wrong magic"},
-      {8, 50000000, "mesh count past the tape"},
-      {12, 90000000, "vertex count past the tape"},
-      {8, -3, "negative mesh count"},
-      {16 + 108 + 4, 5, "second mesh carries index 5"},
-      {16 + 8, 7, "range starts past the group"},
-      {16 + 12, -1, "negative vertex run"},
-      {16 + 16, 400000, "triangles past the tape"},
-      {16 + 52, 9, "index past the group's vertices"},
-      {-1, 200, "file cut inside the meshes"},
-      {-1, static_cast<int>(good.size()) - 120, "file cut inside the arrays"},
+      {4, 2317763, kUntouched, "wrong magic"},
+      {8, 50000000, kUntouched, "mesh count past the tape"},
+      {12, 90000000, kUntouched, "vertex count past the tape"},
+      {8, -3, kUntouched, "negative mesh count"},
+      {-1, 200, kUntouched, "file cut inside the meshes"},
+      {16 + 108 + 4, 5, 1, "second mesh carries index 5"},
+      {16 + 8, 7, 0, "range starts past the group"},
+      {16 + 12, -1, 0, "negative vertex run"},
+      {16 + 16, 400000, 0, "triangles past the tape"},
+      {16 + 52, 9, 0, "index past the group's vertices"},
+      {16 + 108 + 52, 9, 1, "second mesh's index past the group's vertices"},
+      {-1, static_cast<int>(good.size()) - 120, 2, "file cut inside the arrays"},
   };
   for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
     BlokBytes bl{good};
     if (k.at >= 0)
       bl.putInt(k.at, k.value);
@@ -384,11 +391,30 @@ TEST_F(Groups, CorruptBlocksAreRefusedAndResetTheGroup) {
       bl.b.resize(k.value);
     d.Write("bad", bl.b);
     d.Write("bin.txt", BinList(5, d.File("bad")));
-    MdlGVBO[5].ReGetMemory(1, 10);
-    EXPECT_EQ(_Mesh_Sbor::LoadMeshGru(d.File("bin.txt"), -1), 0) << k.what;
-    const bool reset = MdlGVBO[5].MeshKlv == 0 && MdlGVBO[5].VertxKlv == 0;
-    const bool untouched = MdlGVBO[5].MeshKlv == 1 && MdlGVBO[5].VertxKlv == 10;
-    EXPECT_TRUE(reset || untouched) << k.what;
+    ASSERT_EQ(MdlGVBO[5].ReGetMemory(1, 10), 1);
+    EXPECT_EQ(_Mesh_Sbor::LoadMeshGru(d.File("bin.txt"), -1), 0);
+    const typeMdlGruVBO& g = MdlGVBO[5];
+    if (k.kept == kUntouched) {
+      EXPECT_EQ(g.MeshKlv, 1);
+      EXPECT_EQ(g.VertxKlv, 10);
+      continue;
+    }
+    ASSERT_EQ(g.MeshKlv, 2);
+    EXPECT_EQ(g.VertxKlv, src.VertxKlv);
+    for (int i = 0; i < 2; ++i) {
+      const Mesh0& m = g.mMesh[i];
+      if (i < k.kept) {
+        EXPECT_EQ(m.VertxStart, src.mMesh[i].VertxStart) << i;
+        EXPECT_EQ(m.VertxKlv, src.mMesh[i].VertxKlv) << i;
+        ASSERT_EQ(m.TrigKlv, 2) << i;
+        ASSERT_NE(m.mInd, nullptr) << i;
+        EXPECT_EQ(0, std::memcmp(m.mInd, src.mMesh[i].mInd, 24)) << i;
+      } else {
+        EXPECT_EQ(m.TrigKlv, 0) << i;
+        EXPECT_EQ(m.VertxKlv, 0) << i;
+        EXPECT_EQ(m.mInd, nullptr) << i;
+      }
+    }
   }
   // Checked against the good block itself.
   d.Write("bin.txt", BinList(5, d.File("good")));
