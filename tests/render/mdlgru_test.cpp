@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -597,6 +598,32 @@ TEST_F(MeshDraw, BindingsDoNotNest) {
   EXPECT_EQ(GetInt(GL_CLIENT_ATTRIB_STACK_DEPTH), 0);
   Free_Plato88();
   EXPECT_EQ(Plato88VertBuf_VBO_ID, 0u);
+}
+
+// In the game mode the grid draws from its position buffer; a driver that
+// reports a size of 0 switches buffers off and the grid draws from memory.
+TEST_F(MeshDraw, GridFallsBackToMemoryWhenTheDriverReportsSizeZero) {
+  const int savedMode = org2n[org2::AktivIPPI];
+  org2n[org2::AktivIPPI] = 2;
+  for (const bool zero : {false, true}) {
+    SCOPED_TRACE(zero);
+    org2n[org2::UseVBO] = 1;
+    {
+      std::unique_ptr<ZeroBufferSizes> fake(zero ? new ZeroBufferSizes : nullptr);
+      Init_Plato88();
+    }
+    EXPECT_EQ(org2n[org2::UseVBO], zero ? 0 : 1);
+    EXPECT_NE(Plato88VertBuf_VBO_ID, 0u) << "the buffer id remains";
+    Bind_Plato88();
+    GLvoid* pointer = nullptr;
+    glGetPointerv(GL_VERTEX_ARRAY_POINTER, &pointer);
+    EXPECT_EQ(GetInt(GL_ARRAY_BUFFER_BINDING_ARB), zero ? 0 : GLint(Plato88VertBuf_VBO_ID));
+    EXPECT_EQ(pointer, zero ? static_cast<GLvoid*>(Plato88Verts) : nullptr);
+    EXPECT_TRUE(glIsEnabled(GL_VERTEX_ARRAY));
+    BindClear_Plato88();
+    Free_Plato88();
+  }
+  org2n[org2::AktivIPPI] = savedMode;
 }
 
 TEST_F(MeshDraw, DoubleTorusDraws) {
