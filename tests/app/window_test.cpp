@@ -175,18 +175,32 @@ TEST(Screen, RefusedRatesFallBackTo60) {
     org2n[org2::MonitorFreq] = 0;
     EXPECT_EQ(ChangeScreenResolution2(99999, 99999, 32, 100), 0);  // no such size at any rate
     EXPECT_EQ(org2n[org2::MonitorFreq], 0);
-    plat::DevMode desk{};
-    ASSERT_TRUE(plat::EnumDisplaySettings(plat::ENUM_CURRENT_SETTINGS, &desk));
-    for (int rate : {100, 50}) {  // 50 is no choice and counts as 100
-        SCOPED_TRACE(rate);
+    // A display that refuses the rates listed: the switch tries the asked
+    // rate, then 85, 75 and 60, and takes the first one accepted.
+    struct Case {
+        int asked;
+        std::vector<int> refused, tried;
+        int result, rate;
+    } cases[] = {
+        {100, {}, {100}, 1, 100},
+        {100, {100}, {100, 85}, 1, 85},
+        {100, {100, 85}, {100, 85, 75}, 1, 75},
+        {100, {100, 85, 75}, {100, 85, 75, 60}, 1, 60},
+        {100, {100, 85, 75, 60}, {100, 85, 75, 60}, 0, 0},
+        {50, {100}, {100, 85}, 1, 85},  // 50 is no choice and counts as 100
+        {120, {120, 85}, {120, 85, 75}, 1, 75},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.refused) + " of " + std::to_string(c.asked));
         org2n[org2::MonitorFreq] = 0;
-        EXPECT_EQ(ChangeScreenResolution2(640, 480, 32, rate), 1);
-        const int got = org2n[org2::MonitorFreq];
-        EXPECT_TRUE(got == 100 || got == 85 || got == 75 || got == 60) << got;
-        if (desk.displayFrequency == 60) {
-            EXPECT_EQ(got, 60);
-        }
+        plat::TestRefuseDisplayRates(c.refused.data(), int(c.refused.size()));
+        EXPECT_EQ(ChangeScreenResolution2(640, 480, 32, c.asked), c.result);
+        EXPECT_EQ(org2n[org2::MonitorFreq], c.rate);
+        int tried[16];
+        const int n = plat::TestAskedDisplayRates(tried, 16);
+        EXPECT_EQ(std::vector<int>(tried, tried + (n < 16 ? n : 16)), c.tried);
     }
+    plat::TestRefuseDisplayRates(nullptr, -1);
     plat::ChangeDisplaySettings(nullptr, 0);
 }
 
