@@ -204,6 +204,42 @@ TEST(Screen, RefusedRatesFallBackTo60) {
     plat::ChangeDisplaySettings(nullptr, 0);
 }
 
+// The probe window reads the window-system extensions: without the
+// pixel-format extension the start takes the standard window; without the
+// multisample extension only one sample is offered and none is asked for.
+TEST(ProbeWindow, MissingExtensionsChooseTheWindowAndSamples) {
+    const t_Main_Ekran savedEkran = Ekran;
+    Ekran.Samples = 4;
+    struct Case {
+        const char* list;
+        int standard;
+    } cases[] = {
+        {"WGL_ARB_extensions_string WGL_EXT_swap_control WGL_ARB_multisample", 1},
+        {"WGL_ARB_extensions_string WGL_ARB_pixel_format WGL_EXT_swap_control", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.list);
+        UseStandardWindow = 0;
+        Glob_numSamplesAA = 4;
+        std::memset(samplesSupported, 7, sizeof samplesSupported);
+        plat::TestSetExtensionsStringWS(c.list);
+        ASSERT_EQ(CreateStartWindow(), 1);
+        EXPECT_EQ(UseStandardWindow, c.standard);
+        if (!c.standard) {
+            EXPECT_EQ(samplesSupported[0], 1);
+            for (int n = 1; n <= 16; ++n) EXPECT_EQ(samplesSupported[n], 0) << n;
+            EXPECT_EQ(Glob_numSamplesAA, 0);
+        }
+        // The driver's own flags again for the tests that follow.
+        plat::TestSetExtensionsStringWS(nullptr);
+        initExtensions(hDCStart);
+        KillStartWindow();
+    }
+    UseStandardWindow = 0;
+    Glob_numSamplesAA = 0;
+    Ekran = savedEkran;
+}
+
 TEST(FramePacing, PeriodLimiterSleepsTheRest) {
     static unsigned now = 1000;
     static const ClockSource src{nullptr, nullptr, [] { return now; }};
