@@ -92,17 +92,23 @@ TEST_F(WindowProc, MenuKeyCapture) {
     GlobKmd_KnoSmenFlag = 0;
 }
 
-TEST_F(WindowProc, WheelNotchIsHeldThreeFrames) {
-    Send(plat::WM_MOUSEWHEEL, plat::WParam(std::uint32_t(-120) << 16));
-    EXPECT_EQ(nsMKeys::n[nsMKeys::n_WheelMinusMB1], 1);
-    for (int frame = 1; frame <= 3; ++frame) {  // held in the three frames that follow
-        ProcWheelUpMB(1);
-        EXPECT_EQ(nsMKeys::n[nsMKeys::n_WheelMinusMB1], 1) << frame;
+// A wheel message sets the entry of its delta's sign from the high word,
+// unless a popup menu is open (the hold over the following frames is the
+// key state's).
+TEST_F(WindowProc, WheelMessagesSetTheirDirection) {
+    const struct {
+        int delta, popup;
+        int plus, minus;
+    } cases[] = {{-120, 0, 0, 1}, {120, 0, 1, 0}, {-240, 0, 0, 1}, {0, 0, 1, 0}, {-120, 2, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.delta << " popup " << c.popup);
+        nsMKeys::nFlushProc();
+        WPUM_OnWork = c.popup;
+        Send(plat::WM_MOUSEWHEEL, plat::WParam(std::uint32_t(c.delta) << 16) | 0x1234);
+        EXPECT_EQ(nsMKeys::n[nsMKeys::n_WheelPlusMB1], c.plus);
+        EXPECT_EQ(nsMKeys::n[nsMKeys::n_WheelMinusMB1], c.minus);
     }
-    ProcWheelUpMB(1);  // released in the fourth
-    EXPECT_EQ(nsMKeys::n[nsMKeys::n_WheelMinusMB1], 0);
-    Send(plat::WM_MOUSEWHEEL, plat::WParam(120 << 16));
-    EXPECT_EQ(nsMKeys::n[nsMKeys::n_WheelPlusMB1], 1);
+    WPUM_OnWork = 0;
 }
 
 TEST_F(WindowProc, ButtonsFocusAndClose) {
