@@ -210,6 +210,31 @@ TEST(Screen, RefusedRatesFallBackTo60) {
     plat::ChangeDisplaySettings(nullptr, 0);
 }
 
+// Every rate refused: the question comes only after all four tries, and a
+// No ends the start before any window exists.
+TEST(Screen, QuestionFollowsTheFourRefusedRates) {
+    const t_Main_Ekran savedEkran = Ekran;
+    org2n_InitProc();
+    Ekran.FullScreen = 1;
+    Ekran.W = 640;
+    Ekran.H = 480;
+    const int all[] = {100, 85, 75, 60};
+    plat::TestRefuseDisplayRates(all, 4);
+    plat::TestClearMessageBoxes();
+    plat::TestPushMessageBoxAnswer(plat::IDNO);
+    EXPECT_EQ(CreateGLWindow(), 0);
+    int tried[16];
+    const int n = plat::TestAskedDisplayRates(tried, 16);
+    EXPECT_EQ(std::vector<int>(tried, tried + (n < 16 ? n : 16)), (std::vector<int>{100, 85, 75, 60}));
+    EXPECT_EQ(plat::TestMessageBoxCount(), 2) << "the question, then the refusal";
+    EXPECT_STREQ(plat::TestLastMessageBoxText(), MsgBase(8));
+    EXPECT_EQ(hWnd, nullptr);
+    plat::UnregisterClass("anPrimOpenGL");
+    plat::TestRefuseDisplayRates(nullptr, -1);
+    plat::TestClearMessageBoxes();
+    Ekran = savedEkran;
+}
+
 // The probe window reads the window-system extensions: without the
 // pixel-format extension the start takes the standard window; without the
 // multisample extension only one sample is offered and none is asked for.
