@@ -176,7 +176,7 @@ TEST(Dialogs, OpenFileTakesTheNameAndReturnsToTheDataFolder) {
     game_sys_dir0.Clear();
 }
 
-TEST(Screen, RefusedRatesFallBackTo60) {
+TEST(Screen, RefusedRatesAreRetriedAt85Then75Then60) {
     org2n_InitProc();
     org2n[org2::MonitorFreq] = 0;
     EXPECT_EQ(ChangeScreenResolution2(99999, 99999, 32, 100), 0);  // no such size at any rate

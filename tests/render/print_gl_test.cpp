@@ -37,15 +37,11 @@ bool FirstGlyphAt(short x, short y, short centre, short vcentre, double xSpan, f
   Print2D(x, y, centre, vcentre, 1, 0, 1, 0, 0, 0);
   const GLint n = glRenderMode(GL_RENDER);
   End2D();
-  for (GLint i = 0; i + 2 < n;) {
-    if (buf[i] == GL_BITMAP_TOKEN) {
-      gx = buf[i + 1];
-      gy = buf[i + 2];
-      return true;
-    }
-    i += buf[i] == GL_PASS_THROUGH_TOKEN ? 2 : 3;
-  }
-  return false;
+  // A window-font line gives one bitmap token (type, x, y) a glyph.
+  if (n < 3 || buf[0] != GL_BITMAP_TOKEN) return false;
+  gx = buf[1];
+  gy = buf[2];
+  return true;
 }
 
 TEST_F(PrintGl, WindowFontCentred) {
