@@ -353,8 +353,8 @@ bool readBlokMesh(ByteLenta* tape, Mesh0& m, int i, int groupVerts) {
 
 int typeMdlGruVBO::LoadBinBlok1(ByteLenta* tape) {
   if (tape == nullptr || tape->data == nullptr || mMesh == nullptr || mVert == nullptr) return 0;
-  // A failure keeps what was read: the meshes before the bad one, and the
-  // arrays as reserved when they are cut.
+  // A failure keeps what was read: the meshes before the bad record, and
+  // the arrays that were whole on the tape.
   for (int i = 0; i < MeshKlv; ++i) {
     if (!readBlokMesh(tape, mMesh[i], i, VertxKlv)) {
       emptyMesh(mMesh[i]);
@@ -362,14 +362,13 @@ int typeMdlGruVBO::LoadBinBlok1(ByteLenta* tape) {
     }
   }
   const long long v = VertxKlv;
-  if (!tapeHas(tape, 40 * v + 12)) return 0;
-  tape->BlokRead(mVert, static_cast<int>(v * 12), 1);
-  tape->IntRead(1);
-  tape->BlokRead(mNrm, static_cast<int>(v * 12), 1);
-  tape->IntRead(1);
-  tape->BlokRead(mUV1, static_cast<int>(v * 8), 1);
-  tape->IntRead(1);
-  tape->BlokRead(mUV2, static_cast<int>(v * 8), 1);
+  void* const arrays[4] = {mVert, mNrm, mUV1, mUV2};
+  const long long bytes[4] = {12 * v, 12 * v, 8 * v, 8 * v};
+  for (int a = 0; a < 4; ++a) {
+    if (a > 0 && tapeHas(tape, 4)) tape->IntRead(1);  // separator
+    if (!tapeHas(tape, bytes[a]) || bytes[a] > INT32_MAX) return 0;
+    tape->BlokRead(arrays[a], static_cast<int>(bytes[a]), 1);
+  }
   UpLoadToVBO();
   return 1;
 }

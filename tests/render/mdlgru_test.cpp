@@ -369,6 +369,7 @@ TEST_F(Groups, CorruptBlocksAreRefusedAndKeepWhatWasRead) {
     int value;
     int kept;  // meshes read whole; kUntouched: the group is as it was
     const char* what;
+    int arrays = 0;  // of positions, normals and the two coordinate sets, read whole
   } cases[] = {
       {4, 2317763, kUntouched, "wrong magic"},
       {8, 50000000, kUntouched, "mesh count past the tape"},
@@ -381,7 +382,8 @@ TEST_F(Groups, CorruptBlocksAreRefusedAndKeepWhatWasRead) {
       {16 + 16, 400000, 0, "triangles past the tape"},
       {16 + 52, 9, 0, "index past the group's vertices"},
       {16 + 108 + 52, 9, 1, "second mesh's index past the group's vertices"},
-      {-1, static_cast<int>(good.size()) - 120, 2, "file cut inside the arrays"},
+      {-1, static_cast<int>(good.size()) - 120, 2, "file cut inside the first coordinate set", 2},
+      {-1, static_cast<int>(good.size()) - 30, 2, "file cut inside the second coordinate set", 3},
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(k.what);
@@ -415,6 +417,18 @@ TEST_F(Groups, CorruptBlocksAreRefusedAndKeepWhatWasRead) {
         EXPECT_EQ(m.VertxKlv, 0) << i;
         EXPECT_EQ(m.mInd, nullptr) << i;
       }
+    }
+    const size_t v = size_t(g.VertxKlv);
+    const struct {
+      const void *got, *want;
+      size_t bytes;
+    } arrays[4] = {{g.mVert, src.mVert, v * 12}, {g.mNrm, src.mNrm, v * 12},
+                   {g.mUV1, src.mUV1, v * 8}, {g.mUV2, src.mUV2, v * 8}};
+    for (int a = 0; a < 4; ++a) {
+      const std::vector<char> zero(arrays[a].bytes, 0);
+      EXPECT_EQ(0, std::memcmp(arrays[a].got, a < k.arrays ? arrays[a].want : zero.data(),
+                               arrays[a].bytes))
+          << "array " << a;
     }
   }
   // Checked against the good block itself.
