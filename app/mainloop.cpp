@@ -220,6 +220,7 @@ void ShutDown() {
 // Test seam: ZOR_QUIT_AFTER_FRAMES=n closes the window after n frames, the
 // way a user would.
 int gQuitAfterFrames = 0;
+}  // namespace
 
 void MessageLoop() {
     if (const char* q = std::getenv("ZOR_QUIT_AFTER_FRAMES")) gQuitAfterFrames = std::atoi(q);
@@ -249,7 +250,6 @@ void MessageLoop() {
         }
     }
 }
-}  // namespace
 
 int WinMain() {
     if (!WinProg_PrepOK()) {

@@ -18,6 +18,9 @@ int WinProg_PrepOK();
 bool Start1();
 void ProcFPS(t_FPS& fps);
 void NormFrmRerSec();
+// Messages, then a frame while the window is active, a 500 ms sleep while it
+// is not; ends on WM_QUIT, or after the frame that set entry 3.
+void MessageLoop();
 int PrivetUser();
 int WinProgStartOverlap(const char* name);
 

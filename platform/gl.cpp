@@ -328,7 +328,18 @@ int SetSwapInterval(int interval) {
 
 void* GetGLProcAddress(const char* name) { return name ? SDL_GL_GetProcAddress(name) : nullptr; }
 
+namespace {
+char g_testExtWS[256];
+bool g_testExtWSSet = false;
+}  // namespace
+
+void TestSetExtensionsStringWS(const char* list) {
+    g_testExtWSSet = list != nullptr;
+    std::snprintf(g_testExtWS, sizeof g_testExtWS, "%s", list ? list : "");
+}
+
 const char* GetExtensionsStringWS(Dc dc) {
+    if (g_testExtWSSet) return g_testExtWS;
     static char list[256];
     list[0] = 0;
     if (!dc || !dc->sdlWindow) return list;

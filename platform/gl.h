@@ -62,6 +62,9 @@ void* GetGLProcAddress(const char* name);
 // ("WGL_ARB_pixel_format WGL_ARB_multisample WGL_EXT_swap_control
 // WGL_ARB_pbuffer ..."), blank separated. Needs a current context for the pbuffer entry.
 const char* GetExtensionsStringWS(Dc dc);
+// Test seam: GetExtensionsStringWS answers this list (copied, up to 255
+// characters) for every device; null returns to the driver's.
+void TestSetExtensionsStringWS(const char* list);
 
 // Sample count to ask for: 2 when supported (else 0), replaced by a request
 // of 4, 6 or 8 when that is supported; other requests but 2 count as 4;

@@ -670,6 +670,36 @@ LResult DispatchMessage(const Msg* m) {
 
 // --- display modes -----------------------------------------------------------
 
+namespace {
+// Test seam of the display rates: -1 off, else the count of refused rates.
+int g_refusedRateKlv = -1;
+int g_refusedRates[8];
+int g_askedRates[16];
+int g_askedRateKlv = 0;
+
+// 1 / 0 under the test seam, -1 when the display decides.
+int SeamTakesRate(int rate) {
+    if (g_refusedRateKlv < 0) return -1;
+    if (g_askedRateKlv < 16) g_askedRates[g_askedRateKlv++] = rate;
+    for (int i = 0; i < g_refusedRateKlv; ++i)
+        if (g_refusedRates[i] == rate) return 0;
+    return 1;
+}
+}  // namespace
+
+void TestRefuseDisplayRates(const int* rates, int n) {
+    if (n > 8) n = 8;
+    if (!rates && n > 0) n = 0;
+    g_refusedRateKlv = n < 0 ? -1 : n;
+    for (int i = 0; i < n; ++i) g_refusedRates[i] = rates[i];
+    g_askedRateKlv = 0;
+}
+
+int TestAskedDisplayRates(int* out, int max) {
+    for (int i = 0; i < g_askedRateKlv && i < max && out; ++i) out[i] = g_askedRates[i];
+    return g_askedRateKlv;
+}
+
 int ChangeDisplaySettings(const DevMode* mode, unsigned flags) {
     if (!mode) {
         g_fullScreen = 0;
@@ -690,8 +720,9 @@ int ChangeDisplaySettings(const DevMode* mode, unsigned flags) {
     }
     if (mode->fields & DM_DISPLAYFREQUENCY) {
         const int rate = mode->displayFrequency;
-        int ok = rate == 60 || (desk.refresh_rate > 0 && rate == desk.refresh_rate);
-        const int n = SDL_GetNumDisplayModes(0);
+        const int seam = SeamTakesRate(rate);
+        int ok = seam >= 0 ? seam : rate == 60 || (desk.refresh_rate > 0 && rate == desk.refresh_rate);
+        const int n = seam >= 0 ? 0 : SDL_GetNumDisplayModes(0);
         for (int i = 0; i < n && !ok; ++i) {
             SDL_DisplayMode m;
             if (SDL_GetDisplayMode(0, i, &m) == 0 && m.refresh_rate == rate) ok = 1;

@@ -125,5 +125,12 @@ void TestInjectFocus(Wnd wnd, int gained);
 void TestInjectClose(Wnd wnd);
 // Drops the queued messages and releases every key held in the key state.
 void TestResetInput();
+// Full-screen switches then refuse the n rates listed and take every other
+// rate, whatever the display lists (up to 8 rates); n < 0 returns to the
+// display's own modes.
+void TestRefuseDisplayRates(const int* rates, int n);
+// The rates full-screen switches asked for since TestRefuseDisplayRates, in
+// order (up to 16 kept); their count.
+int TestAskedDisplayRates(int* out, int max);
 
 }  // namespace plat

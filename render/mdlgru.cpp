@@ -309,62 +309,65 @@ int typeMdlGruVBO::SaveBinBlok1(const std::string& path) {
   return 0;
 }
 
+namespace {
+
+// A mesh whose record failed to read: no arrays, nothing to draw.
+void emptyMesh(Mesh0& m) {
+  m.Sbros();
+  m.VertxStart = m.VertxKlv = m.TrigKlv = m.IndKlv = 0;
+}
+
+// Mesh record i from the tape into m; false on a bad or cut record.
+bool readBlokMesh(ByteLenta* tape, Mesh0& m, int i, int groupVerts) {
+  if (!tapeHas(tape, kBlokMeshFixedBytes - 8)) return false;
+  tape->IntRead(1);  // "!!!#"
+  if (tape->IntRead(1) != i) return false;
+  m.VertxStart = tape->IntRead(1);
+  m.VertxKlv = tape->IntRead(1);
+  m.TrigKlv = tape->IntRead(1);
+  m.ValF = tape->FloRead(1);
+  m.ValS = static_cast<short>(tape->ShortRead(1));
+  m.FaceNrmE = static_cast<short>(tape->ShortRead(1));
+  for (short& r : m.Ref) r = static_cast<short>(tape->ShortRead(1));
+  m.VertMode = static_cast<short>(tape->ShortRead(1));
+  m.PrimType = static_cast<short>(tape->ShortRead(1));
+  tape->IntRead(1);  // second marker
+  const long long start = m.VertxStart, klv = m.VertxKlv;
+  if (start < 0 || klv < 0 || start + klv > groupVerts || m.TrigKlv < 0 ||
+      m.TrigKlv > kMeshMaxCount || !tapeHas(tape, 24LL * m.TrigKlv + 8))
+    return false;
+  if (!m.SetMainMas() ||
+      (m.TrigKlv > 0 && (!tape->BlokRead(m.mInd, m.TrigKlv * 12, 1) ||
+                         !tape->BlokRead(m.mFaceNrm, m.TrigKlv * 12, 1))))
+    return false;
+  for (int t = 0; t < m.TrigKlv; ++t)
+    for (int k = 0; k < 3; ++k)
+      if (m.mInd[t][k] >= static_cast<unsigned>(groupVerts)) return false;
+  if (m.VertMode == 0) m.Ind_TryStartVBO();
+  tape->IntRead(1);
+  tape->IntRead(1);
+  return true;
+}
+
+}  // namespace
+
 int typeMdlGruVBO::LoadBinBlok1(ByteLenta* tape) {
   if (tape == nullptr || tape->data == nullptr || mMesh == nullptr || mVert == nullptr) return 0;
-  bool ok = true;
-  for (int i = 0; i < MeshKlv && ok; ++i) {
-    Mesh0& m = mMesh[i];
-    if (!tapeHas(tape, kBlokMeshFixedBytes - 8)) {
-      ok = false;
-      break;
+  // A failure keeps what was read: the meshes before the bad record, and
+  // the arrays that were whole on the tape.
+  for (int i = 0; i < MeshKlv; ++i) {
+    if (!readBlokMesh(tape, mMesh[i], i, VertxKlv)) {
+      emptyMesh(mMesh[i]);
+      return 0;
     }
-    tape->IntRead(1);  // "!!!#"
-    if (tape->IntRead(1) != i) {
-      ok = false;
-      break;
-    }
-    m.VertxStart = tape->IntRead(1);
-    m.VertxKlv = tape->IntRead(1);
-    m.TrigKlv = tape->IntRead(1);
-    m.ValF = tape->FloRead(1);
-    m.ValS = static_cast<short>(tape->ShortRead(1));
-    m.FaceNrmE = static_cast<short>(tape->ShortRead(1));
-    for (short& r : m.Ref) r = static_cast<short>(tape->ShortRead(1));
-    m.VertMode = static_cast<short>(tape->ShortRead(1));
-    m.PrimType = static_cast<short>(tape->ShortRead(1));
-    tape->IntRead(1);  // second marker
-    const long long start = m.VertxStart, klv = m.VertxKlv;
-    if (start < 0 || klv < 0 || start + klv > VertxKlv || m.TrigKlv < 0 ||
-        m.TrigKlv > kMeshMaxCount || !tapeHas(tape, 24LL * m.TrigKlv + 8)) {
-      m.TrigKlv = 0;
-      ok = false;
-      break;
-    }
-    if (!m.SetMainMas() ||
-        (m.TrigKlv > 0 && (!tape->BlokRead(m.mInd, m.TrigKlv * 12, 1) ||
-                           !tape->BlokRead(m.mFaceNrm, m.TrigKlv * 12, 1)))) {
-      ok = false;
-      break;
-    }
-    for (int t = 0; t < m.TrigKlv && ok; ++t)
-      for (int k = 0; k < 3; ++k)
-        if (m.mInd[t][k] >= static_cast<unsigned>(VertxKlv)) ok = false;
-    if (!ok) break;
-    if (m.VertMode == 0) m.Ind_TryStartVBO();
-    tape->IntRead(1);
-    tape->IntRead(1);
   }
   const long long v = VertxKlv;
-  if (ok && !tapeHas(tape, 40 * v + 12)) ok = false;
-  if (ok) {
-    ok = tape->BlokRead(mVert, static_cast<int>(v * 12), 1) && (tape->IntRead(1), true) &&
-         tape->BlokRead(mNrm, static_cast<int>(v * 12), 1) && (tape->IntRead(1), true) &&
-         tape->BlokRead(mUV1, static_cast<int>(v * 8), 1) && (tape->IntRead(1), true) &&
-         tape->BlokRead(mUV2, static_cast<int>(v * 8), 1);
-  }
-  if (!ok) {
-    Sbros();
-    return 0;
+  void* const arrays[4] = {mVert, mNrm, mUV1, mUV2};
+  const long long bytes[4] = {12 * v, 12 * v, 8 * v, 8 * v};
+  for (int a = 0; a < 4; ++a) {
+    if (a > 0 && tapeHas(tape, 4)) tape->IntRead(1);  // separator
+    if (!tapeHas(tape, bytes[a]) || bytes[a] > INT32_MAX) return 0;
+    tape->BlokRead(arrays[a], static_cast<int>(bytes[a]), 1);
   }
   UpLoadToVBO();
   return 1;

@@ -41,8 +41,9 @@ struct typeMdlGruVBO {
   void Sbros();
   // Writes the binary block; 1, or 0 with an earlier file left in place.
   int SaveBinBlok1(const std::string& path);
-  // Reads a block after its header into reserved memory; 1, or 0 with the
-  // group emptied.
+  // Reads a block after its header into reserved memory; 1, or 0 keeping
+  // what was read: the meshes before the bad record (that one left empty)
+  // and the arrays that were whole.
   int LoadBinBlok1(ByteLenta* tape);
 };
 

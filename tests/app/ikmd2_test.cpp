@@ -71,6 +71,7 @@ struct ClickCase {
   unsigned klik2, klik3;
   int noSingle;
   std::vector<std::pair<int, int>> frames;  // key down, signal expected (20 ms frames)
+  int toggle = 1;                           // 0: no toggle system, the command acts plain
 };
 
 std::vector<std::pair<int, int>> Ups(int n, int lastSignal) {
@@ -96,12 +97,13 @@ TEST_F(IKmd2Test, ClickVersions) {
        Cat({{{1, 0}, {0, 0}, {1, 0}}, Ups(12, 0), {{0, 2}}, Ups(5, 0)})},
       {"no single", 300, 0, 1, Cat({{{1, 0}}, Ups(30, 0)})},
       {"no single keeps the double", 300, 0, 1, Cat({{{1, 0}, {0, 0}, {1, 2}}, Ups(20, 0)})},
+      {"without the toggle: plain", 300, 0, 0, {{1, 1}, {1, 1}, {1, 1}}, 0},
   };
   for (const ClickCase& c : cases) {
     SCOPED_TRACE(c.name);
     IKmd2 k[2] = {Make(kKey), IKmd2()};
     ASSERT_EQ(k[0].SetInit_SpeType(1, c.klik2, c.klik3, c.noSingle), kGroup);
-    k[0].SetInit_ToggleSys(1);
+    k[0].SetInit_ToggleSys(c.toggle);
     k[0].SetActiveOn();
     for (size_t i = 0; i < c.frames.size(); i++) {
       nsMKeys::n[kKey] = static_cast<short>(c.frames[i].first);
@@ -109,17 +111,6 @@ TEST_F(IKmd2Test, ClickVersions) {
       EXPECT_EQ(k[0].Get_Signal(), c.frames[i].second) << "frame " << i;
     }
     nsMKeys::n[kKey] = 0;
-  }
-}
-
-TEST_F(IKmd2Test, ClickTypeWithoutToggleActsPlain) {
-  IKmd2 k[2] = {Make(kKey), IKmd2()};
-  k[0].SetInit_SpeType(1, 300, 0, 0);
-  k[0].SetActiveOn();
-  nsMKeys::n[kKey] = 1;
-  for (int i = 0; i < 3; i++) {
-    Frame(&k[0], &k[1]);
-    EXPECT_EQ(k[0].Get_Signal(), 1);
   }
 }
 
@@ -199,46 +190,39 @@ TEST_F(IKmd2Test, OtherGroupNeverSignalsButCountsDown) {
 
 // ---- ways
 
-TEST_F(IKmd2Test, HigherRankKeepsTheWay) {
-  for (int order = 0; order < 2; order++) {
-    SCOPED_TRACE(order);
-    IKmd2 lo = Make(kKey), hi = Make(kMain);
-    lo.SetInit_WayPrior(5, 2);
-    hi.SetInit_WayPrior(5, 7);
-    lo.SetInit_ToggleSys(1);
-    IKmd2 k[3] = {order ? hi : lo, order ? lo : hi, IKmd2()};
-    IKmd2& kLo = order ? k[1] : k[0];
-    IKmd2& kHi = order ? k[0] : k[1];
+// Two commands held together: on one way (below 200) the higher rank keeps
+// the signal, equal ranks leave it to the first and log once; ways of 200
+// and above take no part.
+TEST_F(IKmd2Test, WayArbitration) {
+  const struct {
+    const char* name;
+    int way, rank0, rank1;
+    int toggled;  // the command with a toggle system, -1 none
+    int frames;
+    int signal0, signal1, logs;
+  } cases[] = {
+      {"higher rank second", 5, 2, 7, 0, 1, 0, 1, 0},
+      {"higher rank first", 5, 7, 2, 1, 1, 1, 0, 0},
+      {"equal ranks: the first, logged once", 5, 4, 4, -1, 3, 1, 0, 1},
+      {"outside arbitration", 200, 1, 1, -1, 1, 1, 1, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    IKmd2 k[3] = {Make(kKey), Make(kMain), IKmd2()};
+    k[0].SetInit_WayPrior(c.way, c.rank0);
+    k[1].SetInit_WayPrior(c.way, c.rank1);
+    if (c.toggled >= 0) k[c.toggled].SetInit_ToggleSys(1);
     nsMKeys::n[kKey] = nsMKeys::n[kMain] = 1;
-    Frame(&k[0], &k[2]);
-    EXPECT_EQ(kHi.Get_Signal(), 1);
-    EXPECT_EQ(kLo.Get_Signal(), 0);
-    EXPECT_EQ(kLo.Get_Toggle(), 2);  // the loser's toggle has moved on
+    const int logsBefore = LogCount("Error:");
+    for (int f = 0; f < c.frames; f++) {
+      Frame(&k[0], &k[2]);
+      EXPECT_EQ(k[0].Get_Signal(), c.signal0) << "frame " << f;
+      EXPECT_EQ(k[1].Get_Signal(), c.signal1) << "frame " << f;
+    }
+    if (c.toggled >= 0) EXPECT_EQ(k[c.toggled].Get_Toggle(), 2) << "the loser's toggle has moved on";
+    EXPECT_EQ(LogCount("Error:") - logsBefore, c.logs);
+    nsMKeys::n[kKey] = nsMKeys::n[kMain] = 0;
   }
-  EXPECT_EQ(LogCount("Error:"), 0);
-}
-
-TEST_F(IKmd2Test, EqualRanksFirstWinsAndLogsOnce) {
-  IKmd2 k[3] = {Make(kKey), Make(kMain), IKmd2()};
-  k[0].SetInit_WayPrior(5, 4);
-  k[1].SetInit_WayPrior(5, 4);
-  nsMKeys::n[kKey] = nsMKeys::n[kMain] = 1;
-  for (int i = 0; i < 3; i++) {
-    Frame(&k[0], &k[2]);
-    EXPECT_EQ(k[0].Get_Signal(), 1);
-    EXPECT_EQ(k[1].Get_Signal(), 0);
-  }
-  EXPECT_EQ(LogCount("Error:"), 1);
-}
-
-TEST_F(IKmd2Test, WaysOutsideArbitrationKeepTheirSignals) {
-  IKmd2 k[3] = {Make(kKey), Make(kMain), IKmd2()};
-  k[0].SetInit_WayPrior(200, 1);
-  k[1].SetInit_WayPrior(200, 1);
-  nsMKeys::n[kKey] = nsMKeys::n[kMain] = 1;
-  Frame(&k[0], &k[2]);
-  EXPECT_EQ(k[0].Get_Signal(), 1);
-  EXPECT_EQ(k[1].Get_Signal(), 1);
 }
 
 // ---- modifiers

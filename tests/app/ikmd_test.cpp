@@ -168,25 +168,32 @@ TEST_F(IKmdTest, CombinationModes) {
   EXPECT_EQ(k2.TryKmd(1), 1);
 }
 
-TEST_F(IKmdTest, StackPushReplacesTheReport) {
-  MultiStekStart();
-  IK_ k;
-  Set(k, {{IK_::n_E, 1}, {IK_::n_Vers1, kKey}, {IK_::n_ToMStek, 1}, {IK_::n_LogCase, 42},
-          {IK_::n_LogRank, 7}});
-  nsMKeys::n[kKey] = 1;
-  EXPECT_EQ(k.TryKmd(0), 0);
-  EXPECT_EQ(k.LastTime, 1000u);
-  ASSERT_EQ(MultiStek_NowIn[7], 1);
-  EXPECT_EQ(MultiStek[7][0].Code, 42);
-  MultiStekFinish();
-}
-
-TEST_F(IKmdTest, CommandCaseReplacesTheReport) {
-  IK_ k;
-  Set(k, {{IK_::n_E, 1}, {IK_::n_Vers1, kKey}, {IK_::n_KmdCase, 9}});
-  nsMKeys::n[kKey] = 1;
-  EXPECT_EQ(k.TryKmd(0), 0);
-  EXPECT_EQ(k.LastTime, 1000u);
+// A fired command reports 1, unless it pushes its code onto a stack or runs
+// a command case instead; the firing time is kept either way.
+TEST_F(IKmdTest, StackPushOrCommandCaseReplacesTheReport) {
+  const struct {
+    const char* name;
+    std::vector<std::pair<short, short>> fields;
+    int report;
+    int pushed;  // entries on stack 7 afterwards
+  } cases[] = {
+      {"plain", {}, 1, 0},
+      {"stack push", {{IK_::n_ToMStek, 1}, {IK_::n_LogCase, 42}, {IK_::n_LogRank, 7}}, 0, 1},
+      {"command case", {{IK_::n_KmdCase, 9}}, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    MultiStekStart();
+    IK_ k;
+    Set(k, {{IK_::n_E, 1}, {IK_::n_Vers1, kKey}});
+    for (const auto& f : c.fields) k.n[f.first] = f.second;
+    nsMKeys::n[kKey] = 1;
+    EXPECT_EQ(k.TryKmd(0), c.report);
+    EXPECT_EQ(k.LastTime, 1000u);
+    ASSERT_EQ(MultiStek_NowIn[7], c.pushed);
+    if (c.pushed) EXPECT_EQ(MultiStek[7][0].Code, 42);
+    MultiStekFinish();
+  }
 }
 
 TEST_F(IKmdTest, NullFieldsAreNotTested) {

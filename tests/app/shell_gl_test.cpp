@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/app.h"
+#include "app/textinput.h"
 #include "editors/editors.h"
 #include "foundation/clock.h"
 #include "foundation/log.h"
@@ -24,6 +25,7 @@
 #include "sim/sim.h"
 #include "sound/sound.h"
 #include "support/gl_fixture.h"
+#include "support/readback.h"
 #include "tools/heightpic.h"
 #include "world/world.h"
 
@@ -270,7 +272,67 @@ TEST_F(ShellGl, TheLinePanelDrawsInItsThreeColours) {
     EXPECT_NEAR(rgba[3], c.a, 1e-3) << c.collapsed << " " << c.cursorLine;
   }
   panel.KursorLine = -1;
-  ZOR_ELS.EditLin1_Draw(nullptr);  // nothing without a panel
+  // Nothing without a panel: no ink, the colour left as it was.
+  glClear(GL_COLOR_BUFFER_BIT);
+  glColor4f(0.2f, 0.4f, 0.6f, 1);
+  ASSERT_EQ(Begin2D(0, Ekran.W, 0, Ekran.H), 1);
+  ZOR_ELS.EditLin1_Draw(nullptr);
+  End2D();
+  EXPECT_TRUE(readback::RegionIs(0, 0, kW, kH, {0, 0, 0}, 0));
+  GLfloat rgba[4] = {0, 0, 0, 0};
+  glGetFloatv(GL_CURRENT_COLOR, rgba);
+  EXPECT_NEAR(rgba[0], 0.2f, 1e-3);
+  EXPECT_NEAR(rgba[2], 0.6f, 1e-3);
+}
+
+// The text-input lines: a bar in the line's colour across the middle of the
+// screen and the text drawn over its centre, inside the caller's 2D mode.
+TEST_F(ShellGl, TheInputLinesDrawTheirBarAndText) {
+  ASSERT_EQ(LoadGeneralRes(), 1);
+  // The pictures and fonts the main window loads.
+  ASSERT_TRUE(LoadRisGru("base/ris_sbr0.txt"));
+  ASSERT_TRUE(LoadWinFonts("base/wfont_sbr0.txt"));
+  ASSERT_TRUE(LoadFontProektors("base/proj_sbr0.txt"));
+  // The bars' picture made plain white, so that they show their own colour.
+  ASSERT_FALSE(gr_PixFail(0, 3));
+  Pix_& bar = gr_Pix[0][3];
+  bar.InitEmpty(8, 8, 32);
+  std::memset(bar.Pixels, 255, size_t(8) * 8 * 4);
+  bar.GenTexture(0, 0);
+  const short savedInt = InputInt_Klient.TBufNom, savedFlo = InputFlo_Klient.TBufNom;
+  InputInt_Klient.TBufNom = KmdCase_2_TBuf;
+  InputFlo_Klient.TBufNom = KmdCase_2_TBuf;
+  // 1024 x 768 on the 256 x 256 window: x / 4, y / 3.
+  struct Case {
+    const char* name;
+    void (*draw)();
+    int barX;               // a pixel of the bar left of the text
+    readback::Rgb bar;
+  } cases[] = {
+      {"console", [] { _UniIS_Cases::KmdCase_2_DrawString(); }, 24, {128, 26, 0}},
+      {"user name", [] { _UniIS_Cases::InputUserNameDrawString(); }, 24, {128, 26, 0}},
+      {"whole number", [] { _UniIS_Cases::InputIntFlo_DrawString(InputInt_Klient, 1); }, 44, {0, 0, 64}},
+      {"fraction", [] { _UniIS_Cases::InputIntFlo_DrawString(InputFlo_Klient, 0); }, 44, {0, 178, 64}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TBufUpdate(0, KmdCase_2_TBuf, "%s", "8888888");
+    TBufUpdate(0, UserName_TBuf, "%s", "8888888");
+    glClear(GL_COLOR_BUFFER_BIT);
+    ASSERT_EQ(Begin2D(0, Ekran.W, 0, Ekran.H), 1);
+    c.draw();
+    EXPECT_EQ(org2n[org2::State2D], 1) << "no nested begin, no end";
+    End2D();
+    EXPECT_TRUE(readback::PixelIs(c.barX, kH / 2, c.bar, 3));
+    EXPECT_TRUE(readback::RegionIs(0, 0, kW, 100, {0, 0, 0}, 0)) << "below the bar";
+    // Text ink: light pixels around the centre, none at the bar's left end.
+    const int light = readback::CountColour(kW / 2 - 40, kH / 2 - 12, 80, 24, {255, 255, 255}, 80);
+    EXPECT_GT(light, 10);
+    EXPECT_EQ(readback::CountColour(c.barX - 4, kH / 2 - 12, 8, 24, {255, 255, 255}, 80), 0);
+  }
+  InputInt_Klient.TBufNom = savedInt;
+  InputFlo_Klient.TBufNom = savedFlo;
+  Fonts_Sbros();
 }
 
 TEST_F(ShellGl, AChosenStageWaitsThenTakesALoadedVehicleAndStartsTheGame) {

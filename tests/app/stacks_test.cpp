@@ -28,25 +28,28 @@ TEST_F(StacksTest, StartSizes) {
   for (int s = 0; s <= 200; s++) EXPECT_EQ(MultiStek_NowIn[s], 0);
 }
 
-TEST_F(StacksTest, Stack0Takes451AndGrowsAtThe452nd) {
-  for (int i = 1; i <= 451; i++) ASSERT_EQ(MultiStekPush(static_cast<short>(i), 0, nullptr, 0, nullptr, 0), 1);
-  EXPECT_EQ(MultiStek_LastIn[0], 450);
-  const MS_Item* before = MultiStek[0];
-  int* ints = new int[3]{1, 2, 3};
-  EXPECT_EQ(MultiStekPush(452, 0, ints, 3, nullptr, 0), 1);
-  EXPECT_EQ(MultiStek_LastIn[0], 500);
-  EXPECT_NE(MultiStek[0], before);
-  EXPECT_EQ(MultiStek_NowIn[0], 452);
-  for (int i = 0; i < 452; i++) ASSERT_EQ(MultiStek[0][i].Code, i + 1);
-  EXPECT_EQ(MultiStek[0][451].Ints, ints);
-  EXPECT_EQ(MultiStek[0][451].IntKlv, 3);
-}
-
-TEST_F(StacksTest, Stack1GrowsAtThe52nd) {
-  for (int i = 1; i <= 51; i++) ASSERT_EQ(MultiStekPush(9, 1, nullptr, 0, nullptr, 0), 1);
-  EXPECT_EQ(MultiStek_LastIn[1], 50);
-  EXPECT_EQ(MultiStekPush(9, 1, nullptr, 0, nullptr, 0), 1);
-  EXPECT_EQ(MultiStek_LastIn[1], 100);
+// A stack takes one entry more than its size and grows by 50 at the next
+// push; the entries keep their order and arrays through the growth.
+TEST_F(StacksTest, StacksGrowAfterSizePlusOneKeepingTheOrder) {
+  const struct {
+    short stack;
+    int size, grown;
+  } cases[] = {{0, 450, 500}, {1, 50, 100}, {199, 50, 100}, {200, 450, 500}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stack);
+    for (int i = 1; i <= c.size + 1; i++)
+      ASSERT_EQ(MultiStekPush(static_cast<short>(i), c.stack, nullptr, 0, nullptr, 0), 1);
+    EXPECT_EQ(MultiStek_LastIn[c.stack], c.size);
+    const MS_Item* before = MultiStek[c.stack];
+    int* ints = new int[3]{1, 2, 3};
+    EXPECT_EQ(MultiStekPush(static_cast<short>(c.size + 2), c.stack, ints, 3, nullptr, 0), 1);
+    EXPECT_EQ(MultiStek_LastIn[c.stack], c.grown);
+    EXPECT_NE(MultiStek[c.stack], before);
+    ASSERT_EQ(MultiStek_NowIn[c.stack], c.size + 2);
+    for (int i = 0; i < c.size + 2; i++) ASSERT_EQ(MultiStek[c.stack][i].Code, i + 1) << i;
+    EXPECT_EQ(MultiStek[c.stack][c.size + 1].Ints, ints);
+    EXPECT_EQ(MultiStek[c.stack][c.size + 1].IntKlv, 3);
+  }
 }
 
 TEST_F(StacksTest, RefusedPushes) {

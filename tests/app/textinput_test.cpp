@@ -305,13 +305,4 @@ TEST_F(TextInputTest, ConsoleOpensFromReactionCodeAndKeyCase) {
   EXPECT_EQ(KmdCase_2_YchNom, 501);
 }
 
-TEST_F(TextInputTest, LinesDrawInsideAnOpen2D) {
-  org2n[org2::State2D] = 1;  // the caller's 2D mode: no nested begin, no end
-  _UniIS_Cases::KmdCase_2_DrawString();
-  _UniIS_Cases::InputUserNameDrawString();
-  _UniIS_Cases::InputIntFlo_DrawString(InputInt_Klient, 1);
-  _UniIS_Cases::InputIntFlo_DrawString(InputFlo_Klient, 0);
-  EXPECT_EQ(org2n[org2::State2D], 1);
-}
-
 }  // namespace

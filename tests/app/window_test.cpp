@@ -92,17 +92,23 @@ TEST_F(WindowProc, MenuKeyCapture) {
     GlobKmd_KnoSmenFlag = 0;
 }
 
-TEST_F(WindowProc, WheelNotchIsHeldThreeFrames) {
-    Send(plat::WM_MOUSEWHEEL, plat::WParam(std::uint32_t(-120) << 16));
-    EXPECT_EQ(nsMKeys::n[nsMKeys::n_WheelMinusMB1], 1);
-    for (int frame = 1; frame <= 3; ++frame) {  // held in the three frames that follow
-        ProcWheelUpMB(1);
-        EXPECT_EQ(nsMKeys::n[nsMKeys::n_WheelMinusMB1], 1) << frame;
+// A wheel message sets the entry of its delta's sign from the high word,
+// unless a popup menu is open (the hold over the following frames is the
+// key state's).
+TEST_F(WindowProc, WheelMessagesSetTheirDirection) {
+    const struct {
+        int delta, popup;
+        int plus, minus;
+    } cases[] = {{-120, 0, 0, 1}, {120, 0, 1, 0}, {-240, 0, 0, 1}, {0, 0, 1, 0}, {-120, 2, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.delta << " popup " << c.popup);
+        nsMKeys::nFlushProc();
+        WPUM_OnWork = c.popup;
+        Send(plat::WM_MOUSEWHEEL, plat::WParam(std::uint32_t(c.delta) << 16) | 0x1234);
+        EXPECT_EQ(nsMKeys::n[nsMKeys::n_WheelPlusMB1], c.plus);
+        EXPECT_EQ(nsMKeys::n[nsMKeys::n_WheelMinusMB1], c.minus);
     }
-    ProcWheelUpMB(1);  // released in the fourth
-    EXPECT_EQ(nsMKeys::n[nsMKeys::n_WheelMinusMB1], 0);
-    Send(plat::WM_MOUSEWHEEL, plat::WParam(120 << 16));
-    EXPECT_EQ(nsMKeys::n[nsMKeys::n_WheelPlusMB1], 1);
+    WPUM_OnWork = 0;
 }
 
 TEST_F(WindowProc, ButtonsFocusAndClose) {
@@ -170,24 +176,99 @@ TEST(Dialogs, OpenFileTakesTheNameAndReturnsToTheDataFolder) {
     game_sys_dir0.Clear();
 }
 
-TEST(Screen, RefusedRatesFallBackTo60) {
+TEST(Screen, RefusedRatesAreRetriedAt85Then75Then60) {
     org2n_InitProc();
     org2n[org2::MonitorFreq] = 0;
     EXPECT_EQ(ChangeScreenResolution2(99999, 99999, 32, 100), 0);  // no such size at any rate
     EXPECT_EQ(org2n[org2::MonitorFreq], 0);
-    plat::DevMode desk{};
-    ASSERT_TRUE(plat::EnumDisplaySettings(plat::ENUM_CURRENT_SETTINGS, &desk));
-    for (int rate : {100, 50}) {  // 50 is no choice and counts as 100
-        SCOPED_TRACE(rate);
+    // A display that refuses the rates listed: the switch tries the asked
+    // rate, then 85, 75 and 60, and takes the first one accepted.
+    struct Case {
+        int asked;
+        std::vector<int> refused, tried;
+        int result, rate;
+    } cases[] = {
+        {100, {}, {100}, 1, 100},
+        {100, {100}, {100, 85}, 1, 85},
+        {100, {100, 85}, {100, 85, 75}, 1, 75},
+        {100, {100, 85, 75}, {100, 85, 75, 60}, 1, 60},
+        {100, {100, 85, 75, 60}, {100, 85, 75, 60}, 0, 0},
+        {50, {100}, {100, 85}, 1, 85},  // 50 is no choice and counts as 100
+        {120, {120, 85}, {120, 85, 75}, 1, 75},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.refused) + " of " + std::to_string(c.asked));
         org2n[org2::MonitorFreq] = 0;
-        EXPECT_EQ(ChangeScreenResolution2(640, 480, 32, rate), 1);
-        const int got = org2n[org2::MonitorFreq];
-        EXPECT_TRUE(got == 100 || got == 85 || got == 75 || got == 60) << got;
-        if (desk.displayFrequency == 60) {
-            EXPECT_EQ(got, 60);
-        }
+        plat::TestRefuseDisplayRates(c.refused.data(), int(c.refused.size()));
+        EXPECT_EQ(ChangeScreenResolution2(640, 480, 32, c.asked), c.result);
+        EXPECT_EQ(org2n[org2::MonitorFreq], c.rate);
+        int tried[16];
+        const int n = plat::TestAskedDisplayRates(tried, 16);
+        EXPECT_EQ(std::vector<int>(tried, tried + (n < 16 ? n : 16)), c.tried);
     }
+    plat::TestRefuseDisplayRates(nullptr, -1);
     plat::ChangeDisplaySettings(nullptr, 0);
+}
+
+// Every rate refused: the question comes only after all four tries, and a
+// No ends the start before any window exists.
+TEST(Screen, QuestionFollowsTheFourRefusedRates) {
+    const t_Main_Ekran savedEkran = Ekran;
+    org2n_InitProc();
+    Ekran.FullScreen = 1;
+    Ekran.W = 640;
+    Ekran.H = 480;
+    const int all[] = {100, 85, 75, 60};
+    plat::TestRefuseDisplayRates(all, 4);
+    plat::TestClearMessageBoxes();
+    plat::TestPushMessageBoxAnswer(plat::IDNO);
+    EXPECT_EQ(CreateGLWindow(), 0);
+    int tried[16];
+    const int n = plat::TestAskedDisplayRates(tried, 16);
+    EXPECT_EQ(std::vector<int>(tried, tried + (n < 16 ? n : 16)), (std::vector<int>{100, 85, 75, 60}));
+    EXPECT_EQ(plat::TestMessageBoxCount(), 2) << "the question, then the refusal";
+    EXPECT_STREQ(plat::TestLastMessageBoxText(), MsgBase(8));
+    EXPECT_EQ(hWnd, nullptr);
+    plat::UnregisterClass("anPrimOpenGL");
+    plat::TestRefuseDisplayRates(nullptr, -1);
+    plat::TestClearMessageBoxes();
+    Ekran = savedEkran;
+}
+
+// The probe window reads the window-system extensions: without the
+// pixel-format extension the start takes the standard window; without the
+// multisample extension only one sample is offered and none is asked for.
+TEST(ProbeWindow, MissingExtensionsChooseTheWindowAndSamples) {
+    const t_Main_Ekran savedEkran = Ekran;
+    Ekran.Samples = 4;
+    struct Case {
+        const char* list;
+        int standard;
+    } cases[] = {
+        {"WGL_ARB_extensions_string WGL_EXT_swap_control WGL_ARB_multisample", 1},
+        {"WGL_ARB_extensions_string WGL_ARB_pixel_format WGL_EXT_swap_control", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.list);
+        UseStandardWindow = 0;
+        Glob_numSamplesAA = 4;
+        std::memset(samplesSupported, 7, sizeof samplesSupported);
+        plat::TestSetExtensionsStringWS(c.list);
+        ASSERT_EQ(CreateStartWindow(), 1);
+        EXPECT_EQ(UseStandardWindow, c.standard);
+        if (!c.standard) {
+            EXPECT_EQ(samplesSupported[0], 1);
+            for (int n = 1; n <= 16; ++n) EXPECT_EQ(samplesSupported[n], 0) << n;
+            EXPECT_EQ(Glob_numSamplesAA, 0);
+        }
+        // The driver's own flags again for the tests that follow.
+        plat::TestSetExtensionsStringWS(nullptr);
+        initExtensions(hDCStart);
+        KillStartWindow();
+    }
+    UseStandardWindow = 0;
+    Glob_numSamplesAA = 0;
+    Ekran = savedEkran;
 }
 
 TEST(FramePacing, PeriodLimiterSleepsTheRest) {

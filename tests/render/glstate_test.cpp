@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <cstring>
 
 #include "foundation/bytelenta.h"
@@ -89,12 +91,18 @@ TEST_F(GlStateGl, BindElemNeverEnablesTheIndexArray) {
   glx2::glDeleteBuffersARB(1, &ib);
 }
 
-TEST_F(GlStateGl, BufferTestKeepsBuffersOnAWorkingDriver) {
+TEST_F(GlStateGl, BufferTestSwitchesBuffersOffWhenTheDriverReportsSizeZero) {
   const int saved = org2n[org2::UseVBO];
-  org2n[org2::UseVBO] = 1;
-  TryVBO_ForUseFlag();
-  EXPECT_EQ(org2n[org2::UseVBO], 1);
-  EXPECT_EQ(GetInt(GL_ARRAY_BUFFER_BINDING_ARB), 0);
+  for (const bool zero : {false, true}) {
+    SCOPED_TRACE(zero);
+    org2n[org2::UseVBO] = 1;
+    {
+      std::unique_ptr<ZeroBufferSizes> fake(zero ? new ZeroBufferSizes : nullptr);
+      TryVBO_ForUseFlag();
+    }
+    EXPECT_EQ(org2n[org2::UseVBO], zero ? 0 : 1);
+    EXPECT_EQ(GetInt(GL_ARRAY_BUFFER_BINDING_ARB), 0);
+  }
   org2n[org2::UseVBO] = saved;
 }
 

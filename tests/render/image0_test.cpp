@@ -243,6 +243,7 @@ TEST_F(ImageFileTest, WriteBmp24ByteExact) {
   ASSERT_EQ(writeBmp24("a.bmp", 5, 2, rgb.data(), 0, 1), 1);
   const Bytes f = imgfx::ReadFile("a.bmp");
   ASSERT_EQ(f.size(), 54u + 32u);
+  // Offset 2 holds the real file size, 86 (see the test of the size field).
   Bytes head = {'B', 'M', 86, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 5, 0, 0, 0, 2, 0, 0, 0,
                 1, 0, 24, 0, 0, 0, 0, 0, 32, 0, 0, 0, 0x88, 0x0B, 0, 0, 0x88, 0x0B, 0, 0,
                 0, 0, 0, 0, 0, 0, 0, 0};
@@ -274,13 +275,33 @@ TEST_F(ImageFileTest, WriteGreyBmpByteExact) {
   const Bytes f = imgfx::ReadFile("g.bmp");
   const size_t offset = 54 + 1024;
   ASSERT_EQ(f.size(), offset + 8);
-  EXPECT_EQ(imgfx::U32(f, 2), f.size());
   EXPECT_EQ(imgfx::U32(f, 10), offset);
   EXPECT_EQ(f[28], 8);
   EXPECT_EQ(imgfx::U32(f, 34), 8u);
   EXPECT_EQ(imgfx::U32(f, 46), 256u);
   EXPECT_EQ((Bytes{f[54 + 4 * 77], f[55 + 4 * 77], f[56 + 4 * 77], f[57 + 4 * 77]}), (Bytes{77, 77, 77, 0}));
   EXPECT_EQ(Bytes(f.begin() + offset, f.end()), (Bytes{40, 50, 60, 0, 10, 20, 30, 0}));
+}
+
+// Mended fault: the header's file-size field is written as the real size;
+// a BMP with 0 there is refused as malformed by many readers.
+TEST_F(ImageFileTest, MendedFaultBmpSizeFieldHoldsTheRealFileSize) {
+  const Bytes rgb(5 * 2 * 3, 9), grey(3 * 2, 9);
+  const struct {
+    const char* file;
+    int written;
+    size_t size;
+  } cases[] = {
+      {"s24.bmp", writeBmp24("s24.bmp", 5, 2, rgb.data(), 0, 1), 54 + 2 * 16},
+      {"s8.bmp", writeGrayScaleDataToBmpFile("s8.bmp", 3, 2, grey.data()), 54 + 1024 + 2 * 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    ASSERT_EQ(c.written, 1);
+    const Bytes f = imgfx::ReadFile(c.file);
+    ASSERT_EQ(f.size(), c.size);
+    EXPECT_EQ(imgfx::U32(f, 2), c.size);
+  }
 }
 
 TEST_F(ImageFileTest, Conversions) {

@@ -334,9 +334,35 @@ TEST_F(LightGl, FogPresets) {
   EXPECT_FLOAT_EQ(c[2], 0.75f);
   ArenV[1].SbrosZna();
 
-  Fog_ProcCase(12, 1, 0, 0, 0);
-  glGetFloatv(GL_FOG_END, &v);
-  EXPECT_FLOAT_EQ(v, KubFog_Near.value + KubFog_ToFar.value);
+  // The pulsing fog, at the animators' start values and at other points of
+  // their ranges: colour from the three pulses, start at the near value,
+  // end at near + to-far.
+  t_FintFloat* const anim[5] = {&KubFog_ClrPuls1, &KubFog_ClrPuls2, &KubFog_ClrPuls3, &KubFog_Near,
+                                &KubFog_ToFar};
+  float saved[5];
+  for (int i = 0; i < 5; ++i) saved[i] = anim[i]->value;
+  const struct {
+    float value[5];
+    float start, end;
+  } pulses[] = {{{0.25f, 0.25f, 0.25f, 195, 85}, 195, 280},
+                {{0.2f, 0.3f, 0.4f, 240, 70}, 240, 310},
+                {{0.4f, 0.2f, 0.35f, 190, 95}, 190, 285}};
+  for (const auto& p : pulses) {
+    SCOPED_TRACE(p.start);
+    for (int i = 0; i < 5; ++i) anim[i]->value = p.value[i];
+    Fog_ProcCase(12, 1, 0, 0, 0);
+    EXPECT_EQ(GetInt(GL_FOG_MODE), GLint(GL_LINEAR));
+    glGetFloatv(GL_FOG_START, &v);
+    EXPECT_FLOAT_EQ(v, p.start);
+    glGetFloatv(GL_FOG_END, &v);
+    EXPECT_FLOAT_EQ(v, p.end);
+    glGetFloatv(GL_FOG_COLOR, c);
+    EXPECT_FLOAT_EQ(c[0], p.value[0]);
+    EXPECT_FLOAT_EQ(c[1], p.value[1]);
+    EXPECT_FLOAT_EQ(c[2], p.value[2]);
+    EXPECT_FLOAT_EQ(c[3], 1);
+  }
+  for (int i = 0; i < 5; ++i) anim[i]->value = saved[i];
 
   org2n[org2::Ed_FlatKamera] = 1;
   Fog_ProcCase(11, 1, 0, 0, 0);

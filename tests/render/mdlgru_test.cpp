@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -331,7 +332,9 @@ struct BlokBytes {
   void putInt(int at, int v) { std::memcpy(&b[at], &v, 4); }
 };
 
-TEST_F(Groups, CorruptBlocksAreRefusedAndResetTheGroup) {
+// A refused block either leaves the group as it was (refused before its
+// memory is reserved) or keeps the meshes read before the bad record.
+TEST_F(Groups, CorruptBlocksAreRefusedAndKeepWhatWasRead) {
   TmpDir d;
   d.Write("a.txt", SharedSquare());
   d.Write("b.txt", SharedSquare());
@@ -339,26 +342,33 @@ TEST_F(Groups, CorruptBlocksAreRefusedAndResetTheGroup) {
   ASSERT_EQ(_Mesh_Sbor::LoadMeshGru(d.File("list.txt"), 0), 1);
   ASSERT_EQ(MdlGVBO[0].SaveBinBlok1(d.File("good")), 1);
   const std::string good = ReadAll(d.File("good"));
+  const typeMdlGruVBO& src = MdlGVBO[0];
+  const int kUntouched = -1;
   // Offsets inside a mesh record: 4 index, 8 start, 12 count, 16 triangles,
   // 52 the first index triple.
   const struct {
     int at;  // -1: cut the file to `value` bytes
     int value;
+    int kept;  // meshes read whole; kUntouched: the group is as it was
     const char* what;
+    int arrays = 0;  // of positions, normals and the two coordinate sets, read whole
   } cases[] = {
-      {4, 2317763, "wrong magic"},
-      {8, 50000000, "mesh count past the tape"},
-      {12, 90000000, "vertex count past the tape"},
-      {8, -3, "negative mesh count"},
-      {16 + 108 + 4, 5, "second mesh carries index 5"},
-      {16 + 8, 7, "range starts past the group"},
-      {16 + 12, -1, "negative vertex run"},
-      {16 + 16, 400000, "triangles past the tape"},
-      {16 + 52, 9, "index past the group's vertices"},
-      {-1, 200, "file cut inside the meshes"},
-      {-1, static_cast<int>(good.size()) - 120, "file cut inside the arrays"},
+      {4, 2317763, kUntouched, "wrong magic"},
+      {8, 50000000, kUntouched, "mesh count past the tape"},
+      {12, 90000000, kUntouched, "vertex count past the tape"},
+      {8, -3, kUntouched, "negative mesh count"},
+      {-1, 200, kUntouched, "file cut inside the meshes"},
+      {16 + 108 + 4, 5, 1, "second mesh carries index 5"},
+      {16 + 8, 7, 0, "range starts past the group"},
+      {16 + 12, -1, 0, "negative vertex run"},
+      {16 + 16, 400000, 0, "triangles past the tape"},
+      {16 + 52, 9, 0, "index past the group's vertices"},
+      {16 + 108 + 52, 9, 1, "second mesh's index past the group's vertices"},
+      {-1, static_cast<int>(good.size()) - 120, 2, "file cut inside the first coordinate set", 2},
+      {-1, static_cast<int>(good.size()) - 30, 2, "file cut inside the second coordinate set", 3},
   };
   for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
     BlokBytes bl{good};
     if (k.at >= 0)
       bl.putInt(k.at, k.value);
@@ -366,11 +376,42 @@ TEST_F(Groups, CorruptBlocksAreRefusedAndResetTheGroup) {
       bl.b.resize(k.value);
     d.Write("bad", bl.b);
     d.Write("bin.txt", BinList(5, d.File("bad")));
-    MdlGVBO[5].ReGetMemory(1, 10);
-    EXPECT_EQ(_Mesh_Sbor::LoadMeshGru(d.File("bin.txt"), -1), 0) << k.what;
-    const bool reset = MdlGVBO[5].MeshKlv == 0 && MdlGVBO[5].VertxKlv == 0;
-    const bool untouched = MdlGVBO[5].MeshKlv == 1 && MdlGVBO[5].VertxKlv == 10;
-    EXPECT_TRUE(reset || untouched) << k.what;
+    ASSERT_EQ(MdlGVBO[5].ReGetMemory(1, 10), 1);
+    EXPECT_EQ(_Mesh_Sbor::LoadMeshGru(d.File("bin.txt"), -1), 0);
+    const typeMdlGruVBO& g = MdlGVBO[5];
+    if (k.kept == kUntouched) {
+      EXPECT_EQ(g.MeshKlv, 1);
+      EXPECT_EQ(g.VertxKlv, 10);
+      continue;
+    }
+    ASSERT_EQ(g.MeshKlv, 2);
+    EXPECT_EQ(g.VertxKlv, src.VertxKlv);
+    for (int i = 0; i < 2; ++i) {
+      const Mesh0& m = g.mMesh[i];
+      if (i < k.kept) {
+        EXPECT_EQ(m.VertxStart, src.mMesh[i].VertxStart) << i;
+        EXPECT_EQ(m.VertxKlv, src.mMesh[i].VertxKlv) << i;
+        ASSERT_EQ(m.TrigKlv, 2) << i;
+        ASSERT_NE(m.mInd, nullptr) << i;
+        EXPECT_EQ(0, std::memcmp(m.mInd, src.mMesh[i].mInd, 24)) << i;
+      } else {
+        EXPECT_EQ(m.TrigKlv, 0) << i;
+        EXPECT_EQ(m.VertxKlv, 0) << i;
+        EXPECT_EQ(m.mInd, nullptr) << i;
+      }
+    }
+    const size_t v = size_t(g.VertxKlv);
+    const struct {
+      const void *got, *want;
+      size_t bytes;
+    } arrays[4] = {{g.mVert, src.mVert, v * 12}, {g.mNrm, src.mNrm, v * 12},
+                   {g.mUV1, src.mUV1, v * 8}, {g.mUV2, src.mUV2, v * 8}};
+    for (int a = 0; a < 4; ++a) {
+      const std::vector<char> zero(arrays[a].bytes, 0);
+      EXPECT_EQ(0, std::memcmp(arrays[a].got, a < k.arrays ? arrays[a].want : zero.data(),
+                               arrays[a].bytes))
+          << "array " << a;
+    }
   }
   // Checked against the good block itself.
   d.Write("bin.txt", BinList(5, d.File("good")));
@@ -555,6 +596,32 @@ TEST_F(MeshDraw, BindingsDoNotNest) {
   EXPECT_EQ(GetInt(GL_CLIENT_ATTRIB_STACK_DEPTH), 0);
   Free_Plato88();
   EXPECT_EQ(Plato88VertBuf_VBO_ID, 0u);
+}
+
+// In the game mode the grid draws from its position buffer; a driver that
+// reports a size of 0 switches buffers off and the grid draws from memory.
+TEST_F(MeshDraw, GridFallsBackToMemoryWhenTheDriverReportsSizeZero) {
+  const int savedMode = org2n[org2::AktivIPPI];
+  org2n[org2::AktivIPPI] = 2;
+  for (const bool zero : {false, true}) {
+    SCOPED_TRACE(zero);
+    org2n[org2::UseVBO] = 1;
+    {
+      std::unique_ptr<ZeroBufferSizes> fake(zero ? new ZeroBufferSizes : nullptr);
+      Init_Plato88();
+    }
+    EXPECT_EQ(org2n[org2::UseVBO], zero ? 0 : 1);
+    EXPECT_NE(Plato88VertBuf_VBO_ID, 0u) << "the buffer id remains";
+    Bind_Plato88();
+    GLvoid* pointer = nullptr;
+    glGetPointerv(GL_VERTEX_ARRAY_POINTER, &pointer);
+    EXPECT_EQ(GetInt(GL_ARRAY_BUFFER_BINDING_ARB), zero ? 0 : GLint(Plato88VertBuf_VBO_ID));
+    EXPECT_EQ(pointer, zero ? static_cast<GLvoid*>(Plato88Verts) : nullptr);
+    EXPECT_TRUE(glIsEnabled(GL_VERTEX_ARRAY));
+    BindClear_Plato88();
+    Free_Plato88();
+  }
+  org2n[org2::AktivIPPI] = savedMode;
 }
 
 TEST_F(MeshDraw, DoubleTorusDraws) {

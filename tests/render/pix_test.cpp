@@ -426,7 +426,7 @@ TEST_F(PixTest, ScreenshotWritesTheViewport) {
   ASSERT_EQ(OGL_SaveViewportToBMP("s1.bmp"), 1);
   Bytes f = imgfx::ReadFile("s1.bmp");
   ASSERT_EQ(f.size(), 54u + 64 * 32 * 3);
-  EXPECT_EQ(imgfx::U32(f, 2), f.size());
+  EXPECT_EQ(imgfx::U32(f, 2), f.size()) << "the real size, mended from 0";
   EXPECT_EQ(imgfx::U32(f, 18), 64u);
   EXPECT_EQ(imgfx::U32(f, 22), 32u);
   EXPECT_EQ(imgfx::U32(f, 38), 0u);  // written as held: no pixels per metre

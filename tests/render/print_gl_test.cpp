@@ -26,20 +26,54 @@ TEST_F(PrintGl, WindowFontLineInItsBox) {
   EXPECT_GT(x1 - x0, w / 2);
 }
 
+// Window x and y of the first glyph bitmap of a window-font line (font 1,
+// buffer 1 of group 0), taken in feedback mode; false when none was drawn.
+// The 2D mode spans xSpan units across the window and one unit a pixel up.
+bool FirstGlyphAt(short x, short y, short centre, short vcentre, double xSpan, float& gx, float& gy) {
+  GLfloat buf[512];
+  glFeedbackBuffer(512, GL_2D, buf);
+  if (Begin2D(0, xSpan, 0, GlFixture::kH) != 1) return false;
+  glRenderMode(GL_FEEDBACK);
+  Print2D(x, y, centre, vcentre, 1, 0, 1, 0, 0, 0);
+  const GLint n = glRenderMode(GL_RENDER);
+  End2D();
+  // A window-font line gives one bitmap token (type, x, y) a glyph.
+  if (n < 3 || buf[0] != GL_BITMAP_TOKEN) return false;
+  gx = buf[1];
+  gy = buf[2];
+  return true;
+}
+
 TEST_F(PrintGl, WindowFontCentred) {
   TBufUpdate(0, 1, "Centre");
   const int w = TBufWidth(0, 1, 1, true, 0, 0);
-  Begin();
-  glColor3f(1, 1, 1);
-  Print2D(128, 100, 1, 1, 1, 0, 1, 0, 0, 0);
-  End2D();
+  float gx = 0, gy = 0;
+  ASSERT_TRUE(FirstGlyphAt(128, 100, 1, 0, kW, gx, gy));
   EXPECT_EQ(gr_TBuf[0][1].WFontWidth[1], float(w)) << "cached width";
-  int x0, y0, x1, y1;
-  ASSERT_TRUE(InkBox(x0, y0, x1, y1));
-  EXPECT_GE(x0, 128 - w / 2);
-  EXPECT_LE(x1, 128 - w / 2 + w);
-  EXPECT_NEAR((x0 + x1) / 2.0, 128, 4);
-  EXPECT_GE(y0, 100 - 4 - 5) << "vertical centring moves down by (16 / 2) / 2";
+  EXPECT_EQ(gx, 128 - w / 2);
+  // A cached width of 81 at x 400 starts at 360 (400 units span 100 pixels).
+  const struct {
+    int width, startX;
+  } across[] = {{81, 360}, {80, 360}, {83, 359}, {1, 400}};
+  for (const auto& c : across) {
+    gr_TBuf[0][1].WFontWidth[1] = float(c.width);
+    ASSERT_TRUE(FirstGlyphAt(400, 100, 1, 0, 4.0 * kW, gx, gy)) << c.width;
+    EXPECT_EQ(gx * 4, c.startX) << c.width;
+    EXPECT_EQ(gy, 100) << c.width;
+  }
+  // vcentre moves the line down by a quarter of the font height, rounded down.
+  const short height = org_WFont[1].Height;
+  const struct {
+    short height, vcentre;
+    int down;
+  } up[] = {{22, 1, 5}, {23, 1, 5}, {16, 1, 4}, {22, 0, 0}};
+  for (const auto& c : up) {
+    org_WFont[1].Height = c.height;
+    ASSERT_TRUE(FirstGlyphAt(40, 100, 0, c.vcentre, kW, gx, gy)) << c.height;
+    EXPECT_EQ(gx, 40) << c.height;
+    EXPECT_EQ(gy, 100 - c.down) << c.height << " " << c.vcentre;
+  }
+  org_WFont[1].Height = height;
 }
 
 TEST_F(PrintGl, TexturedFontQuadsAndCentring) {

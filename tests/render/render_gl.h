@@ -6,6 +6,16 @@
 #include "support/gl_fixture.h"
 #include "support/readback.h"
 
+// While alive, the driver reports the size of every buffer as 0.
+struct ZeroBufferSizes {
+  PFNGLGETBUFFERPARAMETERIVARBPROC saved = glx2::glGetBufferParameterivARB;
+  ZeroBufferSizes() { glx2::glGetBufferParameterivARB = Zero; }
+  ~ZeroBufferSizes() { glx2::glGetBufferParameterivARB = saved; }
+  ZeroBufferSizes(const ZeroBufferSizes&) = delete;
+  ZeroBufferSizes& operator=(const ZeroBufferSizes&) = delete;
+  static void APIENTRY Zero(GLenum, GLenum, GLint* v) { *v = 0; }
+};
+
 class RenderGl : public GlFixture {
  protected:
   void SetUp() override {
