@@ -175,7 +175,7 @@ int Menu_Step() {
     _UniIS_Cases::KmdCase_2_DrawString();
   if (Menu_FirstFrame) {
     Menu_FirstFrame = 0;
-    if (NotSound() == 0) ZSrcChain[0].Stop();
+    if (NotSound() == 0) ZSrc_Reset(ZSrcChain[0]);
   }
   return 1;
 }

@@ -5,7 +5,3 @@ void ZSrc_SwitchToGame(int) {}
 void ZSrc_SwitchToMenu(int) {}
 void ZSrcChain_Rezident() {}
 void ZSrcChain_zz_Init() {}
-
-t_ZSrcChainSrc::t_ZSrcChainSrc() : Playing(0) {}
-void t_ZSrcChainSrc::Stop() { Playing = 0; }
-t_ZSrcChainSrc ZSrcChain[2];

@@ -5,11 +5,3 @@ void ZSrc_SwitchToGame(int);
 void ZSrc_SwitchToMenu(int);
 void ZSrcChain_Rezident();
 void ZSrcChain_zz_Init();
-
-// STAND-IN sound-chain source.
-struct t_ZSrcChainSrc {
-  int Playing;
-  t_ZSrcChainSrc();
-  void Stop();
-};
-extern t_ZSrcChainSrc ZSrcChain[2];
