@@ -137,9 +137,9 @@ void t_MenuFrm::UpdateGabarPlus(int flag) {
 }
 
 namespace {
-void PrintHint(int x, int y, int language, short on, short engGru, short engNom, short locGru,
-               short locNom, short mid, short font, int hide) {
-  (void)on;
+// Prints a hint line chosen by language, cut by `hide` characters at both ends.
+void PrintHint(int x, int y, int language, short engGru, short engNom, short locGru, short locNom,
+               short mid, short font, int hide) {
   const int eng = language == 1 ? 1 : (language == -1 ? 0 : EngText());
   const short group = eng ? engGru : locGru;
   const short line = eng ? engNom : locNom;
@@ -161,7 +161,7 @@ void MixHint(int r, int g, int b, int hr, int hg, int hb, int& outR, int& outG, 
 
 int t_MenuFrm::Hint1_Print(int x, int y, int language) {
   if (menu::NowHint1_E <= 0) return 0;
-  PrintHint(x, y, language, menu::NowHint1_E, menu::NowHint1_EngTBufGru, menu::NowHint1_EngTBufNom,
+  PrintHint(x, y, language, menu::NowHint1_EngTBufGru, menu::NowHint1_EngTBufNom,
             menu::NowHint1_LocTBufGru, menu::NowHint1_LocTBufNom, n[tMenuFrm::Hint1_Mid],
             n[tMenuFrm::Hint1_Font], Hint1_Hide);
   return 1;
@@ -169,7 +169,7 @@ int t_MenuFrm::Hint1_Print(int x, int y, int language) {
 
 int t_MenuFrm::Hint2_Print(int x, int y, int language) {
   if (menu::NowHint2_E <= 0) return 0;
-  PrintHint(x, y, language, menu::NowHint2_E, menu::NowHint2_EngTBufGru, menu::NowHint2_EngTBufNom,
+  PrintHint(x, y, language, menu::NowHint2_EngTBufGru, menu::NowHint2_EngTBufNom,
             menu::NowHint2_LocTBufGru, menu::NowHint2_LocTBufNom, n[tMenuFrm::Hint2_Mid],
             n[tMenuFrm::Hint2_Font], Hint2_Hide);
   return 1;

@@ -195,6 +195,8 @@ TEST_F(MenuRecords, ListAndCacheRefusals) {
     int ok;
   } cases[] = {
       {"-- x\n1 1\nmenu/frm/f00.txt\n0\n", 0},
+      {"-- x\n0 1\nmenu/frm/none.txt\n0\n", 0},
+      {"-- x\n0 1\n", 0},
       {"-- x\n0 0\n  menu/frm/b.bin \nabcde\n", 0},
       {"-- x\n0 0\n  menu/frm/b.bin \n\tabcd \n", 1},
   };
@@ -237,7 +239,13 @@ TEST_F(MenuRecords, CacheRefusalsFallBackToTheLists) {
     EXPECT_EQ(_MenuLoadBinBlock("menu/sbornik"), 0) << why[i];
     EXPECT_NE(tmp_.Log().find(why[i]), std::string::npos) << why[i];
   }
-  // A tape that already holds data is not loaded over; the lists then rebuild and rewrite.
+  // A tape that already holds data is not loaded over; the lists then rebuild
+  // and rewrite the cache, with nothing left of the longer tape before.
+  Bytes longer = good;
+  longer.insert(longer.end(), 100, 7);
+  specMenuBL.Sbros();
+  imgfx::WriteFile("menu/sbornik", longer);
+  EXPECT_EQ(_MenuLoadBinBlock("menu/sbornik"), 0);
   imgfx::WriteFile("menu/sbornik", good);
   EXPECT_EQ(_MenuLoadBinBlock("menu/sbornik"), 0);
   ASSERT_EQ(LoadLists(), 1);
