@@ -208,6 +208,36 @@ TEST_F(MenuRecords, ListAndCacheRefusals) {
   EXPECT_EQ(menu::pFrms[0].n[tMenuFrm::UpdateCase], 34);
   EXPECT_EQ(menu::pFrms[0].n[tMenuFrm::W], 1024);
   EXPECT_EQ(menu::pFrms[0].n[tMenuFrm::Status], 1);
+  // The tape holds the count, the index and the 35 values read.
+  ASSERT_EQ(specMenuBL.size, 2u + 2u + 70u);
+  EXPECT_EQ(specMenuBL.AnShortRead(0), 1);
+  EXPECT_EQ(specMenuBL.AnShortRead(2 + tMenuFrm::UpdateCase), 34);
+}
+
+TEST_F(MenuRecords, BinaryButtonRecordReadsAndFeedsTheTapeAsTheTextReaderDoes) {
+  ByteLenta b;
+  b.IntWrite(1, 1);
+  b.UIntWrite(2, 1);
+  b.IntWrite(3, 1);
+  for (int i = 0; i <= tMK::n_Last; ++i) b.IntWrite(i == tMK::R ? 70000 : i, 1);
+  b.IntWrite(1, 1);
+  const float fl[4] = {0.5f, 0.25f, 0.125f, 0.0625f};
+  for (float f : fl) b.FloWrite(f, 1);
+  ASSERT_GT(b.SaveToFile("menu/kno/b.bin", 1, 0, 1), 0);
+  gMilli = 777;
+  t_MenuKno k;
+  ASSERT_EQ(k.LoadBin("menu/kno/b.bin", ""), 1);
+  EXPECT_EQ(k.n[tMK::R], 70000);
+  EXPECT_EQ(k.n[tMK::Status], 1);
+  EXPECT_EQ(k.n[tMK::X], 512);
+  EXPECT_EQ(k.n[tMK::H], 48);
+  EXPECT_EQ(k.Tms, 777u);
+  EXPECT_EQ(k.Fl[3], 0.0625f);
+  ASSERT_EQ(specMenuBL.size, 138u + 2u + 16u);
+  EXPECT_EQ(specMenuBL.AnShortRead(tMK::R), 4464);
+  EXPECT_EQ(specMenuBL.AnShortRead(tMK::n_Last + 1), 1);
+  EXPECT_EQ(specMenuBL.AnFloRead((138 + 2) / 4 + 1), 0.25f);
+  EXPECT_EQ(k.LoadBin("menu/kno/none.bin", ""), 0);
 }
 
 TEST_F(MenuRecords, CacheRefusalsFallBackToTheLists) {
