@@ -64,7 +64,7 @@ void TapeKno(const t_MenuKno& k, int flag) {
   for (float f : k.Fl) specMenuBL.FloWrite(f, 1);
 }
 
-int EngText() { return org2n[org2::EngText] != 0; }
+int English() { return org2n[org2::EngText] != 0; }
 
 }  // namespace
 
@@ -140,7 +140,7 @@ namespace {
 // Prints a hint line chosen by language, cut by `hide` characters at both ends.
 void PrintHint(int x, int y, int language, short engGru, short engNom, short locGru, short locNom,
                short mid, short font, int hide) {
-  const int eng = language == 1 ? 1 : (language == -1 ? 0 : EngText());
+  const int eng = language == 1 ? 1 : (language == -1 ? 0 : English());
   const short group = eng ? engGru : locGru;
   const short line = eng ? engNom : locNom;
   Print2D(static_cast<short>(x), static_cast<short>(y), mid != 0 ? 1 : 0, 0, font, group, line,
@@ -255,7 +255,7 @@ short S16(int v) { return static_cast<short>(v); }
 }  // namespace
 
 void t_MenuKno::TitulPrint() {
-  TitulPrint2(menu::TBufGruForKnoTituls, EngText() ? n[tMK::Ttl_EngTBufNom] : n[tMK::Ttl_LocTBufNom]);
+  TitulPrint2(menu::TBufGruForKnoTituls, English() ? n[tMK::Ttl_EngTBufNom] : n[tMK::Ttl_LocTBufNom]);
 }
 
 void t_MenuKno::TitulPrint2(int group, int line) {
@@ -277,7 +277,7 @@ void t_MenuKno::TitulPrintAlterBort(int group, int line) {
 
 void t_MenuKno::TtlDPrint() {
   if (n[tMK::TtlD_Font] < 0) return;
-  const int line = EngText() ? n[tMK::Ttl_EngTBufNom] : n[tMK::Ttl_LocTBufNom];
+  const int line = English() ? n[tMK::Ttl_EngTBufNom] : n[tMK::Ttl_LocTBufNom];
   Print2D(S16(n[tMK::Ttl_X] + n[tMK::TtlD_PlusX]), S16(n[tMK::Ttl_Y] + n[tMK::TtlD_PlusY]),
           n[tMK::Ttl_WMid] != 0 ? 1 : 0, n[tMK::Ttl_HMid] != 0 ? 1 : 0, S16(n[tMK::TtlD_Font]),
           menu::TBufGruForKnoTituls, S16(line), 0, 0, 0);
