@@ -423,8 +423,9 @@ void SetFileName00(const std::string& s) {
 namespace {
 bool g_fixedNow = false;
 SysDateTime g_fixedUtc, g_fixedLocal;
+}  // namespace
 
-SysDateTime Now(bool local) {
+SysDateTime SysNow(bool local) {
   if (g_fixedNow) return local ? g_fixedLocal : g_fixedUtc;
   const std::time_t t = std::time(nullptr);
   std::tm tmv;
@@ -435,6 +436,8 @@ SysDateTime Now(bool local) {
   return SysDateTime{tmv.tm_year + 1900, tmv.tm_mon + 1, tmv.tm_mday,
                      tmv.tm_hour,        tmv.tm_min,     tmv.tm_sec};
 }
+
+namespace {
 
 const char* const kMonthEng[12] = {"_Jan-", "_Feb-", "_Mar-", "_Apr-", "_May-", "_Jun-",
                                    "_Jul-", "_Aug-", "_Sep-", "_Okt-", "_Nov-", "_Dec-"};
@@ -457,7 +460,7 @@ std::string SysDateString(short mode, short english) {
   const bool local = m >= 1000;
   if (local) m -= 1000;
   const bool eng = english != 0 || org2n[org2::EngText] != 0;
-  const SysDateTime t = Now(local);
+  const SysDateTime t = SysNow(local);
   char buf[64];
   switch (m) {
     case 1: {
@@ -480,7 +483,7 @@ std::string SysTimeString(short mode) {
   int m = mode;
   const bool local = m >= 1000;
   if (local) m -= 1000;
-  const SysDateTime t = Now(local);
+  const SysDateTime t = SysNow(local);
   char buf[64];
   switch (m) {
     case 1: std::snprintf(buf, sizeof buf, "%dh_%dmin_%dsec", t.hour, t.minute, t.second); break;

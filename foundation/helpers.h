@@ -116,3 +116,5 @@ struct SysDateTime {
   int year, month, day, hour, minute, second;
 };
 void SysClockSetFixed(const SysDateTime* utc, const SysDateTime* local);
+// The current date and time, local or UTC (the fixed one when set).
+SysDateTime SysNow(bool local);

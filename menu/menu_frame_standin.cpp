@@ -1,12 +1,6 @@
-// Stand-in: the menus are not built yet; these keep the frame loop's calls
-// in place and do nothing.
+// STAND-INS (see menu_frame_standin.h): the globals only.
 #include "menu/menu.h"
 
 int MenuAlterStatusBar = 0;
 int GlobKmd_KnoSmenFlag = 0;
 int GlobKmd_KnoSmenKey = 0;
-
-namespace menu {
-void TimeCountProc() {}
-void ik_InitProc() {}
-}  // namespace menu

@@ -1,10 +1,6 @@
-// Stand-ins for the menus' per-frame services until the menus land.
+// STAND-INS for the menus' per-frame globals that the shell reads, until
+// the menu machine and the key rebinding land.
 #pragma once
-
-namespace menu {
-void TimeCountProc();
-void ik_InitProc();
-}  // namespace menu
 
 extern int MenuAlterStatusBar;
 extern int GlobKmd_KnoSmenFlag;

@@ -572,6 +572,56 @@ int Listed(const std::string& list) {
   return ok;
 }
 
+// The exit mark in (x0, y0, w, h) (top row first): the minimise bar on the
+// left half, the cross on the right half, on a dark plate.
+void ExitMark(Image& im, int x0, int y0, int w, int h) {
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const bool edge = x < 2 || y < 2 || x >= w - 2 || y >= h - 2 || (x >= w / 2 - 1 && x <= w / 2);
+      float r = 0.12f, g = 0.14f, b = 0.2f;
+      if (edge) r = g = b = 0.75f;
+      const float u = float(x - w / 2) / (w / 2), v = float(y) / h;  // across the right half
+      if (u > 0.25f && u < 0.75f && v > 0.2f && v < 0.8f &&
+          (std::fabs((u - 0.25f) * 1.2f - (v - 0.2f)) < 0.07f ||
+           std::fabs((0.75f - u) * 1.2f - (v - 0.2f)) < 0.07f))
+        r = 0.95f, g = 0.35f, b = 0.25f;
+      if (x < w / 2 && x > w / 8 && x < w / 2 - w / 8 && y > h * 0.6f && y < h * 0.72f)
+        r = g = b = 0.9f;
+      im.set(x0 + x, y0 + y, r, g, b);
+    }
+}
+
+// A menu background: the frame look, a darker hint band over the bottom 8 %
+// and, with exitMark, the exit mark in the top right corner.
+void MenuBackground(Image& im, Colour c, unsigned seed, bool exitMark) {
+  Frame(im, c, seed);
+  const int band = im.h - int(im.h * 0.08f);
+  for (int y = band; y < im.h; ++y)
+    for (int x = 0; x < im.w; ++x) {
+      unsigned char* p = im.at(x, y);
+      for (int k = 0; k < 3; ++k) p[k] = (unsigned char)(p[k] * 2 / 5);
+    }
+  if (exitMark) {
+    const int w = int(im.w * 0.1171f), h = int(im.h * 0.0533f);
+    ExitMark(im, im.w - w, 0, w, h);
+  }
+}
+
+// The upper part of the title frame: a sky gradient over a ridge of hills.
+void TitlePicture(Image& im, unsigned seed) {
+  for (int y = 0; y < im.h; ++y)
+    for (int x = 0; x < im.w; ++x) {
+      const float t = float(y) / im.h;
+      const float ridge = 0.7f + 0.15f * Fractal(x, 0, im.w, im.h, seed);
+      if (t < ridge)
+        im.set(x, y, 0.15f + 0.3f * t, 0.25f + 0.35f * t, 0.55f + 0.3f * t);
+      else {
+        const float n = Fractal(x, y, im.w, im.h, seed + 7u);
+        im.set(x, y, 0.15f + 0.15f * n, 0.3f + 0.2f * n, 0.12f + 0.1f * n);
+      }
+    }
+}
+
 // The loading picture: dark gradient, bright frame and a progress bar.
 Image Loading() {
   Image im(1024, 512, 24);
@@ -613,17 +663,25 @@ int main(int argc, char** argv) {
   struct Single {
     const char* name;
     int w, h;
+    int look;  // 0 plain frame, 1 exit mark, 2 menu background, 3 background with the exit mark, 4 title
   } singles[] = {
-      {"menu/fon/titul-foto1.tga", 512, 512},   {"menu/fon/exit-ug.tga", 128, 128},
-      {"menu/fon/frm1-41-1024.tga", 1024, 1024}, {"menu/fon/frm2-41-1024.tga", 1024, 1024},
-      {"menu/fon/frm-table-1024.tga", 1024, 1024}, {"menu/fon/game_over01.tga", 256, 256},
-      {"menu/fon/game_over02.tga", 256, 256},   {"menu/fon/game_over03.tga", 256, 256},
-      {"menu/fon/game_over04.tga", 256, 256},   {"menu/fon/game_over05.tga", 256, 256},
+      {"menu/fon/titul-foto1.tga", 1024, 512, 4},   {"menu/fon/exit-ug.tga", 128, 64, 1},
+      {"menu/fon/frm1-41-1024.tga", 1024, 768, 3},  {"menu/fon/frm2-41-1024.tga", 1024, 768, 3},
+      {"menu/fon/frm-table-1024.tga", 1024, 768, 2}, {"menu/fon/game_over01.tga", 256, 256, 0},
+      {"menu/fon/game_over02.tga", 256, 256, 0},    {"menu/fon/game_over03.tga", 256, 256, 0},
+      {"menu/fon/game_over04.tga", 256, 256, 0},    {"menu/fon/game_over05.tga", 256, 256, 0},
   };
   for (const Single& s : singles) {
     if (UpToDate(s.name)) continue;
     Image im(s.w, s.h, 24);
-    Frame(im, Tint(Hash(s.name), 0.3f, 0.9f), Hash(s.name));
+    if (s.look == 1)
+      ExitMark(im, 0, 0, im.w, im.h);
+    else if (s.look == 2 || s.look == 3)
+      MenuBackground(im, Tint(Hash(s.name), 0.3f, 0.9f), Hash(s.name), s.look == 3);
+    else if (s.look == 4)
+      TitlePicture(im, Hash(s.name));
+    else
+      Frame(im, Tint(Hash(s.name), 0.3f, 0.9f), Hash(s.name));
     ok &= WriteTga(s.name, im, false, false);
   }
   if (ok && !gFresh) {

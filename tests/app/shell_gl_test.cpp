@@ -135,6 +135,28 @@ TEST_F(ShellGl, LoadsTheGeneralResourcesWithTheirDefaultsAndLayout) {
   EXPECT_EQ(second.find_first_not_of(' '), second.find('F'));
   EXPECT_EQ(Line(0, KmdGrd_TekButOfs), " " + first + "  ( " + second + " )");
   EXPECT_NE(gr_TBuf[1], nullptr);
+
+  // The real menu: eight frames and 67 buttons from the lists, and the cache written.
+  EXPECT_EQ(menu::HintBarH, 61);
+  EXPECT_EQ(menu::pFrms_Last, 7);
+  EXPECT_EQ(menu::pKnopki_Last, 66);
+  EXPECT_EQ(menu::pFrms[0].n[tMenuFrm::Hint1_Y], 41);
+  EXPECT_EQ(menu::pKnopki[0].n[tMK::X], 964);
+  EXPECT_TRUE(fs::exists("menu/sbornik"));
+  EXPECT_NE(menu::imgExit.TexName, 0u);
+  EXPECT_EQ(menu::imgFonFrm1.Width, 1024);
+  EXPECT_EQ(menu::imgFonFrm1.Height, 768);
+  EXPECT_EQ(menu::imgFonTitul0.Width, 1024);
+  EXPECT_EQ(menu::imgFonTitul0.Height, 512);
+  EXPECT_EQ(menu::pKnopki[0].n[tMK::ZvuBufNom_Rise], 1);
+}
+
+TEST_F(ShellGl, TheStartJinglePlaysOnTheFirstChainSource) {
+  StartOpenAL();
+  if (NotSound()) GTEST_SKIP() << "sound is off";
+  ASSERT_EQ(LoadGeneralRes(), 1);
+  EXPECT_EQ(ZSrc_State(ZSrcChain[0]), 2);
+  if (NeedKillALData) KillALData();
 }
 
 TEST_F(ShellGl, WithoutPixelBuffersTheLightLayerTakesTheRequestedSize) {

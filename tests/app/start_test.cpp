@@ -69,6 +69,39 @@ TEST_F(GameStart, WithoutItsSoundListItStartsSilent) {
     EXPECT_NE(log.find("LoadGeneralRes"), std::string::npos) << log;
 }
 
+// Lines of the log that name the menu and call themselves a stand-in.
+int MenuStandInLines(const std::string& log) {
+    std::istringstream in(log);
+    int n = 0;
+    for (std::string line; std::getline(in, line);)
+        if (line.find("stand-in") != std::string::npos &&
+            (line.find("enu") != std::string::npos || line.find("_Sbor") != std::string::npos))
+            ++n;
+    return n;
+}
+
+TEST_F(GameStart, TheFirstStartWritesTheMenuCacheAndTheNextReadsIt) {
+    fs::copy_file(fs::path(ZOR_TEST_DATA).parent_path() / "tools" / "konfig.txt", dir_ / "konfig.txt");
+    fs::remove(dir_ / "data" / "menu" / "sbornik");
+    EXPECT_EQ(Run(10), 0) << ReadAll(dir_ / "out.txt");
+    std::string log = ReadAll(dir_ / "data" / "log.txt");
+    EXPECT_NE(log.find("general resources loaded"), std::string::npos) << log;
+    EXPECT_EQ(log.find("ail"), std::string::npos) << log;
+    EXPECT_EQ(MenuStandInLines(log), 0) << log;
+    const fs::path cache = dir_ / "data" / "menu" / "sbornik";
+    ASSERT_TRUE(fs::exists(cache));
+    EXPECT_EQ(fs::file_size(cache), 4u + 72u * 8u + 158u * 67u);
+
+    fs::remove(dir_ / "data" / "menu" / "frm_sbr1.txt");
+    fs::remove(dir_ / "data" / "menu" / "mk_sbr1.txt");
+    fs::remove(dir_ / "data" / "log.txt");
+    EXPECT_EQ(Run(10), 0) << ReadAll(dir_ / "out.txt");
+    log = ReadAll(dir_ / "data" / "log.txt");
+    EXPECT_NE(log.find("general resources loaded"), std::string::npos) << log;
+    EXPECT_EQ(log.find("_Sbor"), std::string::npos) << log;
+    EXPECT_EQ(log.find("ail"), std::string::npos) << log;
+}
+
 TEST_F(GameStart, WithoutKonfigItEndsCleanlyWithALogLine) {
     EXPECT_EQ(Run(5), 0) << ReadAll(dir_ / "out.txt");
     const std::string log = ReadAll(dir_ / "log.txt");
