@@ -152,8 +152,11 @@ TEST_F(ShellGl, LoadsTheGeneralResourcesWithTheirDefaultsAndLayout) {
 }
 
 TEST_F(ShellGl, TheStartJinglePlaysOnTheFirstChainSource) {
+  const t_Str128 list = general_zvu_list0;
+  std::snprintf(general_zvu_list0.s, sizeof general_zvu_list0.s, "%s", "base/zvu_sbr0.txt");
   StartOpenAL();
-  if (NotSound()) GTEST_SKIP() << "sound is off";
+  general_zvu_list0 = list;
+  ASSERT_EQ(NotSound(), 0);
   ASSERT_EQ(LoadGeneralRes(), 1);
   EXPECT_EQ(ZSrc_State(ZSrcChain[0]), 2);
   if (NeedKillALData) KillALData();
