@@ -240,8 +240,7 @@ public:
 
     int Script(Wnd wnd, int) override {
         if (scriptCancel_) {
-            TestInjectKey(wnd, VK_ESCAPE, 1);
-            TestInjectKey(wnd, VK_ESCAPE, 0);
+            ScriptTap(wnd, VK_ESCAPE);
             return 1;
         }
         if (step_ >= path_.size()) return 0;
@@ -256,9 +255,7 @@ public:
             return 1;
         }
         const int cy = top + ItemH(v.menu->items[size_t(item)]) / 2;
-        TestInjectMouseMove(wnd, cx, cy);
-        TestInjectMouseButton(wnd, 1, 1, cx, cy);
-        TestInjectMouseButton(wnd, 1, 0, cx, cy);
+        ScriptClick(wnd, cx, cy);
         ++step_;
         return 1;
     }

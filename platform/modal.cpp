@@ -17,6 +17,7 @@ namespace plat {
 namespace {
 
 unsigned (*g_clock)() = nullptr;
+const ModalWidget* g_openWidget = nullptr;
 int (*g_driver)(Wnd, int) = nullptr;
 
 const int kHeadlessPassLimit = 20000;
@@ -231,6 +232,7 @@ void Colour(unsigned rgb) { glColor3ub(GLubyte(rgb >> 16), GLubyte(rgb >> 8), GL
 
 unsigned WidgetNow() { return g_clock ? g_clock() : NowMs(); }
 int WidgetDriverSet() { return g_driver != nullptr; }
+const ModalWidget* OpenWidget() { return g_openWidget; }
 
 void TestSetWidgetClock(unsigned (*nowMs)()) { g_clock = nowMs; }
 void TestSetWidgetDriver(int (*driver)(Wnd, int)) { g_driver = driver; }
@@ -258,6 +260,8 @@ void RunModal(Wnd wnd, ModalWidget& w) {
     Backdrop back;
     if (draws) back.Capture(cw, ch);
     const int headless = IsHeadless();
+    const ModalWidget* outer = g_openWidget;
+    g_openWidget = &w;
     int dirty = 1, pass = 0;
     while (!w.Done()) {
         if (!IsWindow(wnd)) {
@@ -318,7 +322,19 @@ void RunModal(Wnd wnd, ModalWidget& w) {
             WaitForEvents(30);
         }
     }
+    g_openWidget = outer;
     if (draws) MakeCurrent(prevDc, prevRc);
+}
+
+void ScriptTap(Wnd wnd, int vk) {
+    TestInjectKey(wnd, vk, 1);
+    TestInjectKey(wnd, vk, 0);
+}
+
+void ScriptClick(Wnd wnd, int x, int y) {
+    TestInjectMouseMove(wnd, x, y);
+    TestInjectMouseButton(wnd, 1, 1, x, y);
+    TestInjectMouseButton(wnd, 1, 0, x, y);
 }
 
 // ---- drawing kit ----
@@ -375,6 +391,46 @@ void UiText(int x, int y, const char* text, unsigned rgb) {
 }
 
 int UiTextWidth(const char* text) { return TextWidth(UiFont(), text); }
+
+int UiBaseline(int top, int h) { return top + (h + UiAscent() - UiDescent()) / 2; }
+
+std::string UiFitTail(const std::string& text, int maxW) {
+    if (UiTextWidth(text.c_str()) <= maxW) return text;
+    for (size_t cut = 1; cut < text.size(); ++cut) {
+        const std::string t = "..." + text.substr(cut);
+        if (UiTextWidth(t.c_str()) <= maxW) return t;
+    }
+    return "...";
+}
+
+void UiDialog(const UiBox& b, const char* title) {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glColor4ub(0, 0, 0, 70);
+    glRecti(b.x + 4, b.y + 4, b.x + b.w + 4, b.y + b.h + 4);
+    glDisable(GL_BLEND);
+    UiFill(b.x, b.y, b.w, b.h, 0xF0F0F0);
+    UiFrame(b.x, b.y, b.w, b.h, 0x707070);
+    UiFill(b.x + 1, b.y + 1, b.w - 2, 22, 0x2B5797);
+    UiText(b.x + 8, UiBaseline(b.y + 1, 22), title, 0xFFFFFF);
+}
+
+void UiButton(const UiBox& b, const char* label) {
+    UiFill(b.x, b.y, b.w, b.h, 0xE1E1E1);
+    UiFrame(b.x, b.y, b.w, b.h, 0xADADAD);
+    UiText(b.Cx() - UiTextWidth(label) / 2, UiBaseline(b.y, b.h), label, 0x141414);
+}
+
+void UiEdit(const UiBox& b, const char* text, int focused) {
+    UiFill(b.x, b.y, b.w, b.h, 0xFFFFFF);
+    UiFrame(b.x, b.y, b.w, b.h, focused ? 0x2B6FD0 : 0x9A9A9A);
+    const std::string shown = UiFitTail(text ? text : "", b.w - 10);
+    UiText(b.x + 4, UiBaseline(b.y, b.h), shown.c_str(), 0x141414);
+    if (focused) {
+        const int cx = b.x + 4 + UiTextWidth(shown.c_str()) + 1;
+        UiFill(cx, b.y + 4, 1, b.h - 8, 0x141414);
+    }
+}
 int UiAscent() { return UiFont() ? FontAscent(UiFont()) : 12; }
 int UiDescent() { return UiFont() ? FontDescent(UiFont()) : 3; }
 

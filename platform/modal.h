@@ -3,7 +3,11 @@
 #pragma once
 #include "platform/wintypes.h"
 
+#include <string>
+
 namespace plat {
+
+struct UiBox;
 
 class ModalWidget {
 public:
@@ -24,6 +28,8 @@ public:
     // Closes without a choice.
     virtual void Cancel() = 0;
     virtual const char* Name() const = 0;  // for log lines
+    // Test seam: the box of a named control (index for the repeated ones). 1 / 0.
+    virtual int Control(const char* name, int index, UiBox* out) const { return 0; }
 };
 
 // The window a widget of owner opens in: owner when live, else the focused
@@ -38,6 +44,13 @@ void RunModal(Wnd wnd, ModalWidget& w);
 unsigned WidgetNow();
 // 1 while a test driver is set.
 int WidgetDriverSet();
+// The widget RunModal is running, null when none.
+const ModalWidget* OpenWidget();
+
+// Scripted input through the test seams: a key pressed and released, a
+// left click (moved there first).
+void ScriptTap(Wnd wnd, int vk);
+void ScriptClick(Wnd wnd, int x, int y);
 
 // Drawing kit (current context, pixel projection, origin top left).
 void UiFill(int x, int y, int w, int h, unsigned rgb);  // 0xRRGGBB
@@ -49,5 +62,22 @@ void UiText(int x, int y, const char* text, unsigned rgb);
 int UiTextWidth(const char* text);
 int UiAscent();
 int UiDescent();
+
+// Controls of the choosers.
+struct UiBox {
+    int x, y, w, h;
+    int Has(int px, int py) const { return px >= x && px < x + w && py >= y && py < y + h; }
+    int Cx() const { return x + w / 2; }
+    int Cy() const { return y + h / 2; }
+};
+// A dialog face with its title strip.
+void UiDialog(const UiBox& b, const char* title);
+void UiButton(const UiBox& b, const char* label);
+// An edit line; text is Windows-1251, shown from its end when too long.
+void UiEdit(const UiBox& b, const char* text, int focused);
+// Text with its baseline placed for a row of height h at top.
+int UiBaseline(int top, int h);
+// The longest tail of text that fits maxW pixels, "..." in front when cut.
+std::string UiFitTail(const std::string& text, int maxW);
 
 }  // namespace plat

@@ -5,39 +5,17 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "foundation/log.h"
 #include "platform/platform.h"
-#include "render/image0.h"
 #include "support/gl_fixture.h"
+#include "support/widget_fixture.h"
 
 using namespace plat;
 
 namespace {
-
-struct Seen {
-    unsigned msg;
-    WParam wp;
-    int inTrack;  // 1 when it came while the menu was open
-};
-std::vector<Seen> g_seen;
-int g_inTrack = 0;
-
-LResult MenuProc(Wnd, unsigned msg, WParam wp, LParam) {
-    g_seen.push_back({msg, wp, g_inTrack});
-    return 0;
-}
-
-unsigned g_now = 1000;
-unsigned FakeClock() { return g_now; }
-
-std::function<int(Wnd, int)> g_drive;
-int Drive(Wnd w, int pass) { return g_drive(w, pass); }
 
 // Root: " \xD4\xE0\xE9\xEB >" (A), separator, greyed 101, ticked 102, B.
 // A: 201, 202. B: 30 rows 400 + i, row 25 opens C, row 3 ticked.
@@ -83,108 +61,19 @@ Point RowCentre(int level, const Menu m, int i) {
     return Point{b.x + b.w / 2, y + 10};
 }
 
-void Click(Wnd w, Point p) {
-    TestInjectMouseMove(w, p.x, p.y);
-    TestInjectMouseButton(w, 1, 1, p.x, p.y);
-    TestInjectMouseButton(w, 1, 0, p.x, p.y);
-}
-
-void Tap(Wnd w, int vk) {
-    TestInjectKey(w, vk, 1);
-    TestInjectKey(w, vk, 0);
-}
-
-// Pixels of a window rectangle (top-left origin) of the front buffer that are
-// farther than tol from rgb.
-int CountOff(int x, int y, int w, int h, unsigned rgb, int tol) {
-    glPushAttrib(GL_PIXEL_MODE_BIT);
-    glReadBuffer(GL_BACK);
-    const std::vector<unsigned char> px = GlFixture::ReadRegion(x, 480 - y - h, w, h);
-    glPopAttrib();
-    int n = 0;
-    for (size_t i = 0; i + 3 < px.size(); i += 4) {
-        const int d[3] = {px[i] - int(rgb >> 16), px[i + 1] - int((rgb >> 8) & 0xFF), px[i + 2] - int(rgb & 0xFF)};
-        if (std::abs(d[0]) > tol || std::abs(d[1]) > tol || std::abs(d[2]) > tol) ++n;
-    }
-    return n;
-}
-
 int BoxInside(const MenuBox& b, int w, int h) {
     return b.x >= 0 && b.y >= 0 && b.x + b.w + 3 <= w && b.y + b.h + 3 <= h;
 }
 
-class MenuTrack : public ::testing::Test {
+class MenuTrack : public WidgetFixture {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(PlatformInit()) << "no display (run under xvfb-run)";
-        SetHeadless(1);
-        WndClass wc = {"zorMenuTest", CS_OWNDC, MenuProc, 0};
-        RegisterClass(wc);
-        wnd = CreateWindowEx(0, "zorMenuTest", "menu", WS_POPUP | WS_VISIBLE, 0, 0, 640, 480);
-        ASSERT_NE(wnd, nullptr);
-        dc = GetDC(wnd);
-        PixelFormatDescriptor pfd = {PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER, 32, 24, 8};
-        ASSERT_TRUE(SetPixelFormat(dc, ChoosePixelFormat(dc, pfd)));
-        rc = CreateContext(dc, nullptr);
-        ASSERT_NE(rc, nullptr);
-        ASSERT_TRUE(MakeCurrent(dc, rc));
-        glClearColor(0.1f, 0.3f, 0.2f, 1);  // a frame to draw over
-        glClear(GL_COLOR_BUFFER_BIT);
-        SwapBuffers(dc);
-        SetForegroundWindow(wnd);
-        Drain();
-        TestResetInput();
-        TestClearMenuAnswers();
-        g_seen.clear();
-        std::snprintf(dir, sizeof dir, "/tmp/zor_menuXXXXXX");
-        ASSERT_NE(mkdtemp(dir), nullptr);
-        LogSetFolder(dir);
-        LogResetCounters();
-    }
-    void TearDown() override {
-        TestSetWidgetDriver(nullptr);
-        TestSetWidgetClock(nullptr);
-        TestClearMenuAnswers();
-        LogSetFolder(nullptr);
-        std::remove((std::string(dir) + "/log.txt").c_str());
-        rmdir(dir);
-        MakeCurrent(nullptr, nullptr);
-        if (rc) DeleteContext(rc);
-        if (IsWindow(wnd)) DestroyWindow(wnd);
-        UnregisterClass("zorMenuTest");
-        TestResetInput();
-    }
-    void Drain() {
-        Msg m;
-        while (PeekMessage(&m, PM_REMOVE)) DispatchMessage(&m);
-    }
     int Track(Menu m, int x = 25, int y = 50) {
-        g_inTrack = 1;
+        InWidget() = 1;
         const int r = TrackPopupMenu(m, 0, x, y, 0, wnd, nullptr);
-        g_inTrack = 0;
+        InWidget() = 0;
         return r;
     }
-    std::vector<Seen> Commands() {
-        std::vector<Seen> out;
-        for (const Seen& s : g_seen)
-            if (s.msg == WM_COMMAND) out.push_back(s);
-        return out;
-    }
-    std::string Log() {
-        std::ifstream in(std::string(dir) + "/log.txt", std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
-    static int Lines(const std::string& text, const std::string& what) {
-        int n = 0;
-        for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-        return n;
-    }
-    Wnd wnd = nullptr;
-    Dc dc = nullptr;
-    Glrc rc = nullptr;
-    char dir[64];
+    std::vector<Seen> Commands() { return Only(WM_COMMAND); }
 };
 
 }  // namespace
@@ -283,7 +172,7 @@ TEST_F(MenuTrack, ScriptedChoiceIsPostedAfterTheTrackReturned) {
     // 301 lies two levels deep behind row 25 of the scrolled 30-row menu.
     const unsigned ids[] = {301, 429, 202, 102};
     for (unsigned id : ids) {
-        g_seen.clear();
+        SeenList().clear();
         TestPushMenuAnswer(id);
         EXPECT_EQ(Track(t.root), int(id));
         EXPECT_TRUE(Commands().empty()) << "posted, not sent";
@@ -291,7 +180,7 @@ TEST_F(MenuTrack, ScriptedChoiceIsPostedAfterTheTrackReturned) {
         auto cmd = Commands();
         ASSERT_EQ(cmd.size(), 1u) << id;
         EXPECT_EQ(LoWord(cmd[0].wp), id);
-        EXPECT_EQ(cmd[0].inTrack, 0);
+        EXPECT_EQ(cmd[0].inWidget, 0);
     }
     EXPECT_EQ(TestMenuDepth(), 0);
     EXPECT_EQ(Log(), "");
@@ -307,9 +196,8 @@ TEST_F(MenuTrack, RefusedAnswersAndAnEmptyScriptPostNothing) {
         {"empty script", 0, 0, 1},
     };
     for (const Case& c : cases) {
-        g_seen.clear();
-        LogResetCounters();
-        std::remove((std::string(dir) + "/log.txt").c_str());
+        SeenList().clear();
+        ClearLog();
         if (c.push) TestPushMenuAnswer(c.id);
         EXPECT_EQ(Track(t.root), 0) << c.name;
         Drain();
@@ -366,7 +254,7 @@ TEST_F(MenuTrack, SyntheticEventsHoverKeysAndClicks) {
     const std::vector<int> wantDepths[] = {{1, 1, 1, 2, 1, 2}, {}, {1, 2, 1}};
     for (size_t i = 0; i < sizeof(cases) / sizeof(cases[0]); ++i) {
         depths.clear();
-        g_seen.clear();
+        SeenList().clear();
         g_drive = cases[i].drive;
         EXPECT_EQ(Track(t.root), cases[i].result) << cases[i].name;
         if (!wantDepths[i].empty()) { EXPECT_EQ(depths, wantDepths[i]) << cases[i].name; }
@@ -384,23 +272,23 @@ TEST_F(MenuTrack, FocusLossAndCloseEndTheMenuAndStillReachTheWindow) {
     };
     EXPECT_EQ(Track(t.root), 0);
     int killSeen = 0;
-    for (const Seen& s : g_seen)
-        if (s.msg == WM_KILLFOCUS && s.inTrack) killSeen = 1;
+    for (const Seen& s : SeenList())
+        if (s.msg == WM_KILLFOCUS && s.inWidget) killSeen = 1;
     EXPECT_TRUE(killSeen) << "focus loss reaches the window procedure while the menu is up";
 
-    SetForegroundWindow(wnd);
+    TestInjectFocus(wnd, 1);
     Drain();
-    g_seen.clear();
+    SeenList().clear();
     g_drive = [](Wnd w, int pass) {
         if (pass == 0) TestInjectClose(w);
         return pass == 0;
     };
     EXPECT_EQ(Track(t.root), 0);
-    ASSERT_TRUE(g_seen.empty());
+    ASSERT_TRUE(SeenList().empty());
     Drain();
-    ASSERT_EQ(g_seen.size(), 1u);
-    EXPECT_EQ(g_seen[0].msg, WM_SYSCOMMAND);  // the close request stayed queued
-    EXPECT_EQ(g_seen[0].wp, WParam(SC_CLOSE));
+    ASSERT_EQ(SeenList().size(), 1u);
+    EXPECT_EQ(SeenList()[0].msg, WM_SYSCOMMAND);  // the close request stayed queued
+    EXPECT_EQ(SeenList()[0].wp, WParam(SC_CLOSE));
 }
 
 TEST_F(MenuTrack, DrawsLabelsTicksAndLeavesTheGlStateAsItWas) {
@@ -419,70 +307,18 @@ TEST_F(MenuTrack, DrawsLabelsTicksAndLeavesTheGlStateAsItWas) {
         noTick = CountOff(b.x + 3, b.y + 71, 24, 20, 0xF2F2F2, 30);                // row 4
         return 0;
     };
-    // A state the game might leave: every part of it must come back.
-    glViewport(3, 4, 200, 100);
-    glScissor(5, 6, 70, 80);
-    glEnable(GL_SCISSOR_TEST);
-    glEnable(GL_DEPTH_TEST);
-    glEnable(GL_BLEND);
-    glEnable(GL_TEXTURE_2D);
-    glColor4f(0.25f, 0.5f, 0.75f, 1);
-    glMatrixMode(GL_TEXTURE);
-    glScalef(2, 3, 4);
-    glMatrixMode(GL_PROJECTION);
-    glOrtho(-3, 5, -7, 9, -1, 2);
-    glMatrixMode(GL_MODELVIEW);
-    glTranslatef(1, 2, 3);
-    GLuint tex = 0;
-    glGenTextures(1, &tex);
-    glBindTexture(GL_TEXTURE_2D, tex);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
-    glListBase(77);
-    glLineWidth(3);
-    glEnableClientState(GL_VERTEX_ARRAY);
-    typedef void (*ActiveFn)(GLenum);
-    ActiveFn active = reinterpret_cast<ActiveFn>(GetGLProcAddress("glActiveTexture"));
-    ASSERT_NE(active, nullptr);
-    active(0x84C1);  // unit 1
-    glMatrixMode(GL_TEXTURE);
-    glScalef(5, 5, 5);
-    glMatrixMode(GL_MODELVIEW);
-    struct Query { GLenum name; int count; } queries[] = {
-        {GL_VIEWPORT, 4}, {GL_SCISSOR_BOX, 4}, {GL_SCISSOR_TEST, 1}, {GL_DEPTH_TEST, 1}, {GL_BLEND, 1},
-        {GL_TEXTURE_2D, 1}, {GL_CURRENT_COLOR, 4}, {GL_MODELVIEW_MATRIX, 16}, {GL_PROJECTION_MATRIX, 16},
-        {GL_TEXTURE_MATRIX, 16}, {GL_MATRIX_MODE, 1}, {GL_UNPACK_ALIGNMENT, 1}, {GL_LIST_BASE, 1},
-        {GL_LINE_WIDTH, 1}, {GL_VERTEX_ARRAY, 1}, {0x84E0 /* active texture */, 1},
-        {GL_DRAW_BUFFER, 1}, {GL_READ_BUFFER, 1}, {GL_MODELVIEW_STACK_DEPTH, 1},
-        {GL_PROJECTION_STACK_DEPTH, 1}, {GL_ATTRIB_STACK_DEPTH, 1}, {GL_LIGHTING, 1}, {GL_CULL_FACE, 1},
-    };
-    auto snapshot = [&]() {
-        std::vector<float> v;
-        for (const Query& q : queries) {
-            float f[16] = {};
-            glGetFloatv(q.name, f);
-            v.insert(v.end(), f, f + q.count);
-        }
-        active(0x84C0);  // unit 0's binding and texture matrix too
-        float f[16] = {};
-        glGetFloatv(GL_TEXTURE_BINDING_2D, f);
-        v.push_back(f[0]);
-        glGetFloatv(GL_TEXTURE_MATRIX, f);
-        v.insert(v.end(), f, f + 16);
-        active(0x84C1);
-        return v;
-    };
-    const std::vector<float> before = snapshot();
+    DirtyGlState();
+    const std::vector<float> before = GlSnapshot();
     ASSERT_EQ(glGetError(), GLenum(GL_NO_ERROR));
     EXPECT_EQ(Track(t.root), 0);
     EXPECT_EQ(GetCurrentContext(), rc);
-    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(GlSnapshot(), before);
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
     EXPECT_TRUE(face) << "the face is the light menu colour";
     EXPECT_GT(cyrillic, 20) << "the Cyrillic label of row 0 is drawn";
     EXPECT_GT(tick, 8) << "the tick of row 3";
     EXPECT_EQ(noTick, 0) << "row 4 has no tick";
-    glDeleteTextures(1, &tex);
-    active(0x84C0);
+    Active(0x84C0);
 
     // Drawn from another context: that one is current again afterwards.
     ASSERT_TRUE(GlFixture::Ready());
@@ -508,14 +344,7 @@ TEST_F(MenuTrack, PictureOfAThreeLevelMenu) {
             case 7: {
                 depth = TestMenuDepth();
                 for (int l = 0; l < 3; ++l) TestMenuBox(l, &boxes[l]);
-                glPushAttrib(GL_PIXEL_MODE_BIT);
-                glReadBuffer(GL_BACK);
-                std::vector<unsigned char> rgba = GlFixture::ReadRegion(0, 0, 640, 480);
-                glPopAttrib();
-                std::vector<unsigned char> rgb(640 * 480 * 3);
-                for (size_t i = 0; i < 640 * 480; ++i)
-                    for (int k = 0; k < 3; ++k) rgb[i * 3 + size_t(k)] = rgba[i * 4 + size_t(k)];
-                EXPECT_EQ(writeBmp24("menu_three_levels.bmp", 640, 480, rgb.data(), 0, 1), 1);
+                EXPECT_EQ(SavePicture("menu_three_levels.bmp"), 1);
                 Tap(w, VK_ESCAPE);
                 return 1;
             }
