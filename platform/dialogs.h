@@ -30,7 +30,7 @@ void TestPushFileAnswer(const char* name);  // null: cancel
 void TestPushColorAnswer(int chosen, unsigned rgb);
 void TestClearDialogAnswers();
 // The client rectangle of a control of the open chooser: "ok", "cancel",
-// "name", "list" (file); "ok", "cancel", "add", "basic" 0..47, "custom"
+// "name", "list", "row" i (a shown entry; ".." is entry 0) (file); "ok", "cancel", "add", "basic" 0..47, "custom"
 // 0..15, "field" 0..5 (hue, saturation, lightness, red, green, blue)
 // (colour). 1 / 0 when no chooser is open or it has no such control.
 int TestChooserControl(const char* name, int index, Rect* out);

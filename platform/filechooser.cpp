@@ -162,12 +162,14 @@ void FileChooser::Accept(const std::string& typed) {
     done_ = 1;
 }
 
-int FileChooser::Control(const char* name, int, UiBox* out) const {
+int FileChooser::Control(const char* name, int index, UiBox* out) const {
     const std::string n = name ? name : "";
     if (n == "ok") *out = ok_;
     else if (n == "cancel") *out = cancel_;
     else if (n == "name") *out = nameBox_;
     else if (n == "list") *out = list_;
+    else if (n == "row" && index >= top_ && index < top_ + Rows() && index < int(entries_.size()))
+        *out = UiBox{list_.x + 2, list_.y + 2 + (index - top_) * kRowH, list_.w - 4, kRowH};
     else return 0;
     return 1;
 }

@@ -165,6 +165,27 @@ TEST_F(ChooserTest, TypedFolderThenNameAfterRefusals) {
     EXPECT_EQ(Log(), "");
 }
 
+TEST_F(ChooserTest, DoubleClickEntersAFolderAndChoosesAFile) {
+    TestSetWidgetClock(FakeClock);
+    TestSetWidgetDriver(Drive);
+    // Entries: "..", "sub/", "a.txt"; in sub: "..", "b.txt".
+    int slowRefused = 0;
+    g_drive = [&](Wnd w, int pass) {
+        switch (pass) {
+            case 0: Click(w, Centre("row", 2)); return 1;  // one click selects a.txt
+            case 1: Click(w, Centre("row", 1)); Click(w, Centre("row", 1)); return 1;
+            case 2: Click(w, Centre("row", 1)); return 1;
+            case 3: g_now += 600; Click(w, Centre("row", 1)); return 1;  // too slow for a double-click
+            case 4: slowRefused = 1; Click(w, Centre("row", 1)); return 1;
+            default: return 0;
+        }
+    };
+    std::string out;
+    EXPECT_EQ(File(0, folder + "/", &out), 1);
+    EXPECT_EQ(out, folder + "/sub/b.txt");
+    EXPECT_TRUE(slowRefused) << "two clicks 600 ms apart are no double-click";
+}
+
 TEST_F(ChooserTest, Utf8NameIsListedAndTheBytesHandedBackOpenTheFile) {
     const std::string name = "\xD1\x84\xD0\xB0\xD0\xB9\xD0\xBB-\xE6\x97\xA5.txt";  // "файл-日.txt"
     Touch(folder + "/" + name);
