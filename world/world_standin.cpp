@@ -43,3 +43,12 @@ int FgrWarFly_AddNew(int kind, int preset) {
   f.n[n_Fgr_VVodaID] = VVodaID_FgrWarFly;
   return s;
 }
+
+t_Fgr* Snar_IFC_pOrigin = nullptr;
+int SnarStandIn_ZakazKlv = 0;
+
+int Snar_AnZakaz(int, int) {
+  ++SnarStandIn_ZakazKlv;
+  Snar_IFC_pOrigin = nullptr;
+  return 0;
+}

@@ -20,3 +20,10 @@ void Fgr_TryUpdateBoxForOBB(t_Fgr* fgr, int force);
 // (the lowest in the level editor, round-robin otherwise) and sets it live and
 // active with the kind and the preset as sub-type. Slot number, 0 when full.
 int FgrWarFly_AddNew(int kind, int preset);
+
+// The shooter handed to the next shot order; Snar_AnZakaz clears it.
+extern t_Fgr* Snar_IFC_pOrigin;
+// STAND-IN shot factory until the shot and prize factories land: refuses
+// every order (0, no Snar slot) and clears Snar_IFC_pOrigin. Counts orders.
+int Snar_AnZakaz(int kind, int extra);
+extern int SnarStandIn_ZakazKlv;
