@@ -45,10 +45,13 @@ int FgrWarFly_AddNew(int kind, int preset) {
 }
 
 t_Fgr* Snar_IFC_pOrigin = nullptr;
-int SnarStandIn_ZakazKlv = 0;
+int SnarStandIn_Answer = 0, SnarStandIn_ZakazKlv = 0, SnarStandIn_LastKind = 0,
+    SnarStandIn_LastExtra = 0;
 
-int Snar_AnZakaz(int, int) {
+int Snar_AnZakaz(int kind, int extra) {
   ++SnarStandIn_ZakazKlv;
+  SnarStandIn_LastKind = kind;
+  SnarStandIn_LastExtra = extra;
   Snar_IFC_pOrigin = nullptr;
-  return 0;
+  return SnarStandIn_Answer;
 }
