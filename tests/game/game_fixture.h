@@ -20,6 +20,7 @@
 #include "menu/menu.h"
 #include "render/screen.h"
 #include "render/tbuf.h"
+#include "scene/scene.h"
 #include "sim/sim.h"
 #include "world/world.h"
 
