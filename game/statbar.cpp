@@ -1,6 +1,8 @@
 // Status-bar message queue, its special formats and its pacing.
 #include "game/statbar.h"
 
+#include <climits>
+
 #include "app/config.h"
 #include "app/resources.h"
 #include "foundation/clock.h"
@@ -114,7 +116,8 @@ void GameStatBar_OneWaySpec(int message, int ms) {
       break;
     default:
       if (message > -101) return;
-      Both("%s: %2d", -message, InfoHero_Int);
+      // Numbers come from level data; the lowest int has no positive twin.
+      Both("%s: %2d", message == INT_MIN ? INT_MAX : -message, InfoHero_Int);
       break;
   }
   GameStatBar_WaitOff = ms;

@@ -1,5 +1,7 @@
 // Status-bar queue: repeat guard, show times, overflow, special formats and
 // the pacing between messages.
+#include <climits>
+
 #include "game_fixture.h"
 
 using StatusBar = GameTest;
@@ -93,10 +95,13 @@ TEST_F(StatusBar, SpecialMessagesCarryTheirValues) {
   GameStatBar_OneWaySpec(-12, 1500);
   EXPECT_EQ(Text(GameStatBarEng_TBuf), "++ " + Eng(46));
 
+  GameStatBar_OneWaySpec(INT_MIN, 2500);  // from level data: no base message
+  EXPECT_EQ(Text(GameStatBarEng_TBuf), ".Z.:  7");
+
   for (int m : {-2, -50, -100}) {
     GameStatBar_WaitOff = 77;
     GameStatBar_OneWaySpec(m, 2500);
-    EXPECT_EQ(Text(GameStatBarEng_TBuf), "++ " + Eng(46)) << m;
+    EXPECT_EQ(Text(GameStatBarEng_TBuf), ".Z.:  7") << m;
     EXPECT_EQ(GameStatBar_WaitOff, 77) << m;
   }
 }

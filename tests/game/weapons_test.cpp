@@ -237,3 +237,23 @@ TEST_F(Weapons, BlastWithoutSparksRunsAndMarksCubesInItsSphere) {
   EXPECT_EQ(GameStatBar_LastMsg(), 208);
   Kub.ClearSlots();
 }
+
+TEST_F(Weapons, ChaseViewAimsFromTheCraft) {
+  ASSERT_NE(Fgr_MVert.fgr, nullptr);
+  t_Fgr& craft = Fgr_MVert.fgr[0];
+  craft.ClearAll();
+  craft.SetPos(mV3(1, 2, 3));
+  org2n[org2::HeroFreeLook] = 0;
+  Hero_NowAruj = 1;
+  SnarStandIn_Answer = 1;
+  Step(1);
+  EXPECT_EQ(SnarStandIn_LastKind, 200);
+  EXPECT_EQ(SnarStandIn_LastExtra, 0);
+  EXPECT_FLOAT_EQ(Snar_IFC_StPos.x, 1);
+  EXPECT_FLOAT_EQ(Snar_IFC_StPos.z, 3);
+  EXPECT_EQ(Glob_ArujTekWait, Glob_ArujWaitNewStart);
+  EXPECT_EQ(HeroAruj[1].Klv, 1);  // weapon 1 spends nothing
+  Step(0);  // only while fire is held
+  EXPECT_EQ(Glob_ArujTekWait, 0);
+  craft.ClearAll();
+}
