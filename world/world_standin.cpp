@@ -5,6 +5,7 @@
 #include "world/world.h"
 
 int FgrStandIn_UpdateKlv = 0, FgrStandIn_DrawKlv = 0;
+int G_UchotGeneralWasReg = 0;
 
 // STAND-IN until the per-frame update dispatch lands: only counts the call.
 void t_Fgr::_MainUpdate(t_Fgr* fgr) {

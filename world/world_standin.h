@@ -20,3 +20,8 @@ void Fgr_TryUpdateBoxForOBB(t_Fgr* fgr, int force);
 // (the lowest in the level editor, round-robin otherwise) and sets it live and
 // active with the kind and the preset as sub-type. Slot number, 0 when full.
 int FgrWarFly_AddNew(int kind, int preset);
+
+// STAND-IN for the game mode's victory accounting counter: +1 for every stage
+// tree record given a behaviour while its n[84] is above 0. Game mode work
+// replaces it.
+extern int G_UchotGeneralWasReg;
