@@ -14,7 +14,7 @@
 
 namespace {
 
-const int kEtapRecLen = 24048, kLocRecLen = 52, kVvdRecLen = 56, kFgr3RecLen = 1152;
+const int kEtapRecLen = 24048, kFgr3RecLen = 1152;
 const int kLayoutBlock = 60;  // header, location and group blocks: 15 ints each
 
 void LogNotInited(const std::string& folder) {
@@ -218,132 +218,114 @@ int Fgr3::_Load(int index, ByteLenta* t) {
   return PopOk();
 }
 
-// ---- Vvd3 records
+// ---- Location and group records and folders
 
-int Vvd3::Save_AddToFile(std::FILE* f, int index) {
+namespace {
+
+// Magic, index, code, name and a counted int block: the location and group records.
+int SaveIntRecord(std::FILE* f, unsigned magic, int index, unsigned code, const str3int& name,
+                  const int* v, int count) {
   if (f == nullptr) return 0;
   RecWriter r(f);
-  r.U(VvdMagic);
+  r.U(magic);
   r.I(index);
-  r.U(Code);
-  r.Name(Name);
-  r.I(5);
-  for (int v : VD) r.I(v);
+  r.U(code);
+  r.Name(name);
+  r.I(count);
+  for (int k = 0; k < count; ++k) r.I(v[k]);
   return r.End();
 }
 
-int Vvd3::Load_ReadLenta(ByteLenta& t, int offset, int* storedIndex) {
+int ReadIntRecord(ByteLenta& t, int offset, unsigned magic, int* v, int count, int* storedIndex) {
   int index = 0;
-  if (!ReadStart(t, offset, kVvdRecLen) || !ReadHead(t, VvdMagic, index)) return 0;
-  if (t.IntRead(1) != 5) return 0;
-  for (int& v : VD) v = t.IntRead(1);
-  t.IntRead(1);
+  if (!ReadStart(t, offset, 36 + 4 * count) || !ReadHead(t, magic, index)) return 0;
+  if (t.IntRead(1) != count) return 0;
+  int tmp[8] = {};
+  for (int k = 0; k < count; ++k) tmp[k] = t.IntRead(1);
+  t.IntRead(1);  // end mark
+  std::memcpy(v, tmp, sizeof(int) * static_cast<size_t>(count));
   if (storedIndex != nullptr) *storedIndex = index;
   return 1;
 }
 
+// Children in one stream while their magic follows, each placed by its stored
+// index, which must lie in lo..klv; a child that reads nothing refuses.
+template <class Kid>
+int LoadKidsStream(ByteLenta& t, unsigned magic, Kid* kids, int lo, int klv) {
+  int k = 0;
+  while (PeekMagic(t, k) == magic) {
+    const int at = t.pos;
+    if (kids == nullptr || k < lo || k > klv || !kids[k]._Load(k, &t) || t.pos == at) return 0;
+  }
+  return 1;
+}
+
+// A node: in one stream its record and every child 0..klv; in folder form
+// the folder IntToS(index, 2) with its record, its marker and the children
+// from `first`.
+template <class Node, class Kid>
+int SaveNode(Node& node, int index, std::FILE* f, Kid* kids, int first, int klv) {
+  if (f != nullptr) {
+    if (!node.Save_AddToFile(f, index)) return 0;
+    for (int k = 0; kids != nullptr && k <= klv; ++k)
+      if (!kids[k]._Save(k, f)) return 0;
+    return 1;
+  }
+  if (!SysZaglavForSave(IntToS(index, 2))) return 0;
+  if (!WriteZaglav([&](std::FILE* z) { return node.Save_AddToFile(z, index); }) ||
+      !node.AloneFileMetka(index))
+    return errPopD();
+  for (int k = first; kids != nullptr && k <= klv; ++k)
+    if (!kids[k]._Save(k, nullptr)) return errPopD();
+  return PopOk();
+}
+
+template <class Node, class Kid>
+int LoadNode(Node& node, int index, ByteLenta* t, unsigned kidMagic, Kid* kids, int first, int klv) {
+  if (t != nullptr)
+    return node.Load_ReadLenta(*t, -1) && LoadKidsStream(*t, kidMagic, kids, first, klv);
+  if (!SysZaglavForLoad(IntToS(index, 2))) return 0;
+  ByteLenta z;
+  if (!ReadZaglav(z) || !node.Load_ReadLenta(z, -1)) return errPopD();
+  for (int k = first; k <= klv; ++k)
+    if (!kids[k]._Load(k, nullptr)) return errPopD();
+  return PopOk();
+}
+
+}  // namespace
+
+int Vvd3::Save_AddToFile(std::FILE* f, int index) {
+  return SaveIntRecord(f, VvdMagic, index, Code, Name, VD, 5);
+}
+int Vvd3::Load_ReadLenta(ByteLenta& t, int offset, int* storedIndex) {
+  return ReadIntRecord(t, offset, VvdMagic, VD, 5, storedIndex);
+}
 int Vvd3::AloneFileMetka(int index) const {
   return WriteMarker(IntToS(index, 2) + "." + EtapSafeFileName(Name.Name().c_str()));
 }
-
 int Vvd3::_Save(int index, std::FILE* f) {
-  if (Id == 0) return 1;
-  if (f != nullptr) {
-    if (!Save_AddToFile(f, index)) return 0;
-    for (int k = 0; Fgrs != nullptr && k <= FgrKlv; ++k)
-      if (!Fgrs[k]._Save(k, f)) return 0;
-    return 1;
-  }
-  if (!SysZaglavForSave(IntToS(index, 2))) return 0;
-  if (!WriteZaglav([&](std::FILE* z) { return Save_AddToFile(z, index); }) ||
-      !AloneFileMetka(index))
-    return errPopD();
-  for (int k = 1; Fgrs != nullptr && k <= FgrKlv; ++k)
-    if (!Fgrs[k]._Save(k, nullptr)) return errPopD();
-  return PopOk();
+  return Id == 0 ? 1 : SaveNode(*this, index, f, Fgrs, 1, FgrKlv);
 }
-
 int Vvd3::_Load(int index, ByteLenta* t) {
   if (Id == 0 || Fgrs == nullptr) return 1;
-  if (t != nullptr) {
-    // Objects follow while their magic does, each placed by its stored index.
-    if (!Load_ReadLenta(*t, -1)) return 0;
-    int k = 0;
-    while (PeekMagic(*t, k) == Fgr3Magic)
-      if (k < 1 || k > FgrKlv || !Fgrs[k].Load_ReadLenta(*t, -1)) return 0;
-    return 1;
-  }
-  if (!SysZaglavForLoad(IntToS(index, 2))) return 0;
-  ByteLenta z;
-  if (!ReadZaglav(z) || !Load_ReadLenta(z, -1)) return errPopD();
-  for (int k = 1; k <= FgrKlv; ++k)
-    if (!Fgrs[k]._Load(k, nullptr)) return errPopD();
-  return PopOk();
+  return LoadNode(*this, index, t, Fgr3Magic, Fgrs, 1, FgrKlv);
 }
-
-// ---- Loc3 records
 
 int Loc3::Save_AddToFile(std::FILE* f, int index) {
-  if (f == nullptr) return 0;
-  RecWriter r(f);
-  r.U(LocMagic);
-  r.I(index);
-  r.U(Code);
-  r.Name(Name);
-  r.I(4);
-  for (int v : LD) r.I(v);
-  return r.End();
+  return SaveIntRecord(f, LocMagic, index, Code, Name, LD, 4);
 }
-
 int Loc3::Load_ReadLenta(ByteLenta& t, int offset, int* storedIndex) {
-  int index = 0;
-  if (!ReadStart(t, offset, kLocRecLen) || !ReadHead(t, LocMagic, index)) return 0;
-  if (t.IntRead(1) != 4) return 0;
-  for (int& v : LD) v = t.IntRead(1);
-  t.IntRead(1);
-  if (storedIndex != nullptr) *storedIndex = index;
-  return 1;
+  return ReadIntRecord(t, offset, LocMagic, LD, 4, storedIndex);
 }
-
 int Loc3::AloneFileMetka(int index) const {
   return WriteMarker(IntToS(index, 2) + "." + EtapSafeFileName(Name.Name().c_str()));
 }
-
 int Loc3::_Save(int index, std::FILE* f) {
-  if (Id == 0) return 1;
-  if (f != nullptr) {
-    if (!Save_AddToFile(f, index)) return 0;
-    for (int j = 0; Vvds != nullptr && j <= VvdKlv; ++j)
-      if (!Vvds[j]._Save(j, f)) return 0;
-    return 1;
-  }
-  if (!SysZaglavForSave(IntToS(index, 2))) return 0;
-  if (!WriteZaglav([&](std::FILE* z) { return Save_AddToFile(z, index); }) ||
-      !AloneFileMetka(index))
-    return errPopD();
-  for (int j = 0; Vvds != nullptr && j <= VvdKlv; ++j)
-    if (!Vvds[j]._Save(j, nullptr)) return errPopD();
-  return PopOk();
+  return Id == 0 ? 1 : SaveNode(*this, index, f, Vvds, 0, VvdKlv);
 }
-
 int Loc3::_Load(int index, ByteLenta* t) {
   if (Id == 0 || Vvds == nullptr) return 1;
-  if (t != nullptr) {
-    // Groups follow while their magic does, each placed by its stored index.
-    if (!Load_ReadLenta(*t, -1)) return 0;
-    int j = 0;
-    while (PeekMagic(*t, j) == VvdMagic) {
-      const int at = t->pos;
-      if (j < 0 || j > VvdKlv || Vvds[j].Id == 0 || !Vvds[j]._Load(j, t) || t->pos == at) return 0;
-    }
-    return 1;
-  }
-  if (!SysZaglavForLoad(IntToS(index, 2))) return 0;
-  ByteLenta z;
-  if (!ReadZaglav(z) || !Load_ReadLenta(z, -1)) return errPopD();
-  for (int j = 0; j <= VvdKlv; ++j)
-    if (!Vvds[j]._Load(j, nullptr)) return errPopD();
-  return PopOk();
+  return LoadNode(*this, index, t, VvdMagic, Vvds, 0, VvdKlv);
 }
 
 // ---- t_Etap2 records and files
@@ -608,13 +590,7 @@ int t_Etap2::_Load1(const std::string& folder, const std::string& tag) {
   const int r = Load_ReadLenta(z);
   if (r == 0) return errPopD();
   if (r == 2) {
-    // Locations follow in one stream, each placed by its stored index.
-    int i = 0;
-    while (PeekMagic(z, i) == LocMagic) {
-      const int at = z.pos;
-      if (i < 2 || i > LocKlv || Locs[i].Id == 0 || !Locs[i]._Load(i, &z) || z.pos == at)
-        return errPopD();
-    }
+    if (!LoadKidsStream(z, LocMagic, Locs, 2, LocKlv)) return errPopD();
   } else {
     for (int i = 2; i <= LocKlv; ++i)
       if (!Locs[i]._Load(i, nullptr)) return errPopD();

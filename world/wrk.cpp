@@ -87,14 +87,18 @@ void FillFamily(t_Wrk* w) {
 }  // namespace
 
 t_Wrk* t_WrkOne::Init_StartPart() {
-  t_Wrk* w = ForInitN(1, 1, 1);
-  if (w != nullptr) FillFamily<WrkProc_FullFrm>(w);
-  w = ForInitN(3, 4, 1);
-  if (w != nullptr) FillFamily<WrkProc_DkrQuad>(w);
-  w = ForInitN(2, 3, 1);
-  if (w != nullptr) FillFamily<WrkProc_Kno1>(w);
-  w = ForInitN(4, 15, 1);
-  if (w != nullptr) FillFamily<WrkProc_WarFly>(w);
+  static const struct {
+    int nom, group;
+    void (*fill)(t_Wrk*);
+  } kStart[] = {{1, 1, FillFamily<WrkProc_FullFrm>},
+                {3, 4, FillFamily<WrkProc_DkrQuad>},
+                {2, 3, FillFamily<WrkProc_Kno1>},
+                {4, 15, FillFamily<WrkProc_WarFly>}};
+  t_Wrk* w = nullptr;
+  for (const auto& b : kStart) {
+    w = ForInitN(b.nom, b.group, 1);
+    if (w != nullptr) b.fill(w);
+  }
   return w;
 }
 
