@@ -16,6 +16,7 @@
 #include "foundation/clock.h"
 #include "foundation/helpers.h"
 #include "foundation/log.h"
+#include "sim/sim.h"
 #include "world/world_test_util.h"
 
 namespace fs = std::filesystem;
@@ -394,6 +395,24 @@ TEST(WrkTables, LookupsAndFilling) {
   empty.Nom = 9;
   empty._UseDraw(&f);
   EXPECT_EQ(calls, 1);
+
+  // The default logic reaction sends n[49] for 1 and n[48] for 2, from the record.
+  Fgr3 g;
+  g.n[48] = 150;
+  g.n[49] = 151;
+  const struct {
+    int reaction;
+    Fgr3* from;
+  } rea[] = {{3, nullptr}, {1, &g}, {2, &g}};
+  for (const auto& r : rea) {
+    priv_OneLogRea_FromFgr = nullptr;
+    FgrProc_UniLogRea(&g, r.reaction);
+    EXPECT_EQ(priv_OneLogRea_FromFgr, r.from) << r.reaction;
+  }
+  g.n[49] = 0;  // code 0 sends nothing
+  priv_OneLogRea_FromFgr = nullptr;
+  FgrProc_UniLogRea(&g, 1);
+  EXPECT_EQ(priv_OneLogRea_FromFgr, nullptr);
 }
 
 class EtapSlots : public ::testing::Test {
