@@ -3,3 +3,4 @@
 
 int Glob_Race1_InFirstLap = 0, RaceOne_TekLapLeft = 0;
 int Vert_AfterTPortSlomZeroWeapon = 0;
+int G_UchotGeneralWasReg = 0;

@@ -7,3 +7,6 @@ extern int Glob_Race1_InFirstLap, RaceOne_TekLapLeft;
 // STAND-IN: ms the weapons stay off after a teleport; counted down by the
 // game's countdown pass.
 extern int Vert_AfterTPortSlomZeroWeapon;
+// STAND-IN for the game mode's victory accounting counter: +1 for every stage
+// tree record given a behaviour while its n[84] is above 0.
+extern int G_UchotGeneralWasReg;
