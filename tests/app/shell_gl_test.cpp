@@ -159,7 +159,9 @@ TEST_F(ShellGl, TheStartJinglePlaysOnTheFirstChainSource) {
   general_zvu_list0 = list;
   ASSERT_EQ(NotSound(), 0);
   ASSERT_EQ(LoadGeneralRes(), 1);
-  EXPECT_EQ(ZSrc_State(ZSrcChain[0]), 2);
+  // Playing, or already over: the start-up outlasts the short jingle.
+  const int state = ZSrc_State(ZSrcChain[0]);
+  EXPECT_TRUE(state == 2 || state == 4) << state;
   if (NeedKillALData) KillALData();
 }
 
