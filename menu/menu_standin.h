@@ -1,10 +1,11 @@
-// STAND-INS for the menu's skill settings until the menu machine lands.
+// STAND-INS for the end of a game and the key rebinding until "the end of a
+// game, the records entry and key rebinding" lands.
 #pragma once
 
-// Hero skill levels 0..5, raised by the menu's skill commands.
-extern int ski1_now, ski2_now, ski3_now, ski4_now, ski5_now, ski6_now;
-// Skill raises taken at the last rank-up.
-extern int ski1_wasRgUp, ski2_wasRgUp, ski3_wasRgUp, ski4_wasRgUp, ski5_wasRgUp, ski6_wasRgUp;
-extern int skiMotorArmor_wasRgUp;
-// Skill points left to spend.
-extern int skiPoints;
+// Result frame stage (1 outcome picture, 2 records table), its countdown,
+// and the outcome's right to a records row.
+extern int GameResultFon_Part, Wait_AfterAchTableTry, Glob_MayUseAchTable, zor1_LookRes;
+// STAND-IN key-grid procedures of frame types 4 and 5: the first only
+// switches the hints off, the second ends the capture.
+void KmdGrid_FrmUpdate();
+void Set_Kmd_KnoVers();

@@ -10,3 +10,6 @@ void MuS_Proc::_Create_KubSigFree(int, int count, mV3, float, float, float, floa
                                   float) {
   if (count > 0) MuSStandIn_SigFreeKlv += count;
 }
+
+int SceneStandin_PoorSparksKlv = 0;
+void SetKubs_PoorSparks() { ++SceneStandin_PoorSparksKlv; }

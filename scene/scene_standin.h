@@ -19,3 +19,8 @@ struct MuS_Proc {
                                  float sizeMax, float r, float g, float b, float a);
 };
 extern int MuSStandIn_SigFreeKlv;
+
+// STAND-IN until the particle settings land: applying the reduced-sparks
+// option only counts the calls.
+void SetKubs_PoorSparks();
+extern int SceneStandin_PoorSparksKlv;

@@ -2,6 +2,10 @@
 #include <GL/gl.h>
 
 #include "app/zormodes.h"
+#include <cstdio>
+#include <string>
+
+#include "foundation/files.h"
 #include "world/world.h"
 
 int FgrStandIn_UpdateKlv = 0, FgrStandIn_DrawKlv = 0;
@@ -54,4 +58,31 @@ int Snar_AnZakaz(int kind, int extra) {
   SnarStandIn_LastExtra = extra;
   Snar_IFC_pOrigin = nullptr;
   return SnarStandIn_Answer;
+}
+
+// STAND-INS for the level start (see world_standin.h).
+int Arena_NaviOn = 0, Arena_NaviLock = 0, Arena_AntiOn = 0, Arena_AntiLock = 0, Arena_VragiOn = 0,
+    Arena_VragiLock = 0;
+
+int ArenaStart::_LoadEtapNom(int n) {
+  const std::string general = "lvl/e" + std::to_string(n) + "/general.txt";
+  std::FILE* f = std::fopen(general.c_str(), "rb");
+  if (f == nullptr) return 0;
+  std::fclose(f);
+  ArenV[1].EtapNom = n;
+  Arena_NaviOn = Arena_NaviLock = Arena_AntiOn = Arena_AntiLock = Arena_VragiOn = Arena_VragiLock = 0;
+  if (!ProverSetGalochki()) return 0;
+  ArenV[1].Loaded = 1;
+  return 1;
+}
+
+int ArenaStart::WriteGalochki(const std::string& path) {
+  std::FILE* f = BinFileWrite(path, "", 3, 1);
+  if (f == nullptr) return 0;
+  const int v[6] = {Arena_NaviOn, Arena_NaviLock, Arena_AntiOn, Arena_AntiLock, Arena_VragiOn,
+                    Arena_VragiLock};
+  int ok = std::fseek(f, 8, SEEK_SET) == 0;
+  for (int x : v) ok = ok && IntWrite(x, f) == 4;
+  ok = (std::fclose(f) == 0) && ok;
+  return ok ? 1 : 0;
 }

@@ -28,3 +28,19 @@ extern t_Fgr* Snar_IFC_pOrigin;
 // every order refused). Test seams: the orders counted, the last one kept.
 int Snar_AnZakaz(int kind, int extra);
 extern int SnarStandIn_Answer, SnarStandIn_ZakazKlv, SnarStandIn_LastKind, SnarStandIn_LastExtra;
+
+#include <string>
+
+// STAND-IN level start until the stage description and level start land:
+// _LoadEtapNom takes stage n as started when "lvl/e<n>/" holds a
+// "general.txt": it sets the stage number, the six level options to 0 and
+// runs the grid's option check; 0 otherwise. WriteGalochki rewrites bytes
+// 8..31 of a records file after copying it to "_bak".
+struct ArenaStart {
+  static int _LoadEtapNom(int n);
+  static int ProverSetGalochki();
+  static int WriteGalochki(const std::string& path);
+};
+// STAND-IN: the six level options as the stage description gives them.
+extern int Arena_NaviOn, Arena_NaviLock, Arena_AntiOn, Arena_AntiLock, Arena_VragiOn,
+    Arena_VragiLock;
