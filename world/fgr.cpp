@@ -62,11 +62,9 @@ void t_Fgr::ClearLogIndexPlusLinks(int withParent) {
   }
 }
 
-int t_Fgr::isOK() const {
-  if (n[n_Fgr_Status] <= 0 || n[n_Fgr_Active] <= 0) return 0;
-  if (n[n_Fgr_Err] > 1) return 0;
+int t_Fgr::isOK_Gate(int gate) {
   if (AktivIPPI_ResidentOfEditor()) return 1;
-  switch (n[n_Fgr_SpecSwap]) {
+  switch (gate) {
     case 1: return ArenV[1].NaviOn != 0;
     case 2: return ArenV[1].AntiOn != 0;
     case 3: return ArenV[1].VragiOn != 0;

@@ -1,10 +1,10 @@
 // The figure record t_Fgr: every object of a stage, its slot and kind constants.
 #pragma once
 #include "foundation/box.h"
+#include "foundation/geom.h"
 #include "foundation/obb.h"
 #include "foundation/vec3.h"
-
-struct t_Svet;
+#include "render/light.h"
 
 // Slots of the integer array n (n_Fgr_*) and of the float array nf (nf_Fgr_*).
 // Slot 50 has three names for its three uses.
@@ -143,7 +143,13 @@ struct t_Fgr {
 
   // 1 when the figure takes part in this frame: live, active, no unaccepted
   // fault and, outside the level editor, its stage gate n[85] open.
-  int isOK() const;
+  int isOK() const {
+    if (n[n_Fgr_Status] <= 0 || n[n_Fgr_Active] <= 0 || n[n_Fgr_Err] > 1) return 0;
+    const int gate = n[n_Fgr_SpecSwap];
+    return gate < 1 || gate > 3 ? 1 : isOK_Gate(gate);
+  }
+  // Gate 1..3 open: in the level editor, or the stage's NaviOn, AntiOn, VragiOn.
+  static int isOK_Gate(int gate);
   int ErrorSolution() const { return n[n_Fgr_Err] == 1 ? 1 : 0; }
   int WrkAs(int kind) const { return n[n_Fgr__Wrk] == kind ? 1 : 0; }
   // Decoration of sub-type 2 or 3.
@@ -217,7 +223,14 @@ struct t_Fgr {
   int TryPereStolb(const t_Fgr* other, float radius, int noTop) const;
   int TryPereKonus(t_Fgr* other, float radius) const;
   int PointInLogRKapkan(const mV3& point);
-  int isUnderSvetik(const t_Svet* light) const;
+  // A light with negative range never; weight below 0.5 (the sun) by underSun1;
+  // else the cube of half size range round it against the box.
+  int isUnderSvetik(const t_Svet* light) const {
+    if (light == nullptr || light->range < 0) return 0;
+    if (light->w < 0.5f) return underSun1();
+    return gt3D::Kub_PereBox0(mV3(light->x, light->y, light->z),
+                              static_cast<float>(light->range), &box);
+  }
 
   // Frame update, drawing and visibility mark by kind.
   static void _MainUpdate(t_Fgr* fgr);

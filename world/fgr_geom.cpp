@@ -45,31 +45,31 @@ mV3 Mid(const mV3& a, const mV3& b) { return (a + b) * 0.5f; }
 
 }  // namespace
 
-void t_Fgr::DoAngles() {
-  float& yaw = nf[nf_Fgr_RotY];
-  if (yaw > 180)
+namespace {
+
+// Yaw beyond +-wrap moves back by 360 once; unless a wall, pitch and roll are clamped.
+void NormAngles(t_Fgr& f, float wrap, float pitchLim, float rollLim) {
+  float& yaw = f.nf[nf_Fgr_RotY];
+  if (yaw > wrap)
     yaw -= 360;
-  else if (yaw < -180)
+  else if (yaw < -wrap)
     yaw += 360;
-  if (n[n_Fgr__Wrk] != wrk_WallOBB) {
-    nf[nf_Fgr_RotX] = Clamp(nf[nf_Fgr_RotX], -70, 70);
-    nf[nf_Fgr_RotZ] = Clamp(nf[nf_Fgr_RotZ], -35, 35);
-  }
+  if (f.n[n_Fgr__Wrk] == wrk_WallOBB) return;
+  f.nf[nf_Fgr_RotX] = Clamp(f.nf[nf_Fgr_RotX], -pitchLim, pitchLim);
+  f.nf[nf_Fgr_RotZ] = Clamp(f.nf[nf_Fgr_RotZ], -rollLim, rollLim);
+}
+
+}  // namespace
+
+void t_Fgr::DoAngles() {
+  NormAngles(*this, 180, 70, 35);
   const float roll = n[n_Fgr__Wrk] == wrk_MainVert ? nf[nf_Fgr_RotZ] : -nf[nf_Fgr_RotZ];
-  obb.GL_DoAnglesYBase(nf[nf_Fgr_RotX], -yaw, roll);
+  obb.GL_DoAnglesYBase(nf[nf_Fgr_RotX], -nf[nf_Fgr_RotY], roll);
 }
 
 void t_Fgr::DoAnglesNew() {
-  float& yaw = nf[nf_Fgr_RotY];
-  if (yaw > 360)
-    yaw -= 360;
-  else if (yaw < -360)
-    yaw += 360;
-  if (n[n_Fgr__Wrk] != wrk_WallOBB) {
-    nf[nf_Fgr_RotX] = Clamp(nf[nf_Fgr_RotX], -80, 80);
-    nf[nf_Fgr_RotZ] = Clamp(nf[nf_Fgr_RotZ], -40, 40);
-  }
-  obb.GL_DoAnglesYBase(nf[nf_Fgr_RotX], -yaw, -nf[nf_Fgr_RotZ]);
+  NormAngles(*this, 360, 80, 40);
+  obb.GL_DoAnglesYBase(nf[nf_Fgr_RotX], -nf[nf_Fgr_RotY], -nf[nf_Fgr_RotZ]);
 }
 
 void t_Fgr::RotY_Right(float angle) {
@@ -321,11 +321,4 @@ int t_Fgr::PointInLogRKapkan(const mV3& point) {
     default:
       return Box0_PointIn(point.x, point.y, point.z, &box);
   }
-}
-
-int t_Fgr::isUnderSvetik(const t_Svet* light) const {
-  if (light == nullptr || light->range < 0) return 0;
-  if (light->w < 0.5f) return underSun1();
-  return gt3D::Kub_PereBox0(mV3(light->x, light->y, light->z), static_cast<float>(light->range),
-                            &box);
 }

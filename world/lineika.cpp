@@ -18,6 +18,26 @@
 #include "sim/sim.h"
 #include "world/world_standin.h"
 
+namespace {
+
+// The figure's box re-centred on its world position against b, tolerance 0.001.
+inline int WorldBoxOverlaps(const t_Fgr* f, const Box0* b) {
+  float x = f->obb.pos.x, y = f->obb.pos.y, z = f->obb.pos.z;
+  if (f->pLink[0] != nullptr) {
+    const mV3 w = f->Pos(1);
+    x = w.x;
+    y = w.y;
+    z = w.z;
+  }
+  const Box0& o = f->box;
+  if (gt3D::Absolute(x - b->x) + 0.001f > o.hx + b->hx) return 0;
+  if (gt3D::Absolute(z - b->z) + 0.001f > o.hz + b->hz) return 0;
+  if (gt3D::Absolute(y - b->y) + 0.001f > o.hy + b->hy) return 0;
+  return 1;
+}
+
+}  // namespace
+
 int GeneralSumVVodSlots = 0;
 t_Fgr* wpFgr_Big[wpFgr_Big_Last + 1];
 int wpFgr_Big_Now = 0;
@@ -170,9 +190,7 @@ int Fgr_xLineika::FirstPereWithOtrez(const t_Fgr* mover, const mV3& a, const mV3
     if (f == mover || !f->isOK()) continue;
     const int kind = f->n[n_Fgr__Wrk];
     if (Wrks_GhostBody(static_cast<unsigned short>(kind))) continue;
-    Box0 g;
-    f->FillGlobBox(&g);
-    if (!gt3D::Box0_PereBox0(&g, &seg, 0.001f)) continue;
+    if (!WorldBoxOverlaps(f, &seg)) continue;
     int hit = 0;
     switch (kind) {
       case wrk_WarFly: case wrk_WarBall: case wrk_GromBall: case wrk_Sfer:
@@ -212,9 +230,7 @@ int Fgr_xLineika::ListForBox0_wpFgr_Big(const Box0* b, int skipFrom, int skipTo)
     if (wpFgr_Big_Now > wpFgr_Big_Last) return 2;
     t_Fgr* f = &fgr[i];
     if (!f->isOK() || f->n[n_Fgr_IgnorCDTest] != 0) continue;
-    Box0 g;
-    f->FillGlobBox(&g);
-    if (!gt3D::Box0_PereBox0(&g, b, 0.001f)) continue;
+    if (!WorldBoxOverlaps(f, b)) continue;
     wpFgr_Big[wpFgr_Big_Now++] = f;
     if (wpFgr_Big_Now > wpFgr_Big_Last) return 2;
   }

@@ -6,6 +6,7 @@
 
 #include "foundation/clock.h"
 #include "menu/menu.h"
+#include "render/camera.h"
 #include "render/light.h"
 #include "world/world_test_util.h"
 
@@ -226,6 +227,34 @@ TEST(FgrVelocity, SamplesEveryHundredMillisecondsWithTheOvershootCarry) {
   EXPECT_EQ(f.speed, 0);
   EXPECT_EQ(f.vel.z, 0);
   gFrameTime = savedFrame;
+}
+
+TEST(FgrPoints, TailSideAndCameraPoints) {
+  t_Fgr f;
+  f.SetPos(1, 0, 0);
+  mV3 t = f.TailStrafePos(2, 90, 3);  // behind by 2, then 3 along +Y (angle 90)
+  EXPECT_NEAR(t.x, 1, 1e-3);
+  EXPECT_NEAR(t.y, 3, 1e-3);
+  EXPECT_NEAR(t.z, -2, 1e-3);
+  t = f.TailStrafePos(0, 0, 3);
+  EXPECT_NEAR(t.x, 4, 1e-3);
+
+  f.obb.m.row[2].set(0.6f, 0.8f, 0);
+  const mV3 flat = f._VecZ(0, 1);
+  EXPECT_FLOAT_EQ(flat.x, 1);
+  EXPECT_FLOAT_EQ(flat.y, 0);
+  EXPECT_FLOAT_EQ(f._VecZ(5, 0).y, 0.8f);
+
+  CCamera* const saved = Camera1;
+  Camera1 = nullptr;
+  EXPECT_FLOAT_EQ(f.PosOnKmra(2).x, 1);
+  CCamera cam;
+  cam.m_vPosition.set(1, 0, 10);
+  Camera1 = &cam;
+  const mV3 p = f.PosOnKmra(2);
+  EXPECT_FLOAT_EQ(p.x, 1);
+  EXPECT_FLOAT_EQ(p.z, 2);
+  Camera1 = saved;
 }
 
 TEST(FgrParents, PointsGoThroughEveryParent) {
