@@ -14,6 +14,3 @@ int t_Etap2::FirstInitALL() {
 
 t_WrkOne::t_WrkOne() : Inited(0) {}
 void t_WrkOne::Init_StartPart() { Inited = 1; }
-
-void FgrGlobManipul_Sel_Reset() { FgrGlobManipul_Sel = nullptr; }
-void GetOffNextColorMaskForEdit_tt2_Upd() {}

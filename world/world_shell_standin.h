@@ -1,6 +1,6 @@
 // STAND-INS for the world model's services that the shell calls and the
-// global objects it constructs, until the stage tree, the behaviour tables
-// and the editor helpers land.
+// global objects it constructs, until the stage tree and the behaviour
+// tables land.
 #pragma once
 #include <string>
 
@@ -26,10 +26,6 @@ struct t_WrkOne {
 };
 extern t_WrkOne WrkOne;
 
-// STAND-IN: drops the level editor's selection (see editors' FgrGlobManipul_Sel).
-void FgrGlobManipul_Sel_Reset();
-// STAND-IN: the colour-mask blink countdown of the level editor.
-void GetOffNextColorMaskForEdit_tt2_Upd();
 
 // Folder name of the menu stage's locations (ctZaglavName is the foundation's).
 extern std::string nameMenuEtapLocation;
