@@ -18,6 +18,13 @@
 
 inline unsigned FixedMs() { return 123456; }
 
+inline std::string ReadWholeFile(const std::string& path) {
+  std::ifstream f(path, std::ios::binary);
+  std::stringstream ss;
+  ss << f.rdbuf();
+  return ss.str();
+}
+
 class WorldFiles : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -52,13 +59,7 @@ class WorldFiles : public ::testing::Test {
     ASSERT_EQ(chdir(cwd_.c_str()), 0);
     std::filesystem::remove_all(dir_);
   }
-  std::string Log() const { return ReadFile(dir_ + "/log.txt"); }
-  static std::string ReadFile(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return ss.str();
-  }
+  std::string Log() const { return ReadWholeFile(dir_ + "/log.txt"); }
   // Occurrences of what in the log.
   int LogCount(const std::string& what) const {
     const std::string log = Log();
