@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "app/globals.h"
 #include "foundation/helpers.h"
 #include "game/game.h"
 #include "menu/menu.h"
@@ -37,19 +38,6 @@ int GetKubClr_RandFirstQuarta() {
 
 // ---- shared cube animation ----
 
-t_FintFloat GlobFint_SensorArr(0.3f, 0.3f, 1.0f, 0.01f, 2, 20);
-t_FintFloat Kubiki_UpDn(0, 0, 1.5f, 0.035f, 2, 20);
-t_FintFloat Kubiki_UpDnHarvi(0, 0, 1.2f, 0.027f, 2, 20);
-t_FintFloat KubikRnd_UpDn(0, 0, 1.0f, 0.01f, 2, 20);
-t_FintFloat Kubiki_Vertush(0, 0, 360, 1.2f, 0, 20);
-t_FintFloat KubHarviKrsl(0, 0, 360, 0.9f, 0, 20);
-t_FintFloat KubHarviKrsl2(0, 0, 360, 1.5f, 0, 20);
-t_FintFloat Kubiki_RndKubKrsl(0, 0, 360, 1.35f, 0, 20);
-t_FintFloat Kubiki_PumpScale(1.0f, 0.9f, 1.1f, 0.007f, 2, 20);
-t_FintFloat Mut_PumpScale(1.3f, 1.2f, 1.4f, 0.005f, 2, 20);
-t_FintFloat KubHarviPuls(0.2f, 0.2f, 0.4f, 0.01f, 2, 20);
-t_FintFloat KubikRnd_Scale(1.1f, 1.05f, 1.15f, 0.002f, 2, 20);
-t_FintFloat HarviRostClrPuls(0, 0, 0.5f, 0.02f, 2, 20);
 float GPriv_KubGenerM4[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 
 void UpdateFintsFor_KubDraw() {

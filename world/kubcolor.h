@@ -12,10 +12,8 @@ void Kub_SetColors(t_Fgr* fgr, int number);
 // 1..4; the favoured colour gets an extra chance by skill.
 int GetKubClr_RandFirstQuarta();
 
-// Shared cube animation, advanced once per frame.
-extern t_FintFloat GlobFint_SensorArr, Kubiki_UpDn, Kubiki_UpDnHarvi, KubikRnd_UpDn,
-    Kubiki_Vertush, KubHarviKrsl, KubHarviKrsl2, Kubiki_RndKubKrsl, Kubiki_PumpScale,
-    Mut_PumpScale, KubHarviPuls, KubikRnd_Scale, HarviRostClrPuls;
+// Shared cube animation: the thirteen animators are built with the shell's
+// globals (app/globals.h); UpdateFintsFor_KubDraw advances them once per frame.
 // Column-major: a turn of Kubiki_Vertush degrees about Y, scaled by Kubiki_PumpScale.
 extern float GPriv_KubGenerM4[16];
 void UpdateFintsFor_KubDraw();

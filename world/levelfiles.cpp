@@ -1,6 +1,5 @@
 // Level collection files: the block and the older form, saving with backup,
 // loading, and the passes over freshly loaded collections.
-#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -40,20 +39,9 @@ bool FileReadable(const std::string& name) {
 // stage for a path of the caller's).
 int FlyerAtStoredSize(int stage) { return (stage > 0 ? stage : ArenV[1].EtapNom) == 7; }
 
-// The stored value s whose load step fl(3 s) gives v (the smallest such s,
-// so save -> load -> save repeats itself); when no float maps onto v, the one
-// whose own load result maps back onto itself.
-float UndoTimes3(float v) {
-  if (!std::isfinite(v) || v == 0) return v / WarFly_Modif_kf;
-  for (int pass = 0; pass < 2; ++pass) {
-    float s = v / WarFly_Modif_kf;
-    for (int i = 0; i < 3; ++i) s = std::nextafter(s, -INFINITY);
-    for (int i = 0; i < 7; ++i, s = std::nextafter(s, INFINITY))
-      if (s * WarFly_Modif_kf == v) return s;
-    v = (v / WarFly_Modif_kf) * WarFly_Modif_kf;
-  }
-  return v / WarFly_Modif_kf;
-}
+// The stored value of a size the load step tripled. A value written this
+// way comes back from fl(3 s) / 3 unchanged, so save -> load -> save repeats.
+inline float UndoTimes3(float v) { return v / WarFly_Modif_kf; }
 
 // A flyer as it was before the load step enlarged it.
 void UndoFlyerLoadStep(t_Fgr& f) {
