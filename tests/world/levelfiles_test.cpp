@@ -1,6 +1,9 @@
 // Level collection files: both forms, backups, failed saves, damaged input,
 // flyer sizes, relinking and the after-load passes.
+#include <cmath>
 #include <cstring>
+#include <map>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -407,6 +410,81 @@ TEST_F(LevelFiles, ParentCyclesInAFileAreBrokenAtLoad) {
     const mV3 p = Zon.fgr[i].Pos(1);
     EXPECT_TRUE(std::isfinite(p.x));
   }
+}
+
+// A figure found by its tag n[130] in a collection.
+t_Fgr* Tagged(Fgr_xLineika& c, int tag) {
+  for (int i = 0; i <= c.capacity; ++i)
+    if (c.fgr[i].n[n_Fgr_Status] && c.fgr[i].n[n_Fgr_any07] == tag) return &c.fgr[i];
+  return nullptr;
+}
+
+TEST_F(LevelFiles, ANineCollectionStageComesBackWhole) {
+  Fgr_xLineika* const* nine = NineCollections();
+  for (int form = 0; form < 2; ++form) {
+    const int stage = 50 + form;
+    ClearNine();
+    ResetMega();
+    ArenV[1].EtapNom = stage;
+    Rand2Seed(17);
+    // Ten tagged figures in every collection, the last in its last slot.
+    for (int c = 0; c < 9; ++c) {
+      Fgr_xLineika& col = *nine[c];
+      for (int i = 0; i < 10; ++i) {
+        const int slot = i == 9 ? col.capacity : 1 + 3 * i;
+        t_Fgr& f = col.fgr[slot];
+        MakeLive(f, wrk_GabarNorm, mV3(static_cast<float>(c), static_cast<float>(i), 0));
+        f.n[n_Fgr_any07] = 100 * c + i;
+      }
+    }
+    // Cubes in colour groups, flyers with their play sizes.
+    for (int i = 0; i < 10; ++i) {
+      t_Fgr& k = *Tagged(Kub, 300 + i);
+      k.n[n_Fgr__Wrk] = wrk_Kubik;
+      k.n[n_Fgr_u1] = i < 5 ? 1 + i % 2 : 1 + i % 4;
+      k.n[n_Fgr_SpecSwap] = i < 5 ? 221 : 240;
+      t_Fgr& w = *Tagged(FgrWarFly, 700 + i);
+      w.n[n_Fgr__Wrk] = wrk_WarFly;
+      w.obb.SetHalfs(mV3(3, 6, 9));
+      w.box.SetHalfs(3, 6, 9);
+      w.nf[nf_Fgr_FreeRadius] = 12;
+      w.nf[nf_Fgr_DkrSX] = w.nf[nf_Fgr_DkrSY] = w.nf[nf_Fgr_DkrSZ] = 8;
+    }
+    // Links across collections and a parent chain.
+    t_Fgr* zone = Tagged(Zon, 5);
+    for (int c = 1; c < 9; ++c) zone->LinkNorm(c, Tagged(*nine[c], 100 * c + 9));
+    Tagged(Plato, 100)->LinkChild(Tagged(i1_m0, 501), 0, 0);
+    Tagged(i1_m0, 501)->LinkChild(Tagged(i1_m1, 602), 2, 0);
+    const auto colours = [] {
+      std::map<std::pair<int, int>, int> m;
+      for (int i = 0; i <= Kub.capacity; ++i)
+        if (Kub.fgr[i].n[n_Fgr_Status])
+          ++m[{Kub.fgr[i].n[n_Fgr_SpecSwap], Kub.fgr[i].n[n_Fgr_u1]}];
+      return m;
+    };
+    const auto before = colours();
+
+    for (int c = 0; c < 9; ++c) ASSERT_EQ(Save(*nine[c], form, stage), 1) << c;
+    ClearNine();
+    LoadStageCollections(stage, "");
+    for (int c = 0; c < 9; ++c) EXPECT_EQ(LiveSlots(*nine[c]), 10) << form << " " << c;
+    zone = Tagged(Zon, 5);
+    ASSERT_NE(zone, nullptr);
+    for (int c = 1; c < 9; ++c) EXPECT_EQ(zone->pLink[c], Tagged(*nine[c], 100 * c + 9)) << c;
+    EXPECT_EQ(Tagged(i1_m0, 501)->pLink[0], Tagged(Plato, 100));
+    EXPECT_EQ(Tagged(i1_m1, 602)->pLink[0], Tagged(i1_m0, 501));
+    EXPECT_EQ(Tagged(i1_m0, 501)->pLink[2], Tagged(i1_m1, 602));
+    EXPECT_FLOAT_EQ(Tagged(i1_m1, 602)->Pos(1).x, 6 + 5 + 1);  // pivots relative up the chain
+    EXPECT_EQ(colours(), before);
+    for (int i = 0; i < 10; ++i) {
+      const t_Fgr& w = *Tagged(FgrWarFly, 700 + i);
+      EXPECT_FLOAT_EQ(w.obb.gbr.y, 6);
+      EXPECT_FLOAT_EQ(w.box.hz, 9);
+      EXPECT_FLOAT_EQ(w.nf[nf_Fgr_FreeRadius], 12);
+      EXPECT_FLOAT_EQ(w.nf[nf_Fgr_DkrSX], 8);
+    }
+  }
+  EXPECT_EQ(LogCount("LogIndSys_Err"), 0);
 }
 
 }  // namespace
