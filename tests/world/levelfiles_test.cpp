@@ -370,6 +370,27 @@ TEST_F(LevelFiles, AFailedSaveKeepsTheOldFiles) {
   }
   EXPECT_EQ(LogCount("the previous files stay"), 2);
 
+  // Both backup names taken: the move fails and nothing is written.
+  Holm.ClearSlots();
+  MakeLive(Holm.fgr[1], wrk_KustLug, mV3(7, 0, 0));
+  ASSERT_EQ(Holm._Save_Block(42, ""), 1);
+  FixedMsValue() = 400000000;  // ten times it passes the int range
+  Rand2Seed(21);
+  const long long stamp = 4000000000LL + Rand2(1, 500);
+  Rand2Seed(21);
+  const std::string bak = "lvl/e42/holm_BAK_31_m12_2026_" + std::to_string(stamp);
+  fs::create_directories(bak);
+  fs::create_directories(bak + "_2");
+  MakeLive(Holm.fgr[2], wrk_KustLug);
+  EXPECT_EQ(Holm._Save_Block(42, ""), 0);
+  ASSERT_EQ(Holm._Load(42, ""), 1);
+  EXPECT_EQ(LiveSlots(Holm), 1);
+  EXPECT_FLOAT_EQ(Holm.fgr[0].obb.pos.x, 7);
+  fs::remove(bak + "_2");
+  Rand2Seed(21);
+  ASSERT_EQ(Holm._Save_Block(42, ""), 1);  // the second name is free again
+  EXPECT_TRUE(fs::exists(bak + "_2/zaglav.bin"));
+
   // A plain file where the stage folder must go.
   WriteBytes("lvl/e44", "keep");
   MakeLive(Holm.fgr[1], wrk_KustLug);

@@ -16,7 +16,12 @@
 #include "foundation/switches.h"
 #include "world/world.h"
 
-inline unsigned FixedMs() { return 123456; }
+// The millisecond timer the fixture installs.
+inline unsigned& FixedMsValue() {
+  static unsigned ms = 123456;
+  return ms;
+}
+inline unsigned FixedMs() { return FixedMsValue(); }
 
 inline std::string ReadWholeFile(const std::string& path) {
   std::ifstream f(path, std::ios::binary);
@@ -37,6 +42,7 @@ class WorldFiles : public ::testing::Test {
     ASSERT_EQ(chdir(dir_.c_str()), 0);
     LogSetFolder(dir_.c_str());
     LogResetCounters();
+    FixedMsValue() = 123456;
     static const ClockSource src = {nullptr, nullptr, FixedMs};
     ClockSetSource(&src);
     savedPF_ = org2n[org2::UseQueryPF];
