@@ -313,6 +313,8 @@ bool moveFolder(const std::string& from, const std::string& to) {
 
 }  // namespace
 
+int FileReadable(const std::string& name) { return fileOpens(name) ? 1 : 0; }
+
 int FolderMoveAside(const std::string& dir, const std::string& to, std::string* moved) {
   if (dir.empty() || to.empty()) return 0;
   std::string name = to;

@@ -26,15 +26,6 @@ namespace {
 const int kOldFormFirst = 12;
 const unsigned kOldFormMark = 111;
 
-bool FileReadable(const std::string& name) {
-  std::error_code ec;
-  if (fs::is_directory(name, ec)) return false;
-  std::FILE* f = std::fopen(name.c_str(), "rb");
-  if (f == nullptr) return false;
-  std::fclose(f);
-  return true;
-}
-
 // Flyers keep their stored size in stage 7 (the stage argument, or the live
 // stage for a path of the caller's).
 int FlyerAtStoredSize(int stage) { return (stage > 0 ? stage : ArenV[1].EtapNom) == 7; }

@@ -1,6 +1,4 @@
 // Stand-ins for world services that later world work builds (see world_standin.h).
-#include <GL/gl.h>
-
 #include "app/zormodes.h"
 #include "world/world.h"
 
