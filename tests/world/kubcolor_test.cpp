@@ -12,7 +12,9 @@
 #include "menu/menu.h"
 #include "foundation/clock.h"
 #include "foundation/helpers.h"
+#include "app/resources.h"
 #include "render/camera.h"
+#include "render/tbuf.h"
 #include "tests/world/world_test_util.h"
 
 namespace {
@@ -254,7 +256,19 @@ TEST(FgrNames, SelectionHandsOverAndAutoLinks) {
   EXPECT_EQ(admin.pLink[1], &b);
   FgrGlobManipul_Sel_Set(&admin2);  // an admin is not linked to the admin
   EXPECT_EQ(admin.pLink[2], nullptr);
+  const int old1 = TestCar_1TBuf, old2 = TestCar_2TBuf;
+  ASSERT_EQ(gr_TBuf_Create(0, 4), 1);
+  TestCar_1TBuf = 2;
+  TestCar_2TBuf = 3;
+  TBufUpdate(0, 2, "sel");
+  TBufUpdate(0, 3, "old");
+  ASSERT_GT(gr_TBuf[0][2].Stat[orgT_TBuf_::n_Bukv], 0);
   FgrGlobManipul_Sel_Reset();
+  EXPECT_EQ(gr_TBuf[0][2].Stat[orgT_TBuf_::n_Bukv], 0);
+  EXPECT_EQ(gr_TBuf[0][3].Stat[orgT_TBuf_::n_Bukv], 0);
+  gr_TBuf_Sbros(0);
+  TestCar_1TBuf = old1;
+  TestCar_2TBuf = old2;
   EXPECT_EQ(FgrGlobManipul_Sel, nullptr);
   EXPECT_EQ(FgrGlobManipul_OldSel, &admin2);
   org2n[org2::Ed_LastAdminAutoLink] = 0;
