@@ -4,9 +4,10 @@
 int Glob_Race1_InFirstLap = 0, RaceOne_TekLapLeft = 0;
 int Vert_AfterTPortSlomZeroWeapon = 0;
 int G_UchotGeneralWasReg = 0;
+int RaceOne_Q1Time = 0, RaceOne_Q2Time = 0, RaceOne_Q3Time = 0, Indy500_QTime = 0,
+    Indy500_QTimeMega = 0;
 
 // STAND-INS (see game_standin.h).
 int GameToMenu_FirstFrmResult = 0;
 int Glob_Race1_LastLap = 0, Glob_Race1_BestLap = 0, Glob_Race1_GenTimeLast = 0,
-    Glob_Race1_GenTimeBest = 0, RaceOne_Q1Time = 0, RaceOne_Q2Time = 0, RaceOne_Q3Time = 0,
-    Indy500_TimeBest = 0, Indy500_TimeBestBonus = 0, Indy500_QTime = 0, Indy500_QTimeMega = 0;
+    Glob_Race1_GenTimeBest = 0, Indy500_TimeBest = 0, Indy500_TimeBestBonus = 0;

@@ -1,5 +1,5 @@
 // Stand-ins for the game mode's race statistics and countdowns until the game
-// frame and its countdown pass land ("Game mode II" and "Game mode III").
+// frame and its countdown pass land.
 #pragma once
 
 // STAND-IN race statistics: the first lap is running; laps left in the race.
@@ -10,11 +10,13 @@ extern int Vert_AfterTPortSlomZeroWeapon;
 // STAND-IN for the game mode's victory accounting counter: +1 for every stage
 // tree record given a behaviour while its n[84] is above 0.
 extern int G_UchotGeneralWasReg;
+// STAND-IN race globals written by the lap-gate fix-ups of the record reader,
+// until the race statistics land.
+extern int RaceOne_Q1Time, RaceOne_Q2Time, RaceOne_Q3Time, Indy500_QTime, Indy500_QTimeMega;
 
 // STAND-INS until the game frame lands ("Game mode II"): set by the level
 // start, cleared by the menu's result frame on its first frame.
 extern int GameToMenu_FirstFrmResult;
 // STAND-IN race times kept in the level records files.
 extern int Glob_Race1_LastLap, Glob_Race1_BestLap, Glob_Race1_GenTimeLast, Glob_Race1_GenTimeBest,
-    RaceOne_Q1Time, RaceOne_Q2Time, RaceOne_Q3Time, Indy500_TimeBest, Indy500_TimeBestBonus,
-    Indy500_QTime, Indy500_QTimeMega;
+    Indy500_TimeBest, Indy500_TimeBestBonus;
