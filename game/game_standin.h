@@ -7,9 +7,6 @@ extern int Glob_Race1_InFirstLap, RaceOne_TekLapLeft;
 // STAND-IN: ms the weapons stay off after a teleport; counted down by the
 // game's countdown pass.
 extern int Vert_AfterTPortSlomZeroWeapon;
-// STAND-IN for the game mode's victory accounting counter: +1 for every stage
-// tree record given a behaviour while its n[84] is above 0.
-extern int G_UchotGeneralWasReg;
 // STAND-IN race globals written by the lap-gate fix-ups of the record reader,
 // until the race statistics land.
 extern int RaceOne_Q1Time, RaceOne_Q2Time, RaceOne_Q3Time, Indy500_QTime, Indy500_QTimeMega;
