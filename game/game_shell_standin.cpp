@@ -29,8 +29,10 @@ void Init_WpnIcons() {}
 void KubCharge_Init() {}
 void ListRecords_ReInit() {}
 
-Hero_vars::Hero_vars() : F0(0.003f), W1(0), W2(0) {
-  for (int& k : Kmd) k = 0;
+Hero_vars::Hero_vars()
+    : gravi(0.003f), reserv0(0), kph(0), rangArmor(0), rangMotor(0), nomLandOpora(0), hurtKadr(0),
+      limitKadr(0), limitKadr2(0), kmdMod1(0), kmdMod2(0), kmdFire(0), kmdGaz(0), kmdTormoz(0) {
+  for (int& k : reserv1) k = 0;
 }
 t_Count::t_Count() { ResetAll(); }
 void t_Count::ResetAll() { Scores = 0; }

@@ -35,12 +35,16 @@ void Init_WpnIcons();
 void KubCharge_Init();
 void ListRecords_ReInit();
 
-// STAND-IN hero record.
+// STAND-IN hero record, laid out as the real one up to the command words.
 struct Hero_vars {
-  float F0;
-  int W1, W2;
-  mV3 pos, vel, look, Up, Side;  // STAND-IN members pos, vel, look by the real names
-  int Kmd[5];
+  float gravi;  // gravity step a ms
+  int reserv0;
+  float kph;    // shown speed
+  mV3 pos, vel, look, forw, back;
+  int rangArmor, rangMotor;
+  int reserv1[6];
+  int nomLandOpora, hurtKadr, limitKadr, limitKadr2;
+  int kmdMod1, kmdMod2, kmdFire, kmdGaz, kmdTormoz;
   Hero_vars();
 };
 extern Hero_vars HeroV[2];
@@ -50,6 +54,8 @@ struct t_Count {
   int Scores;
   t_Count();
   void ResetAll();
+  // STAND-IN: the armour shown in the HUD (800).
+  int Get_General_Armor() const { return 800; }
 };
 extern t_Count Count1;
 

@@ -102,7 +102,8 @@ int t_MasLineZna::_Load(const char* path) {
   return 1;
 }
 
-tFgrOporPointers::tFgrOporPointers() { std::memset(mOP, 0, sizeof mOP); }
+tFgrOporPointers::tFgrOporPointers() : resetKlv(0) { std::memset(mOP, 0, sizeof mOP); }
+void tFgrOporPointers::ResetOpor() { ++resetKlv; }
 
 void tFgrOporPointers::Load_FgrOP2Flo(const char* path) {
   std::ifstream in(path, std::ios::binary);

@@ -58,5 +58,8 @@ struct tFgrOporPointers {
   float mOP[401][2];
   tFgrOporPointers();
   void Load_FgrOP2Flo(const char* path);
+  // STAND-IN: empties the support registry before a stage starts (counted).
+  void ResetOpor();
+  int resetKlv;
 };
 extern tFgrOporPointers FgrOpor1;

@@ -6,6 +6,8 @@
 #include "foundation/vec3.h"
 #include "render/light.h"
 
+class CCamera;
+
 // Slots of the integer array n (n_Fgr_*) and of the float array nf (nf_Fgr_*).
 // Slot 50 has three names for its three uses.
 const short
@@ -234,8 +236,19 @@ struct t_Fgr {
                               static_cast<float>(light->range), &box);
   }
 
-  // Frame update, drawing and visibility mark by kind.
+  // STAND-IN link (until the link operations land): this figure becomes the
+  // child's parent, the child goes into link slot 1..12 when slot is non-zero.
+  void LinkChild(t_Fgr* child, int slot, int zeroOffset);
+
+  // Frame update: hooks, then the kind's behaviour (Wrks_StdUpdProc).
   static void _MainUpdate(t_Fgr* fgr);
+  // Visibility, distance and editor tests, then the kind's drawing.
   static void Draw(t_Fgr* fgr);
+  // The editor's polygon pass: with a parent only its children, without one
+  // no child its parent draws.
+  void DrawPoly(t_Fgr* parent);
+  // Sets n[22] when the figure is out of view this frame.
   void TryFrustumProc();
+  // 1 when linked sectors hide the figure from the camera; 0 for null.
+  int RenderCancelFromSektor(const CCamera* camera);
 };

@@ -49,6 +49,16 @@ struct Fgr_xLineika {
   // figure near the camera.
   void Do_NaborSvetik();
 
+  // Level files and the after-load passes (stand-ins until the level
+  // collection files land; see world_standin.h).
+  int _Load(int stage, const std::string& path);
+  void RegToMega();
+  void SetLinks_WithMega();
+  void AfterLoadSwapProc();
+  void AfterLoadToFgrOpor();
+  void TryAddUchotSys();
+  void ShadowPolyOptima();
+
   // Queries over usable figures, slots in ascending order.
   // Slot of the first figure but mover whose shape the segment a-b hits; -1 none.
   int FirstPereWithOtrez(const t_Fgr* mover, const mV3& a, const mV3& b);

@@ -3,6 +3,7 @@
 #include "world/fgr.h"
 #include "world/arena.h"
 #include "world/lineika.h"
+#include "world/arenastart.h"
+#include "world/dispatch.h"
 #include "world/world_standin.h"
-#include "world/world_render_standin.h"
 #include "world/world_shell_standin.h"

@@ -3,10 +3,42 @@
 
 struct t_Fgr;
 
-// STAND-IN counters of the figure dispatch stand-ins (t_Fgr::_MainUpdate,
-// t_Fgr::Draw in world_standin.cpp), so the passes can be watched until the
-// per-frame update and draw dispatch replace them.
-extern int FgrStandIn_UpdateKlv, FgrStandIn_DrawKlv;
+// Trace of the stand-in procedures (behaviours, drawings, hooks of sim/ and
+// scene/), so tests can see which ones the dispatch reached and in which
+// order. Off (StandIn_TraceOn 0) it costs one test a call.
+const int StandIn_TraceLast = 31;
+extern const char* StandIn_Trace[StandIn_TraceLast + 1];
+extern int StandIn_TraceKlv, StandIn_TraceOn;
+inline void StandIn_Note(const char* name) {
+  if (StandIn_TraceOn != 0 && StandIn_TraceKlv <= StandIn_TraceLast)
+    StandIn_Trace[StandIn_TraceKlv++] = name;
+}
+void StandIn_TraceClear();
+
+// STAND-INS of the logical-index registry, the links and the level
+// collection passes, until World model II lands: nothing is registered,
+// loaded or exchanged (each call is counted in WorldStandin_PassKlv).
+extern int WorldStandin_PassKlv;
+void ResetMega();
+void FgrKubSClr_ReInit();
+void AfterLoadSwapKub_RY_Exe();
+void AfterLoadSwapKub_RG_Exe();
+void AfterLoadSwapKub_RB_Exe();
+void AfterLoadSwapKub_YG_Exe();
+void AfterLoadSwapKub_YB_Exe();
+void AfterLoadSwapKub_GB_Exe();
+void AfterLoadSwapKub_RYG_Exe();
+void AfterLoadSwapKub_RYB_Exe();
+void AfterLoadSwapKub_RGB_Exe();
+void AfterLoadSwapKub_YGB_Exe();
+void AfterLoadSwapKub_RYGB_Exe();
+// STAND-IN editor draw distance: 1 when nf[19] < 50 or the help lines are on,
+// else the camera eye in the square of half size nf[19] round the figure.
+int Edit_DstEndAlfaOK(t_Fgr* fgr);
+// STAND-IN: the figure selected before the current one in the level editor.
+extern t_Fgr* FgrGlobManipul_OldSel;
+// STAND-IN until the universal setters land: records nothing.
+void SpeFgr_TrySetFruAll();
 
 // STAND-IN: the level editor's blinking colour mask; all channels on until
 // the cube-colour and editor-blink work replaces it.
