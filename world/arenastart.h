@@ -53,6 +53,10 @@ struct ArenaStart {
   static void SetupBcgTex();
 };
 
+// The six level options as the stage description gives them (copied into
+// ArenV[1] and brought in step with the level grid).
+extern int Arena_NaviOn, Arena_NaviLock, Arena_AntiOn, Arena_AntiLock, Arena_VragiOn,
+    Arena_VragiLock;
 // Number of the last stage that started; -22 before any.
 extern int Glob_PredLoadedEtap;
 // Half size (fog end + 200, at least 700) and full size of the draw square
