@@ -1,27 +1,17 @@
-// Stand-ins for the game mode's services until the game mode lands.
+// Stand-ins for the game mode's race statistics and countdowns until the game
+// frame and its countdown pass land ("Game mode II" and "Game mode III").
 #pragma once
 
-extern int Glob_HeroSpeBombFlag;
-extern int Glob_ArujTekWait;
-void HeroSlots_Prover();
+// STAND-IN race statistics: the first lap is running; laps left in the race.
+extern int Glob_Race1_InFirstLap, RaceOne_TekLapLeft;
+// STAND-IN: ms the weapons stay off after a teleport; counted down by the
+// game's countdown pass.
+extern int Vert_AfterTPortSlomZeroWeapon;
 
-// STAND-INS of the game mode's stage-start state that the level start resets,
-// until Game mode I (hero slots, weapons, counters, status queue: the first
-// block) and Game mode II (game frame and results: the second block) land.
-// Game mode I:
-void ZigZag_Reset();
-void ResetStatusBarSystem();
-void Hero_SbrosArujOnStartLevel();
-void HeroSlots_ClearAll();
-extern int HeroSlots_NowMaxKlv, LastArena_KlvMedalSlotUp, MayTakeMedalExtraSlotToNextEtap;
-extern int Glob_CaptainRang, Glob_Captain_ReservSkilPoints;
-extern int Vznos_Nakop, Vznos_NeedNakop, Vznos_SumPred, Vznos_LastColor, Vznos_Target,
-    Vznos_HalfPrib;
-extern int Need_BurningGrom, GlobPriv_NeedNewGromBall;
-// Test seam: stand-in level-start resets run (each adds 1).
+// STAND-INS of the game frame's stage-start state that the level start
+// resets, until Game mode II (game frame and results) lands. The resets are
+// counted in GameStandin_ResetKlv.
 extern int GameStandin_ResetKlv;
-
-// Game mode II:
 // 1 when the world is not updated: outside game mode.
 int StopUpdateWorld();
 void spe_2008g_resetOnStartEtap();
@@ -30,6 +20,9 @@ void Reset_org2n_SpeFlags();
 void SetZeroStatistics_AllRaceTypes();
 void RootPSS_ReInit1();
 void OtmotkaSbor1_Sbros();
+// Prize slots carried to the next stage: the slot-up of the last stage and its flag.
+extern int LastArena_KlvMedalSlotUp, MayTakeMedalExtraSlotToNextEtap;
+extern int GlobPriv_NeedNewGromBall;
 extern int Glob_FinTablePlace, Game_PausePriemKmd, Game_TimeStartMesto, GameToMenu_FirstFrmResult;
 extern int Msg_3Minute, Msg_1Minute;
 extern int Glob_MotorTemperaMnoj, Glob_MotorTempera, Glob_Race1ClearLapBonus,

@@ -84,3 +84,11 @@ int FgrUpd_Sbor::OnActivate(t_Fgr*) {
 }
 void _Root_MovingFgr(t_Fgr*) { StandIn_Note("_Root_MovingFgr"); }
 void _Root_MovingFgrSnar(t_Fgr*) { StandIn_Note("_Root_MovingFgrSnar"); }
+
+int SimStandIn_SmokeKlv = 0;
+
+// Stand-in: no smoke figure yet.
+t_Fgr* Game_AddFreeSmoke1(mV3, float, int, float, float, float, float, float, float) {
+  ++SimStandIn_SmokeKlv;
+  return nullptr;
+}
