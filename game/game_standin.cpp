@@ -26,3 +26,4 @@ int Glob_OneMoreRangStarFlash = 0, Glob_OneMoreRangStarFlashExtra = 0, Glob_NewV
 int GLob_InputNamePredPauza = 0, Glob_MayUseAchTable = 0, GameResultFon_Part = 0,
     Wait_AfterAchTableTry = 0;
 float Glob_Vint2TransY = 1.2f, Glob_Vint2Sc = 0.5f;
+int G_UchotGeneralWasReg = 0;

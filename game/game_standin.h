@@ -33,3 +33,6 @@ extern int GLob_InputNamePredPauza, Glob_MayUseAchTable, GameResultFon_Part,
     Wait_AfterAchTableTry;
 // Propeller placement of the craft drawing (1.2 and 0.5 at start).
 extern float Glob_Vint2TransY, Glob_Vint2Sc;
+// STAND-IN for the game mode's victory accounting counter: +1 for every stage
+// tree record given a behaviour while its n[84] is above 0.
+extern int G_UchotGeneralWasReg;

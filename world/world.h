@@ -5,5 +5,7 @@
 #include "world/lineika.h"
 #include "world/arenastart.h"
 #include "world/dispatch.h"
+#include "world/wrk.h"
+#include "world/etap.h"
 #include "world/world_standin.h"
 #include "world/world_shell_standin.h"
