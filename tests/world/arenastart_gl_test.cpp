@@ -58,7 +58,13 @@ TEST_F(StageStart, AFixtureStageStartsWithItsCraftCamerasAndSun) {
   imgfx::Bytes px(4 * 4 * 3, 99);
   imgfx::WriteFile("menu/sta-prize/loc/3.tga", imgfx::TgaRaw(4, 4, 24, px, true));
   Glob_PredLoadedEtap = 9;
+  // Sound and model lists are asked for but missing: noted, and the stage still starts.
+  org2n[org2::NeedLoadEtapZvu] = org2n[org2::NeedLoadEtapMesh] = 1;
+  org2n[org2::NeedLoadEtapZvuOK] = org2n[org2::NeedLoadEtapMeshOK] = 1;
   ASSERT_EQ(ArenaStart::_LoadEtapNom(1), 1) << tmp_.Log();
+  EXPECT_EQ(org2n[org2::NeedLoadEtapZvuOK], 0);
+  EXPECT_EQ(org2n[org2::NeedLoadEtapMeshOK], 0);
+  org2n[org2::NeedLoadEtapZvu] = org2n[org2::NeedLoadEtapMesh] = 0;
   const Arena_vars& a = ArenV[1];
   EXPECT_EQ(a.Loaded, 1);
   EXPECT_EQ(a.EtapNom, 1);
