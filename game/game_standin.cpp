@@ -26,4 +26,5 @@ int Glob_OneMoreRangStarFlash = 0, Glob_OneMoreRangStarFlashExtra = 0, Glob_NewV
 int GLob_InputNamePredPauza = 0, Glob_MayUseAchTable = 0, GameResultFon_Part = 0,
     Wait_AfterAchTableTry = 0;
 float Glob_Vint2TransY = 1.2f, Glob_Vint2Sc = 0.5f;
-int G_UchotGeneralWasReg = 0;
+int RaceOne_Q1Time = 0, RaceOne_Q2Time = 0, RaceOne_Q3Time = 0, Indy500_QTime = 0,
+    Indy500_QTimeMega = 0;

@@ -1,5 +1,5 @@
 // Stand-ins for the game mode's race statistics and countdowns until the game
-// frame and its countdown pass land ("Game mode II" and "Game mode III").
+// frame and its countdown pass land.
 #pragma once
 
 // STAND-IN race statistics: the first lap is running; laps left in the race.
@@ -33,6 +33,6 @@ extern int GLob_InputNamePredPauza, Glob_MayUseAchTable, GameResultFon_Part,
     Wait_AfterAchTableTry;
 // Propeller placement of the craft drawing (1.2 and 0.5 at start).
 extern float Glob_Vint2TransY, Glob_Vint2Sc;
-// STAND-IN for the game mode's victory accounting counter: +1 for every stage
-// tree record given a behaviour while its n[84] is above 0.
-extern int G_UchotGeneralWasReg;
+// STAND-IN race globals written by the lap-gate fix-ups of the record reader,
+// until the race statistics land.
+extern int RaceOne_Q1Time, RaceOne_Q2Time, RaceOne_Q3Time, Indy500_QTime, Indy500_QTimeMega;

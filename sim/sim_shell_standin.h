@@ -2,6 +2,8 @@
 // loads (vehicles, value lines, support points), until the simulation lands.
 #pragma once
 
+struct t_Fgr;
+
 // STAND-IN vehicle description: 46 integer and 53 float parameters.
 struct t_Car {
   static const int IntKlv = 46;
@@ -61,5 +63,12 @@ struct tFgrOporPointers {
   // STAND-IN: empties the support registry before a stage starts (counted).
   void ResetOpor();
   int resetKlv;
+  // STAND-IN until the support registry lands: remember the last provider
+  // (Add) and the last user (Use) with their support slot; 1 for a figure.
+  int Add(int slot, t_Fgr* fgr);
+  int Use(int slot, t_Fgr* fgr);
+  t_Fgr* StandIn_LastAdd;
+  t_Fgr* StandIn_LastUse;
+  int StandIn_LastAddSlot, StandIn_LastUseSlot;
 };
 extern tFgrOporPointers FgrOpor1;

@@ -7,7 +7,6 @@
 #include <cmath>
 
 #include "app/zormodes.h"
-#include "editors/editors.h"
 #include "foundation/log.h"
 #include "foundation/switches.h"
 #include "game/game.h"

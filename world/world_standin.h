@@ -15,34 +15,16 @@ inline void StandIn_Note(const char* name) {
 }
 void StandIn_TraceClear();
 
-// STAND-INS of the logical-index registry, the links and the level
-// collection passes, until World model II lands: nothing is registered,
-// loaded or exchanged (each call is counted in WorldStandin_PassKlv).
-extern int WorldStandin_PassKlv;
-void ResetMega();
-void FgrKubSClr_ReInit();
-void AfterLoadSwapKub_RY_Exe();
-void AfterLoadSwapKub_RG_Exe();
-void AfterLoadSwapKub_RB_Exe();
-void AfterLoadSwapKub_YG_Exe();
-void AfterLoadSwapKub_YB_Exe();
-void AfterLoadSwapKub_GB_Exe();
-void AfterLoadSwapKub_RYG_Exe();
-void AfterLoadSwapKub_RYB_Exe();
-void AfterLoadSwapKub_RGB_Exe();
-void AfterLoadSwapKub_YGB_Exe();
-void AfterLoadSwapKub_RYGB_Exe();
-// STAND-IN editor draw distance: 1 when nf[19] < 50 or the help lines are on,
-// else the camera eye in the square of half size nf[19] round the figure.
-int Edit_DstEndAlfaOK(t_Fgr* fgr);
-// STAND-IN: the figure selected before the current one in the level editor.
-extern t_Fgr* FgrGlobManipul_OldSel;
 // STAND-IN until the universal setters land: records nothing.
 void SpeFgr_TrySetFruAll();
 
-// STAND-IN: the level editor's blinking colour mask; all channels on until
-// the cube-colour and editor-blink work replaces it.
-void GetOffNextColorMaskForEdit();
+// STAND-IN visibility anchor until the universal setters land: only counts.
+void SetOnlyFrustumInfo(t_Fgr* fgr);
+extern int FgrStandIn_FrustumInfoKlv;
+// STAND-IN ground placement until the universal setters land: counts and
+// answers 1 for a figure.
+int InitFromCode_SetToOpora(t_Fgr* fgr, int withFrustum);
+extern int FgrStandIn_SetToOporaKlv;
 
 // STAND-IN: refits the box half sizes round the oriented box (kinds 300, 904,
 // 1510, 1512, 1608 only, unless force) until the universal setters land.
