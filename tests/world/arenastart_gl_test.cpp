@@ -208,6 +208,35 @@ TEST_F(StageStart, ASecondStartResetsTheGameStateAndRenewsTheCameras) {
   EXPECT_EQ(Glob_PredLoadedEtap, 2);
 }
 
+TEST_F(StageStart, TheStagesCollectionsLoadAndTheirLinksAreRebuilt) {
+  Stage(1);
+  ResetMega();
+  Kub.ClearSlots();
+  Zon.ClearSlots();
+  t_Fgr& cube = Kub.fgr[1];
+  t_Fgr& zone = Zon.fgr[1];
+  MakeLive(cube, wrk_Kubik, mV3(5, 0, 5));
+  cube.n[n_Fgr_Uchot] = 1;
+  MakeLive(zone, wrk_LZon, mV3(-5, 0, -5));
+  zone.LinkNorm(1, &cube);
+  ASSERT_NE(cube.logIndex, 0);
+  ASSERT_EQ(Kub._Save_Block(1, ""), 1);
+  ASSERT_EQ(Zon._Save_Block(1, ""), 1);
+  Kub.ClearSlots();
+  Zon.ClearSlots();
+  Snar.fgr[2].n[n_Fgr_Status] = 1;  // projectiles do not outlive a start
+
+  ASSERT_EQ(ArenaStart::_LoadEtapNom(1), 1) << tmp_.Log();
+  // Saved figures come back from slot 0 on.
+  EXPECT_EQ(Kub.fgr[0].n[n_Fgr__Wrk], wrk_Kubik);
+  EXPECT_EQ(Zon.fgr[0].n[n_Fgr__Wrk], wrk_LZon);
+  EXPECT_EQ(Zon.fgr[0].pLink[1], &Kub.fgr[0]);
+  EXPECT_EQ(G_UchotGeneralWasReg, 1);
+  EXPECT_EQ(Snar.fgr[2].n[n_Fgr_Status], 0);
+  Kub.ClearSlots();
+  Zon.ClearSlots();
+}
+
 // Faces the current BcgList draws, counted in feedback mode (a quad comes
 // back as two triangles).
 int BcgFaces() {
