@@ -124,10 +124,6 @@ void masPFgrAlfaTree_Add(t_Fgr*) {
   StandIn_Note("masPFgrAlfaTree_Add");
   if (masPFgrAlfaTree_NowKlv < 200) ++masPFgrAlfaTree_NowKlv;
 }
-void masPointersFgrTeneKrugi_Add(t_Fgr*) {
-  StandIn_Note("masPointersFgrTeneKrugi_Add");
-  ++masPointersFgrTeneKrugi_NowKlv;
-}
 
 int VisKlv_Wall = 0, VisKlv_Stolb = 0, VisKlv_Gabar = 0, VisKlv_Sfer = 0, VisKlv_Dekor = 0,
     VisKlv_Smoke = 0, VisKlv_Pushka = 0, VisKlv_i1_other = 0, VisKlv_i1m1 = 0, VisKlv_zps1 = 0,

@@ -107,10 +107,8 @@ void SveKvad_box_InitAfterArenaStart();
 void masPFgrAlfaTree_ZeroInit();
 void masSnarBoomLand_Sbros();
 void masJetSled_Sbros();
-// STAND-IN queues of the draw dispatch: trees for the sorted pass (200) and
-// the shadow circles of the ground light layer (only counted).
+// STAND-IN queue of the sorted pass of trees (200; only counted).
 void masPFgrAlfaTree_Add(t_Fgr* fgr);
-void masPointersFgrTeneKrugi_Add(t_Fgr* fgr);
 
 // STAND-IN editor visibility counters, one per show switch 2501..2530.
 extern int VisKlv_Wall, VisKlv_Stolb, VisKlv_Gabar, VisKlv_Sfer, VisKlv_Dekor, VisKlv_Smoke,
