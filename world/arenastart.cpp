@@ -4,8 +4,11 @@
 
 #include <GL/gl.h>
 
+#include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <fstream>
+#include <initializer_list>
 #include <limits>
 #include <locale>
 
