@@ -1,8 +1,9 @@
 // STAND-INS for the end of a game and the key rebinding (see menu_standin.h).
 #include "app/textinput.h"
+#include "game/game.h"
 #include "menu/menu.h"
 
-int GameResultFon_Part = 1, Wait_AfterAchTableTry = 0, Glob_MayUseAchTable = 0, zor1_LookRes = 0;
+int zor1_LookRes = 0;
 
 // STAND-IN: the outcome never enters the records; the picture stays 1580 ms.
 void _Menu_Sbor::ProcessAchInfo() {

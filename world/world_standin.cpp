@@ -1,25 +1,15 @@
 // Stand-ins for world services that later world work builds (see world_standin.h).
 #include "app/zormodes.h"
-#include <cstdio>
-#include <string>
-
-#include "foundation/files.h"
 #include "world/world.h"
 
-int FgrStandIn_UpdateKlv = 0, FgrStandIn_DrawKlv = 0;
-
-// STAND-IN until the per-frame update dispatch lands: only counts the call.
-void t_Fgr::_MainUpdate(t_Fgr* fgr) {
-  if (fgr != nullptr) ++FgrStandIn_UpdateKlv;
+const char* StandIn_Trace[StandIn_TraceLast + 1];
+int StandIn_TraceKlv = 0, StandIn_TraceOn = 0;
+void StandIn_TraceClear() {
+  StandIn_TraceKlv = 0;
+  for (const char*& t : StandIn_Trace) t = nullptr;
 }
 
-// STAND-IN until the per-kind draw dispatch lands: only counts the call.
-void t_Fgr::Draw(t_Fgr* fgr) {
-  if (fgr != nullptr) ++FgrStandIn_DrawKlv;
-}
-
-// STAND-IN until the visibility mark lands: every figure stays visible.
-void t_Fgr::TryFrustumProc() {}
+void SpeFgr_TrySetFruAll() {}
 
 int FgrStandIn_FrustumInfoKlv = 0, FgrStandIn_SetToOporaKlv = 0;
 
@@ -66,31 +56,4 @@ int Snar_AnZakaz(int kind, int extra) {
   SnarStandIn_LastExtra = extra;
   Snar_IFC_pOrigin = nullptr;
   return SnarStandIn_Answer;
-}
-
-// STAND-INS for the level start (see world_standin.h).
-int Arena_NaviOn = 0, Arena_NaviLock = 0, Arena_AntiOn = 0, Arena_AntiLock = 0, Arena_VragiOn = 0,
-    Arena_VragiLock = 0;
-
-int ArenaStart::_LoadEtapNom(int n) {
-  const std::string general = "lvl/e" + std::to_string(n) + "/general.txt";
-  std::FILE* f = std::fopen(general.c_str(), "rb");
-  if (f == nullptr) return 0;
-  std::fclose(f);
-  ArenV[1].EtapNom = n;
-  Arena_NaviOn = Arena_NaviLock = Arena_AntiOn = Arena_AntiLock = Arena_VragiOn = Arena_VragiLock = 0;
-  if (!ProverSetGalochki()) return 0;
-  ArenV[1].Loaded = 1;
-  return 1;
-}
-
-int ArenaStart::WriteGalochki(const std::string& path) {
-  std::FILE* f = BinFileWrite(path, "", 3, 1);
-  if (f == nullptr) return 0;
-  const int v[6] = {Arena_NaviOn, Arena_NaviLock, Arena_AntiOn, Arena_AntiLock, Arena_VragiOn,
-                    Arena_VragiLock};
-  int ok = std::fseek(f, 8, SEEK_SET) == 0;
-  for (int x : v) ok = ok && IntWrite(x, f) == 4;
-  ok = (std::fclose(f) == 0) && ok;
-  return ok ? 1 : 0;
 }

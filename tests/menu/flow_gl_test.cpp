@@ -26,6 +26,7 @@
 #include "render/glext2.h"
 #include "render/screen.h"
 #include "support/gl_fixture.h"
+#include "world/stage_fixture.h"
 #include "world/world.h"
 
 namespace fs = std::filesystem;
@@ -65,10 +66,7 @@ class MenuFlow : public GlFixture {
     ASSERT_EQ(chdir(dir_.c_str()), 0);
     LogSetFolder(dir_.c_str());
     // Until the default stages ship, a stage folder of the fixture's own.
-    if (!fs::exists("lvl/e1")) {
-      fs::create_directories("lvl/e1");
-      std::ofstream("lvl/e1/general.txt") << "fixture stage\n";
-    }
+    if (!fs::exists("lvl/e1")) stagefx::WriteStage(1, stagefx::GeneralLines());
     Root_IPPI = t_Root_IPPI();
     Main_Done = 0;
     _Menu_Sbor::ResetMachine();
