@@ -29,10 +29,16 @@ void Init_WpnIcons() {}
 void KubCharge_Init() {}
 void ListRecords_ReInit() {}
 
-Hero_vars::Hero_vars() : F0(0.003f), W1(0), W2(0) {
+Hero_vars::Hero_vars()
+    : F0(0.003f), W1(0), W2(0), gravi(0.003f), kph(0), floorHit(0), rangMotor(0),
+      nomLandOpora(0), limitKadr(0), kmdMod1(0), kmdGaz(0), kmdTormoz(0) {
   for (int& k : Kmd) k = 0;
 }
 t_Count::t_Count() { ResetAll(); }
-void t_Count::ResetAll() { Scores = 0; }
+void t_Count::ResetAll() { Scores = DamageSum = RecScores = 0; }
+void t_Count::DamagePlayer(int, int amount, int) { DamageSum += amount; }
+void t_Count::Add_RecScores(int delta, int, int) {
+  if (delta <= 5000) RecScores += delta;
+}
 t_HeroAruj::t_HeroAruj() : W0(0) {}
 t_HeroSlots::t_HeroSlots() : Prize(0) {}

@@ -41,6 +41,14 @@ struct Hero_vars {
   int W1, W2;
   mV3 pos, vel, look, Up, Side;  // STAND-IN members pos, vel, look by the real names
   int Kmd[5];
+  // STAND-IN members by the real record's names, until the hero record lands.
+  float gravi;       // fall per ms, 0.003
+  float kph;         // shown speed
+  int floorHit;      // set below the stage floor
+  int rangMotor;     // engine rank 0..3
+  int nomLandOpora;  // terrain piece under the hero, -1 none
+  int limitKadr;     // engine limited this frame
+  int kmdMod1, kmdGaz, kmdTormoz;  // command words of the frame
   Hero_vars();
 };
 extern Hero_vars HeroV[2];
@@ -48,8 +56,14 @@ extern Hero_vars HeroV[2];
 // STAND-IN counters.
 struct t_Count {
   int Scores;
+  // STAND-IN seams: armour damage taken and record points added.
+  int DamageSum, RecScores;
   t_Count();
   void ResetAll();
+  // STAND-IN: adds the amount to DamageSum.
+  void DamagePlayer(int kind, int amount, int extra);
+  // STAND-IN: adds delta to RecScores (gains above 5000 ignored).
+  void Add_RecScores(int delta, int kind, int flag);
 };
 extern t_Count Count1;
 

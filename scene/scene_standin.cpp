@@ -3,3 +3,7 @@
 
 int masPointersFgrTeneKrugi_NowKlv = 0;
 void RenderSys2::Sbros_NowIn() {}
+
+void masJetSled_AddElem(float, float, float, float) {}
+void masSnarBoomLand_AddElem(mV3) {}
+void MuS_Proc::_Create_KubSignal(int, t_Fgr*, int) {}

@@ -9,3 +9,17 @@ struct RenderSys2 {
     static int bindUseVBO;  // 1 when the open binding uses buffer objects
 };
 extern int masPointersFgrTeneKrugi_NowKlv;
+
+#include "foundation/vec3.h"
+struct t_Fgr;
+
+// STAND-INS for the particle pools and the ground marks until the particle
+// pools and effects land: all do nothing.
+// Jet-trail point under the player's craft.
+void masJetSled_AddElem(float x, float z, float red, float blue);
+// Scorch mark on the ground at pos.
+void masSnarBoomLand_AddElem(mV3 pos);
+struct MuS_Proc {
+  // Ring of `count` sparks around the figure in particle pool `pool`.
+  static void _Create_KubSignal(int pool, t_Fgr* fgr, int count);
+};

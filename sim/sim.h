@@ -12,11 +12,9 @@ struct oneLogRea {
   static void x(int code, Fgr3* figure);
 };
 
-struct t_Fgr;
-class mV3;
-// STAND-INS for the segment tests against a figure's cone and pyramid, until
-// the segment and shape intersection lands: both answer 0 (no hit).
-int Pere_FgrKonPlus(t_Fgr* fgr, mV3& a, mV3& b, int mode, float scale);
-int Pere_FgrPiramid(t_Fgr* fgr, float scale, mV3& a, mV3& b);
-
+#include "sim/car.h"
+#include "sim/motion.h"
+#include "sim/opora.h"
+#include "sim/probe.h"
+#include "sim/sim_standin.h"
 #include "sim/sim_shell_standin.h"

@@ -30,6 +30,19 @@ void oneLogRea::x(int code, Fgr3* figure) {
   x(code);
 }
 
-// Stand-ins: no cone or pyramid is ever hit.
-int Pere_FgrKonPlus(t_Fgr*, mV3&, mV3&, int, float) { return 0; }
-int Pere_FgrPiramid(t_Fgr*, float, mV3&, mV3&) { return 0; }
+#include "sim/sim_standin.h"
+#include "world/fgr.h"
+
+namespace {
+void FreeShot(t_Fgr* f) {
+  if (f == nullptr) return;
+  f->n[n_Fgr_Status] = 0;
+  f->n[n_Fgr_Active] = 0;
+}
+}  // namespace
+
+// Stand-ins until the collision response and the crash reactions land.
+int FinCollisFaza::MainRoot(t_Fgr*, t_Fgr*) { return 0; }
+void _Root_FinC_SnarOff(t_Fgr* shot, int) { FreeShot(shot); }
+void Game_DestroyAnySnar_OnBadStart(t_Fgr* shot, int) { FreeShot(shot); }
+void Game_AddSmoke1_(t_Fgr*, int, float, int) {}

@@ -234,6 +234,13 @@ struct t_Fgr {
                               static_cast<float>(light->range), &box);
   }
 
+  // Ground support by kind (defined in sim/): n[19] the result.
+  void FindOpora();
+  // Body of kinds 100 and 500 on its wheels.
+  void FindOpora_MCar();
+  // Rest at nf[29] (wheels, kind 9) or 0.5 above the support.
+  void FindOpora_Default();
+
   // Frame update, drawing and visibility mark by kind.
   static void _MainUpdate(t_Fgr* fgr);
   static void Draw(t_Fgr* fgr);
