@@ -170,12 +170,14 @@ void t_Fgr::FindOpora_Default() {
     if (n[n_Fgr_OnSurface]) obb.pos.y = y + h;
     return;
   }
+  // The pivot is parent-relative: it moves by the world correction, so the
+  // world height becomes y + h as without a parent.
   const mV3 w = Pos(1);
   n[n_Fgr_OnSurface] = Probe(y, w, h);
   float gy = w.y;
   if (n[n_Fgr_OnSurface]) {
-    obb.pos.y = (y - w.y) + h;
-    gy = obb.pos.y;
+    obb.pos.y += (y - w.y) + h;
+    gy = y + h;
   }
   nf[nf_Fgr_GlobP1X] = w.x;
   nf[nf_Fgr_GlobP1Y] = gy;

@@ -42,7 +42,11 @@ void FreeShot(t_Fgr* f) {
 }  // namespace
 
 // Stand-ins until the collision response and the crash reactions land.
-int FinCollisFaza::MainRoot(t_Fgr*, t_Fgr*) { return 0; }
+void (*FinCollisFaza_StandinHook)(t_Fgr*, t_Fgr*) = nullptr;
+int FinCollisFaza::MainRoot(t_Fgr* mover, t_Fgr* other) {
+  if (FinCollisFaza_StandinHook != nullptr) FinCollisFaza_StandinHook(mover, other);
+  return 0;
+}
 void _Root_FinC_SnarOff(t_Fgr* shot, int) { FreeShot(shot); }
 void Game_DestroyAnySnar_OnBadStart(t_Fgr* shot, int) { FreeShot(shot); }
 void Game_AddSmoke1_(t_Fgr*, int, float, int) {}

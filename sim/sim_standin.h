@@ -9,6 +9,8 @@ struct FinCollisFaza {
   // Reaction of mover touching other; the stand-in answers 0 (none).
   static int MainRoot(t_Fgr* mover, t_Fgr* other);
 };
+// Test seam of the stand-in: called by MainRoot with both figures when set.
+extern void (*FinCollisFaza_StandinHook)(t_Fgr* mover, t_Fgr* other);
 // STAND-IN shot end: mode 0 silent, 1 with effects, 2 with a smoke column;
 // frees the shot (n[0] and n[2] zero).
 void _Root_FinC_SnarOff(t_Fgr* shot, int mode);

@@ -6,6 +6,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "app/modes.h"
@@ -78,6 +79,8 @@ class SimWorld : public ::testing::Test {
   int frameMs = 20;
   // Steering keys and modifier handed to PovorotGetZna once a frame.
   int keyLeft = 0, keyRight = 0, keySoftLeft = 0, keySoftRight = 0, keyMod = 0;
+  // Called at the end of every frame when set.
+  std::function<void()> afterFrame;
 
   t_Fgr& Hero() { return Fgr_MVert.fgr[0]; }
   t_Car& Car() { return Rulo[Rulo_Player]; }
@@ -112,6 +115,7 @@ class SimWorld : public ::testing::Test {
     ski1_now = ski2_now = ski4_now = 0;
     HeroV[1] = Hero_vars();
     Count1.ResetAll();
+    FinCollisFaza_StandinHook = nullptr;
     LoadVehicle(std::string(ZOR_TEST_DATA) + "/base/rulo-v3e.txt");
     t_Fgr& h = Live(Fgr_MVert, 0, wrk_MainVert, mV3(0, 5, 0), 1.5f, 0.5f, 2);
     h.nf[nf_Fgr_FreeRadius] = 2;
@@ -123,6 +127,7 @@ class SimWorld : public ::testing::Test {
     ArenV[1].SbrosZna();
     org2n[org2::AktivIPPI] = oldMode_;
     Game_TimeStartMesto = 0;
+    FinCollisFaza_StandinHook = nullptr;
     ClockSetSource(nullptr);
     gFrameTime = GFrameTime = 0;
     LogSetFolder("");
@@ -151,6 +156,7 @@ class SimWorld : public ::testing::Test {
   void PlaceHero(const mV3& p, float yaw = 0) {
     t_Fgr& h = Hero();
     h.SetPos(p);
+    h.obb.Set(p, h.obb.gbr, mV3(1, 1, 1));  // identity first: small angles keep the rotation
     h.nf[nf_Fgr_RotX] = h.nf[nf_Fgr_RotZ] = 0;
     h.nf[nf_Fgr_RotY] = yaw;
     h.DoAngles();
@@ -179,6 +185,7 @@ class SimWorld : public ::testing::Test {
     for (int* t : {&spe_GravityDopEff, &straf_toch_monolit, &Glob_TimeCurseTormoz,
                    &Glob_TimeCurseStone, &SkiTaking_BlockWayMil})
       zn::ToZero(*t, gFrameTime);
+    if (afterFrame) afterFrame();
   }
   void Frames(int k) {
     for (int i = 0; i < k; ++i) Frame();
