@@ -1,21 +1,16 @@
-// Stand-in: the hero's weapons and prize slots are not built yet.
-#include "game/game.h"
-
-int Glob_HeroSpeBombFlag = 0;
-int Glob_ArujTekWait = 0;
-void HeroSlots_Prover() {}
+// Stand-ins for the race statistics and countdowns (see game_standin.h).
+#include "game/game_standin.h"
 
 #include "app/zormodes.h"
 #include "foundation/switches.h"
+
+int Glob_Race1_InFirstLap = 0, RaceOne_TekLapLeft = 0;
+int Vert_AfterTPortSlomZeroWeapon = 0;
+int G_UchotGeneralWasReg = 0;
+int Glob_Race1ClearLapBonusFaza = 0;
 
 int StopUpdateWorld() {
   return !AktivIPPI_ResidentOfGame() && org2n[org2::UpdateInEditor] <= 0 ? 1 : 0;
 }
 int Game_TimeStartMesto = 0;
 int Glob_BlokAutoGaz = 0;
-int Glob_Race1ClearLapBonusFaza = 0;
-int GameStandin_LastStatMsg = 0, GameStandin_LastStatMs = 0;
-void GameStatBar_OneWaySendSys(int message, int ms) {
-  GameStandin_LastStatMsg = message;
-  GameStandin_LastStatMs = ms;
-}

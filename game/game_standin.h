@@ -1,12 +1,19 @@
-// Stand-ins for the game mode's services until the game mode lands.
+// Stand-ins for the game mode's race statistics and countdowns until the game
+// frame and its countdown pass land ("Game mode II" and "Game mode III").
 #pragma once
 
-extern int Glob_HeroSpeBombFlag;
-extern int Glob_ArujTekWait;
-void HeroSlots_Prover();
+// STAND-IN race statistics: the first lap is running; laps left in the race.
+extern int Glob_Race1_InFirstLap, RaceOne_TekLapLeft;
+// STAND-IN: ms the weapons stay off after a teleport; counted down by the
+// game's countdown pass.
+extern int Vert_AfterTPortSlomZeroWeapon;
+// STAND-IN for the game mode's victory accounting counter: +1 for every stage
+// tree record given a behaviour while its n[84] is above 0.
+extern int G_UchotGeneralWasReg;
+// STAND-IN race lap state; 2 marks the current lap as not clean.
+extern int Glob_Race1ClearLapBonusFaza;
 
-// STAND-INS for the game mode's services that the simulation calls, until
-// the game mode lands.
+// STAND-INS for the game frame's services that the simulation calls.
 // 1 when the world is not to be updated: the resident mode is not the game
 // and the forced update (org2::UpdateInEditor) is off.
 int StopUpdateWorld();
@@ -14,8 +21,3 @@ int StopUpdateWorld();
 extern int Game_TimeStartMesto;
 // Non-zero blocks automatic gas.
 extern int Glob_BlokAutoGaz;
-// Race lap state; 2 marks the current lap as not clean.
-extern int Glob_Race1ClearLapBonusFaza;
-// STAND-IN: notes the last message posted (seams below).
-void GameStatBar_OneWaySendSys(int message, int ms);
-extern int GameStandin_LastStatMsg, GameStandin_LastStatMs;

@@ -12,6 +12,14 @@ struct oneLogRea {
   static void x(int code, Fgr3* figure);
 };
 
+struct t_Fgr;
+#include "foundation/vec3.h"
+// STAND-IN smoke spawner until the smoke figures land: makes no figure
+// (null) and counts the calls.
+t_Fgr* Game_AddFreeSmoke1(mV3 position, float dy, int lifeMs, float r, float g, float b,
+                          float f36, float f37, float f38);
+extern int SimStandIn_SmokeKlv;
+
 #include "sim/car.h"
 #include "sim/motion.h"
 #include "sim/opora.h"

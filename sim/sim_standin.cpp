@@ -50,3 +50,11 @@ int FinCollisFaza::MainRoot(t_Fgr* mover, t_Fgr* other) {
 void _Root_FinC_SnarOff(t_Fgr* shot, int) { FreeShot(shot); }
 void Game_DestroyAnySnar_OnBadStart(t_Fgr* shot, int) { FreeShot(shot); }
 void Game_AddSmoke1_(t_Fgr*, int, float, int) {}
+
+int SimStandIn_SmokeKlv = 0;
+
+// Stand-in: no smoke figure yet.
+t_Fgr* Game_AddFreeSmoke1(mV3, float, int, float, float, float, float, float, float) {
+  ++SimStandIn_SmokeKlv;
+  return nullptr;
+}

@@ -3,6 +3,8 @@
 #include "world/fgr.h"
 #include "world/arena.h"
 #include "world/lineika.h"
+#include "world/wrk.h"
+#include "world/etap.h"
 #include "world/world_standin.h"
 #include "world/world_render_standin.h"
 #include "world/world_shell_standin.h"

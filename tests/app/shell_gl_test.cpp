@@ -68,6 +68,7 @@ class ShellGl : public GlFixture {
     LogSetFolder(dir_.c_str());
     Root_IPPI = t_Root_IPPI();
     Main_Done = 0;
+    MainEtap.FirstInitDone = 0;  // each test is a fresh start of the stage tree
     gFrameTime = GFrameTime = 1;
     nsMKeys::nFlushProc();
   }
@@ -152,10 +153,15 @@ TEST_F(ShellGl, LoadsTheGeneralResourcesWithTheirDefaultsAndLayout) {
 }
 
 TEST_F(ShellGl, TheStartJinglePlaysOnTheFirstChainSource) {
+  const t_Str128 list = general_zvu_list0;
+  std::snprintf(general_zvu_list0.s, sizeof general_zvu_list0.s, "%s", "base/zvu_sbr0.txt");
   StartOpenAL();
-  if (NotSound()) GTEST_SKIP() << "sound is off";
+  general_zvu_list0 = list;
+  ASSERT_EQ(NotSound(), 0);
   ASSERT_EQ(LoadGeneralRes(), 1);
-  EXPECT_EQ(ZSrc_State(ZSrcChain[0]), 2);
+  // Playing, or already over: the start-up outlasts the short jingle.
+  const int state = ZSrc_State(ZSrcChain[0]);
+  EXPECT_TRUE(state == 2 || state == 4) << state;
   if (NeedKillALData) KillALData();
 }
 
@@ -265,7 +271,7 @@ TEST_F(ShellGl, RegistrationMakesTheSixModesAndTheirTenTransitions) {
   for (const auto& p : pairs) EXPECT_NE(Root_IPPI.Mas[p[0]].Smena[p[1]].Proc, nullptr);
   EXPECT_EQ(ZOR_ELS.EditLin1.Lines, 9);
   EXPECT_EQ(ZOR_ELS.EditLin1.X1, static_cast<int>(0.63f * 1024));
-  EXPECT_EQ(WrkOne.Inited, 1);
+  EXPECT_NE(WrkOne.Wrk_(4), nullptr);
 }
 
 // The colour left current tells which part of the line panel was drawn last.
@@ -521,16 +527,17 @@ TEST_F(ShellGl, DigitKeysChooseWeaponsAndFourAndFiveChooseTheSame) {
   ASSERT_EQ(LoadGeneralRes(), 1);
   Glob_BuksGameAfterMenu = 0;
   G_EtapResult = 0;
-  const int want[6] = {0, 0, 102, 103, 105, 105};
+  const int want[6] = {0, 1, 2, 3, 5, 5};
+  Glob_HeroSpeBombFlag = 0;
   for (int d = 1; d <= 5; ++d) {
-    GameStandin_LastAruj = -1;
+    Hero_NowAruj = 4;
     gMilli += 100000;
     nsMKeys::n['0' + d] = 1;
     ippi_zor1::Game_Step();
     nsMKeys::n['0' + d] = 0;
     gMilli += 100;
     ippi_zor1::Game_Step();
-    EXPECT_EQ(GameStandin_LastAruj, want[d]) << d;
+    EXPECT_EQ(Hero_NowAruj, want[d]) << d;
   }
 }
 
