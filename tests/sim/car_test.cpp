@@ -196,6 +196,22 @@ TEST_F(Vehicle, ReadsTheShippedDescription) {
   EXPECT_NEAR(kmh, 163, 1);
 }
 
+TEST_F(Vehicle, HeldGasStartsEveryGearFromRestAtAnyFrameTime) {
+  // The first gas step of a gear must stay above the stop threshold nf[0],
+  // also at 1 ms a frame, or the craft never leaves a standstill.
+  for (int ms : {1, 10, 16, 20}) {
+    for (int gear = 1; gear <= 4; ++gear) {
+      SCOPED_TRACE(testing::Message() << ms << " ms, gear " << gear);
+      gFrameTime = GFrameTime = ms;
+      Car().n[tCar::MoveMode] = gear;
+      Car().nf[tCar::nf_Speed1] = 0;
+      Car().gaz(0);
+      EXPECT_EQ(Car().n[tCar::MoveMode], gear);
+      EXPECT_GT(Car().nf[tCar::nf_Speed1], 0);
+    }
+  }
+}
+
 TEST_F(Vehicle, CrlfDescriptionReadsTheSameAndAShortOneIsRefusedAndLogged) {
   t_Car crlf;
   const std::string fx = std::string(ZOR_TEST_FIXTURES) + "/sim/";
