@@ -15,7 +15,7 @@
 #include "render/screen.h"
 #include "render/viewport.h"
 #include "world/etap.h"
-#include "game/game.h"
+#include "world/links.h"
 #include "world/world_standin.h"
 
 namespace {

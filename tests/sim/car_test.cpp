@@ -80,8 +80,9 @@ TEST_F(Vehicle, BrakingNeverRaisesTheSpeed) {
           Car().nf[tCar::nf_Speed1] = speed;
           Car().tormoz(slope);
           EXPECT_LE(Car().nf[tCar::nf_Speed1], speed);
-          if (type == 0 && Car().n[tCar::MoveMode] != 0)
+          if (type == 0 && Car().n[tCar::MoveMode] != 0) {
             EXPECT_FLOAT_EQ(Car().nf[tCar::nf_Speed1], speed) << "ground: only the gear";
+          }
         }
 }
 
@@ -123,8 +124,9 @@ TEST_F(Vehicle, TurningLossNeedsAPositiveGearThreeTopSpeed) {
     Car().PovZnaToSpeed();
     const float v = Car().nf[tCar::nf_Speed1];
     ASSERT_TRUE(std::isfinite(v));
-    if (top > 0)
+    if (top > 0) {
       EXPECT_LT(v, 0.02f);
+    }
     else
       EXPECT_EQ(v, 0.02f);
     Car().nf[tCar::nf_Speed1] = 0.02f;

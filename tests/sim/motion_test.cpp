@@ -152,7 +152,9 @@ TEST_F(Motion, EnemyShotsHitTheHeroAndEndTheSubStep) {
     ArenV[1].AntiOn = 1;
     _RootPlayer_StdStep(&s, 0, 0, 0);
     EXPECT_EQ(s.n[n_Fgr_Status], c.hit ? 0 : 1);
-    if (c.hit) EXPECT_LT(Count1.General_Armor, armour);
+    if (c.hit) {
+      EXPECT_LT(Count1.General_Armor, armour);
+    }
   }
 }
 

@@ -33,7 +33,9 @@ TEST_F(Support, HoverHeightsOverFlatGround) {
     EXPECT_EQ(Glob_VertInAir, c.inAir);
     EXPECT_EQ(HeroAmortiz_StopGravity, c.cushion);
     EXPECT_EQ(HeroV[1].nomLandOpora, c.inAir ? -1 : 0);
-    if (c.inAir) EXPECT_NEAR(Hero().nf[nf_Fgr_RotX], c.pitch, 1e-4f);
+    if (c.inAir) {
+      EXPECT_NEAR(Hero().nf[nf_Fgr_RotX], c.pitch, 1e-4f);
+    }
   }
 }
 

@@ -53,11 +53,21 @@ TEST_F(Probe, SupportPrecedence) {
     float y = 7;
     EXPECT_EQ(Land_Wld::OtrezY_PereAnBase(y, c.p, 5), c.found);
     EXPECT_NEAR(y, c.y, 1e-3f);
-    if (c.triug != 1) EXPECT_EQ(TDL_FavorTriug, c.triug);
-    if (c.triug == 1) EXPECT_TRUE(TDL_FavorTriug == 1 || TDL_FavorTriug == 2);
-    if (c.triug == 100) EXPECT_EQ(TDL_FavorNomLand, 1);
-    if (c.triug == 1000) EXPECT_EQ(TDL_FavorNomLand, 3);
-    if (c.triug >= 100) EXPECT_EQ(TDL_FavorUnder, -1);
+    if (c.triug != 1) {
+      EXPECT_EQ(TDL_FavorTriug, c.triug);
+    }
+    if (c.triug == 1) {
+      EXPECT_TRUE(TDL_FavorTriug == 1 || TDL_FavorTriug == 2);
+    }
+    if (c.triug == 100) {
+      EXPECT_EQ(TDL_FavorNomLand, 1);
+    }
+    if (c.triug == 1000) {
+      EXPECT_EQ(TDL_FavorNomLand, 3);
+    }
+    if (c.triug >= 100) {
+      EXPECT_EQ(TDL_FavorUnder, -1);
+    }
   }
 }
 

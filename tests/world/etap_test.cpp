@@ -16,7 +16,6 @@
 #include "foundation/clock.h"
 #include "foundation/helpers.h"
 #include "foundation/log.h"
-#include "game/game.h"
 #include "sim/sim.h"
 #include "world/world_test_util.h"
 
