@@ -73,8 +73,13 @@ int Land_Wld::OtrezY_PereAnBase(float& y, mV3 p, float dy) {
 int TryPereLand_Trampa(t_Fgr* t, int slot) {
   if (t == nullptr) return 0;
   const mV3 p = TDL_TempPos;
-  const float top = t->Pos(1).y + t->nf[nf_Fgr_StolbH];
+  const float base = t->pLink[0] != nullptr ? t->Pos(1).y : t->obb.pos.y;
+  const float top = base + t->nf[nf_Fgr_StolbH];
   if (p.y > top) return 0;
+  // Outside the box's bounding sphere the sphere test cannot hit: skip it.
+  const mV3 d = p - t->obb.pos;
+  const float reach = t->obb.radius + 0.05f;
+  if (d.x * d.x + d.y * d.y + d.z * d.z > reach * reach) return 0;
   if (!t->obb.PereSfer(p, 0.05f)) return 0;
   const mV3 c[4] = {t->obb.GetMidUg_X1Z1(), t->obb.GetMidUg_X1Z2(), t->obb.GetMidUg_X2Z2(),
                     t->obb.GetMidUg_X2Z1()};
