@@ -158,6 +158,39 @@ TEST_F(Motion, EnemyShotsHitTheHeroAndEndTheSubStep) {
   }
 }
 
+TEST_F(Motion, AHitEndsTheSubStepBeforeTheCollisionPass) {
+  Live(Kub, 1, wrk_Kubik, mV3(2.5f, 5, 0));
+  FinCollisFaza_StandinHook = Record;
+  t_Fgr& s = Live(Snar, 1, wrk_SnarV1, mV3(2.7f, 5, 0), 0.1f, 0.1f, 0.1f);
+  _RootPlayer_StdStep(&s, 0, 0, 0);
+  EXPECT_EQ(s.n[n_Fgr_Status], 0);
+  EXPECT_TRUE(gTouched.empty());
+  t_Fgr& miss = Live(Snar, 2, wrk_SnarV1, mV3(2.8f, 5, 0), 0.1f, 0.1f, 0.1f);
+  _RootPlayer_StdStep(&miss, 0, 0, 0);
+  ASSERT_EQ(gTouched.size(), 1u);
+  EXPECT_EQ(gTouched[0], &Kub.fgr[1]);
+}
+
+TEST_F(Motion, AVehicleTurnIsRefusedOnContact) {
+  t_Fgr& car = Live(Fgr_MCar, 1, wrk_MainCar, mV3(0, 5, 50), 1, 0.5f, 2);
+  Car().n[tCar::Povorot] = 2;
+  Car().nf[tCar::nf_PovorotZna] = 0.5f;  // 10 degrees at 20 ms
+  t_Fgr& wall = Live(i1_m0, 1, wrk_WallOBB, mV3(2, 5, 50));
+  wpFgr_2[0] = &wall;
+  wpFgr_2[1] = nullptr;
+  const mV3 axis = car.obb.m[2];
+  _RootPlayerCar_Turn(&car);
+  EXPECT_EQ(car.nf[nf_Fgr_RotY], 0) << "the turned car would touch the wall";
+  EXPECT_FLOAT_EQ(car.obb.m[2].x, axis.x);
+  wall.SetPos(mV3(30, 5, 50));
+  _RootPlayerCar_Turn(&car);
+  EXPECT_NEAR(std::fabs(car.nf[nf_Fgr_RotY]), 10, 1e-3f);
+  EXPECT_LT(car.obb.m[2] | axis, 0.99f);
+  wpFgr_2[0] = nullptr;
+  _RootPlayerCar_Turn(&car);
+  EXPECT_NEAR(std::fabs(car.nf[nf_Fgr_RotY]), 20, 1e-3f) << "free without near figures";
+}
+
 TEST_F(Motion, PoisonCurses) {
   _RP_PoisonToHero(1);
   EXPECT_GE(Glob_TimeCurseTormoz, 5111);
