@@ -54,21 +54,6 @@ inline t_Fgr& Live(Fgr_xLineika& l, int slot, int kind, const mV3& p, float hx =
   return f;
 }
 
-// Writes a vehicle description: a header, then the 46 + 53 values of `car`.
-inline std::string VehicleText(const t_Car& car, const char* eol = "\n", int values = 99) {
-  std::string s = std::string("test vehicle") + eol;
-  char b[64];
-  for (int i = 0; i < values; ++i) {
-    if (i <= tCar::n_Last)
-      std::snprintf(b, sizeof b, "%d value %d", car.n[i], i);
-    else
-      std::snprintf(b, sizeof b, "%.9g value %d", car.nf[i - tCar::n_Last - 1], i);
-    s += b;
-    s += eol;
-  }
-  return s;
-}
-
 class SimWorld : public ::testing::Test {
  protected:
   // The per-frame dispatch is still a stand-in: the runner moves the craft
