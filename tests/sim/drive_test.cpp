@@ -56,6 +56,23 @@ TEST_F(Drive, WithEngineRankOneTheLastPressKeepsGearTwo) {
   EXPECT_NEAR(Speed(), Car().nf[tCar::nf_G2_MaxSpeed], 2e-4f);
 }
 
+TEST_F(Drive, BrakeAtRestReversesAndGasInReverseBrakes) {
+  const mV3 start = Hero().obb.pos, f = Hero().obb.m[2];
+  HeroV[1].kmdTormoz = 1;
+  Frames(60);
+  EXPECT_EQ(Gear(), 4);
+  EXPECT_GT(Speed(), 0);
+  EXPECT_LE(Speed(), Car().nf[tCar::nf_GRear_MaxSpeed]);
+  EXPECT_LT((Hero().obb.pos - start) | f, -1) << "backwards along the forward axis";
+  HeroV[1].kmdTormoz = 0;
+  Frame();
+  HeroV[1].kmdGaz = 1;
+  Frame();
+  EXPECT_EQ(Car().n[tCar::TormozMode], 4);
+  Frame();
+  EXPECT_EQ(Gear(), 1) << "braking below nf[7] selects gear 1, reverse included";
+}
+
 TEST_F(Drive, SteeringTurnsTheCraft) {
   GasUntil(0.008f);
   const float yaw0 = Hero().nf[nf_Fgr_RotY];
