@@ -56,10 +56,6 @@ inline t_Fgr& Live(Fgr_xLineika& l, int slot, int kind, const mV3& p, float hx =
 
 class SimWorld : public ::testing::Test {
  protected:
-  // The per-frame dispatch is still a stand-in: the runner moves the craft
-  // itself, as the kind dispatch does for kind 101.
-  static const bool kRunnerMovesCraft = true;
-
   TmpDir dir;
   int frameMs = 20;
   // Steering keys and modifier handed to PovorotGetZna once a frame.
@@ -159,8 +155,7 @@ class SimWorld : public ::testing::Test {
     HeroV[1].pos = Hero().obb.pos;
     HeroV[1].floorHit = 0;
     Car().PovorotGetZna(keyLeft, keyRight, keySoftLeft, keySoftRight, keyMod);
-    Fgr_MVert._Update();
-    if (kRunnerMovesCraft && Hero().isOK()) _Root_MovingFgr(&Hero());
+    Fgr_MVert._Update();  // the kind dispatch runs the craft's motion step
     for (Fgr_xLineika* l : {&Plato, &Holm, &Fish, &Kub, &i1_m0, &i1_m1, &Snar, &Fgr_Vr1,
                             &FgrWarFly})
       l->_Update();
