@@ -8,6 +8,7 @@
 #include "app/mainloop.h"
 #include "foundation/bytelenta.h"
 #include "menu/menu_fixture.h"
+#include "render/pix.h"
 
 namespace {
 
@@ -252,6 +253,33 @@ TEST_F(LevelGrid, AFreshFileForTheLiveLevelHoldsItsOwnRows) {
   LvlGrid::FileRecTableMix_Read(1);
   EXPECT_EQ(std::string(AchTab1.mRow[0].Name, 9), "Livelevel");
   EXPECT_EQ(AchTab1.mRow[0].Scores, 999);
+}
+
+}  // namespace
+
+namespace {
+
+// The grid's drawing on the 256 x 256 test window: the grid backdrop with and
+// without a chosen level, the preview picture and the ticks, without GL errors.
+TEST_F(LevelGrid, DrawingLeavesAPlainState) {
+  StartFotoLevelPix_Init0();
+  ASSERT_EQ(Begin2D(0, 800, 0, 600), 1);
+  LvlGrid::Draw1();  // no level: the start hint
+  Select(1);
+  menu::Navi_KnoOn = 1;
+  LvlGrid::LockVragi = 1;
+  LvlGrid::Draw1();
+  LvlGrid::PreFotoNameLevel_InTableRec();
+  End2D();
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+  EXPECT_FALSE(glIsEnabled(GL_SCISSOR_TEST));
+  EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
+  // The chosen line's bar (the 800 x 600 layout scaled to the window).
+  const int x = (LvlGrid::X + LvlGrid::W - 3) * kW / 800;
+  const int y = (LvlGrid::SelectedLineY + LvlGrid::LineH / 2) * kH / 600;
+  const GlRgba p = ReadPixel(x, y);
+  EXPECT_GT(p.r + p.g + p.b, 0) << x << " " << y;
+  StartFotoLevelPix.SbrosTex();
 }
 
 }  // namespace
