@@ -41,3 +41,16 @@ t_Fgr* Game_AddFreeSmoke1(mV3, float, int, float, float, float, float, float, fl
   ++SimStandIn_SmokeKlv;
   return nullptr;
 }
+
+#include "scene/terrain.h"
+// STAND-IN support probe until the simulation's probe lands: only the terrain
+// pieces are searched (no start pad, trampolines or platforms).
+int Land_Wld::OtrezY_PereAnBase(float& y, mV3 p, float dy) {
+  if (dy < 0.0001f) dy = 0.1f;
+  TDL_FavorTriug = TDL_FavorUnder = TDL_FavorSurfNom = TDL_FavorNomLand = 0;
+  TDL_FavorPere.set(0, -99999, 0);
+  TDL_TempPos.set(p.x, p.y - dy, p.z);
+  Land_Wld::OtrezY_Lands();
+  y = TDL_FavorPere.y;
+  return TDL_FavorSurfNom;
+}

@@ -292,11 +292,15 @@ TEST_F(LevelFiles, SupportUsersAndTheEditorPasses) {
   Zon.AfterLoadToFgrOpor();
   EXPECT_EQ(FgrOpor1.StandIn_LastUse, &Zon.fgr[2]);
   EXPECT_EQ(FgrOpor1.StandIn_LastUseSlot, 3);
-  const int fru = FgrStandIn_FrustumInfoKlv, opora = FgrStandIn_SetToOporaKlv;
-  Zon.TrySetFruAll();
-  Zon.TrySetOporaFruAll(1);
-  EXPECT_EQ(FgrStandIn_FrustumInfoKlv, fru + 2);
-  EXPECT_EQ(FgrStandIn_SetToOporaKlv, opora + 2);
+  // The visibility pass visits live figures only (a ball records its own box).
+  MakeLive(i1_m0.fgr[2], wrk_Sfer);
+  MakeLive(i1_m0.fgr[3], wrk_Sfer);
+  i1_m0.fgr[3].n[n_Fgr_Status] = 0;
+  i1_m0.TrySetFruAll();
+  EXPECT_EQ(i1_m0.fgr[2].n[n_Fgr_Fru_ax], 1);
+  EXPECT_EQ(i1_m0.fgr[3].n[n_Fgr_Fru_ax], 0);
+  i1_m0.fgr[2].ClearAll();
+  i1_m0.fgr[3].ClearAll();
 }
 
 // A block file of n entries whose figures are all live boxes.
