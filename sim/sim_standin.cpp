@@ -43,13 +43,26 @@ t_Fgr* Game_AddFreeSmoke1(mV3, float, int, float, float, float, float, float, fl
 }
 
 #include "scene/terrain.h"
-// STAND-IN support probe until the simulation's probe lands: only the terrain
-// pieces are searched (no start pad, trampolines or platforms).
+#include "world/world.h"
+// STAND-IN support probe until the simulation's probe lands: platforms, then
+// the terrain pieces (no start pad, no trampolines).
 int Land_Wld::OtrezY_PereAnBase(float& y, mV3 p, float dy) {
   if (dy < 0.0001f) dy = 0.1f;
   TDL_FavorTriug = TDL_FavorUnder = TDL_FavorSurfNom = TDL_FavorNomLand = 0;
   TDL_FavorPere.set(0, -99999, 0);
   TDL_TempPos.set(p.x, p.y - dy, p.z);
+  for (int i = 0; Plato.fgr != nullptr && i <= Plato.capacity; ++i) {
+    const t_Fgr& f = Plato.fgr[i];
+    if (!f.isOK() || f.n[n_Fgr__Wrk] != wrk_Plato) continue;
+    const float top = f.obb.pos.y;
+    if (!Box0_PointInTop2D(p.x, p.z, &f.box) || !(top > TDL_TempPos.y)) continue;
+    TDL_FavorNomLand = i;
+    TDL_FavorUnder = -1;
+    TDL_FavorTriug = 100;
+    TDL_FavorSurfNom = 1;
+    TDL_ResultPere.set(p.x, top, p.z);
+    if (TDL_ResultPere.y > TDL_FavorPere.y) TDL_FavorPere = TDL_ResultPere;
+  }
   Land_Wld::OtrezY_Lands();
   y = TDL_FavorPere.y;
   return TDL_FavorSurfNom;

@@ -269,9 +269,13 @@ int Fgr_SetToOpora(t_Fgr* fgr, float depth) {
   const mV3 w = fgr->Pos(1);
   float h = 0;
   if (!Land_Wld::OtrezY_PereAnBase(h, w, depth)) return 0;
-  // The pivot moves by the world height change, so a child's own offset
-  // stays (for a figure without a parent the pivot is w).
-  fgr->obb.pos.y += h + Wrk_UpFromFoundOpor(fgr) - w.y;
+  // A child's pivot moves by the world height change, so that its own offset
+  // above the parent stays.
+  const float y = h + Wrk_UpFromFoundOpor(fgr);
+  if (fgr->isChild())
+    fgr->obb.pos.y += y - w.y;
+  else
+    fgr->obb.pos.y = y;
   fgr->box.SinhroToPivot(fgr->obb.pos.x, fgr->obb.pos.y, fgr->obb.pos.z);
   return 1;
 }
