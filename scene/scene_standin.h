@@ -9,6 +9,9 @@ struct RenderSys2 {
     static int bindUseVBO;  // 1 when the open binding uses buffer objects
 };
 extern int masPointersFgrTeneKrugi_NowKlv;
+// STAND-IN shadow-circle list of the ground light layer: only counted.
+struct t_Fgr;
+void masPointersFgrTeneKrugi_Add(t_Fgr* fgr);
 
 #include "foundation/vec3.h"
 // STAND-IN particle creators until the particle pools land; the real ones

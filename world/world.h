@@ -3,6 +3,8 @@
 #include "world/fgr.h"
 #include "world/arena.h"
 #include "world/lineika.h"
+#include "world/arenastart.h"
+#include "world/dispatch.h"
 #include "world/wrk.h"
 #include "world/etap.h"
 #include "world/links.h"
@@ -13,4 +15,3 @@
 #include "world/factories.h"
 #include "world/shots.h"
 #include "world/world_standin.h"
-#include "world/world_render_standin.h"
