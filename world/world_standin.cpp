@@ -9,8 +9,6 @@ void StandIn_TraceClear() {
   for (const char*& t : StandIn_Trace) t = nullptr;
 }
 
-void SpeFgr_TrySetFruAll() {}
-
 int FgrWarFly_AddNew(int kind, int preset) {
   const int s = AktivIPPI_ResidentOfEditor() ? FgrWarFly.GetNearFreeSlot(1)
                                              : FgrWarFly.GetNextFreeSlot(1);

@@ -15,9 +15,6 @@ inline void StandIn_Note(const char* name) {
 }
 void StandIn_TraceClear();
 
-// STAND-IN until the universal setters land: records nothing.
-void SpeFgr_TrySetFruAll();
-
 // STAND-IN flyer adder until the flyer factories land: claims a FgrWarFly slot
 // (the lowest in the level editor, round-robin otherwise) and sets it live and
 // active with the kind and the preset as sub-type. Slot number, 0 when full.

@@ -6,7 +6,7 @@
 
 #include "foundation/helpers.h"
 #include "render/mdlgru.h"
-#include "support/terrain_fixtures.h"
+#include "terrain_fixtures.h"
 
 using terrainfx::Desc;
 using terrainfx::TerrainTest;

@@ -7,7 +7,7 @@
 #include "render/glext2.h"
 #include "render/mdlgru.h"
 #include "support/gl_fixture.h"
-#include "support/terrain_fixtures.h"
+#include "terrain_fixtures.h"
 
 using terrainfx::Desc;
 using terrainfx::TerrainTest;

@@ -15,7 +15,7 @@
 #include "foundation/switches.h"
 #include "game/game.h"
 #include "render/tbuf.h"
-#include "support/terrain_fixtures.h"
+#include "scene/terrain_fixtures.h"
 #include "world/world.h"
 #include "world_test_util.h"
 
