@@ -31,9 +31,26 @@ void oneLogRea::x(int code, Fgr3* figure) {
   x(code);
 }
 
-// Stand-ins: no cone or pyramid is ever hit.
-int Pere_FgrKonPlus(t_Fgr*, mV3&, mV3&, int, float) { return 0; }
-int Pere_FgrPiramid(t_Fgr*, float, mV3&, mV3&) { return 0; }
+#include "sim/sim_standin.h"
+#include "world/fgr.h"
+
+namespace {
+void FreeShot(t_Fgr* f) {
+  if (f == nullptr) return;
+  f->n[n_Fgr_Status] = 0;
+  f->n[n_Fgr_Active] = 0;
+}
+}  // namespace
+
+// Stand-ins until the collision response and the crash reactions land.
+void (*FinCollisFaza_StandinHook)(t_Fgr*, t_Fgr*) = nullptr;
+int FinCollisFaza::MainRoot(t_Fgr* mover, t_Fgr* other) {
+  if (FinCollisFaza_StandinHook != nullptr) FinCollisFaza_StandinHook(mover, other);
+  return 0;
+}
+void _Root_FinC_SnarOff(t_Fgr* shot, int) { FreeShot(shot); }
+void Game_DestroyAnySnar_OnBadStart(t_Fgr* shot, int) { FreeShot(shot); }
+void Game_AddSmoke1_(t_Fgr*, int, float, int) {}
 
 // Stand-ins: behaviours and motion drivers only note their call.
 void FgrUpd_Sbor::Upd_Koleso(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::Upd_Koleso"); }
@@ -82,7 +99,6 @@ int FgrUpd_Sbor::OnActivate(t_Fgr*) {
   StandIn_Note("FgrUpd_Sbor::OnActivate");
   return SimStandin_OnActivateAnswer;
 }
-void _Root_MovingFgr(t_Fgr*) { StandIn_Note("_Root_MovingFgr"); }
 void _Root_MovingFgrSnar(t_Fgr*) { StandIn_Note("_Root_MovingFgrSnar"); }
 
 int SimStandIn_SmokeKlv = 0;
@@ -91,30 +107,4 @@ int SimStandIn_SmokeKlv = 0;
 t_Fgr* Game_AddFreeSmoke1(mV3, float, int, float, float, float, float, float, float) {
   ++SimStandIn_SmokeKlv;
   return nullptr;
-}
-
-#include "scene/terrain.h"
-#include "world/world.h"
-// STAND-IN support probe until the simulation's probe lands: platforms, then
-// the terrain pieces (no start pad, no trampolines).
-int Land_Wld::OtrezY_PereAnBase(float& y, mV3 p, float dy) {
-  if (dy < 0.0001f) dy = 0.1f;
-  TDL_FavorTriug = TDL_FavorUnder = TDL_FavorSurfNom = TDL_FavorNomLand = 0;
-  TDL_FavorPere.set(0, -99999, 0);
-  TDL_TempPos.set(p.x, p.y - dy, p.z);
-  for (int i = 0; Plato.fgr != nullptr && i <= Plato.capacity; ++i) {
-    const t_Fgr& f = Plato.fgr[i];
-    if (!f.isOK() || f.n[n_Fgr__Wrk] != wrk_Plato) continue;
-    const float top = f.obb.pos.y;
-    if (!Box0_PointInTop2D(p.x, p.z, &f.box) || !(top > TDL_TempPos.y)) continue;
-    TDL_FavorNomLand = i;
-    TDL_FavorUnder = -1;
-    TDL_FavorTriug = 100;
-    TDL_FavorSurfNom = 1;
-    TDL_ResultPere.set(p.x, top, p.z);
-    if (TDL_ResultPere.y > TDL_FavorPere.y) TDL_FavorPere = TDL_ResultPere;
-  }
-  Land_Wld::OtrezY_Lands();
-  y = TDL_FavorPere.y;
-  return TDL_FavorSurfNom;
 }

@@ -288,10 +288,17 @@ TEST_F(LevelFiles, SupportUsersAndTheEditorPasses) {
   Zon.fgr[2].n[n_Fgr_BlendBox] = 301;
   MakeLive(Zon.fgr[3], wrk_LZon);
   Zon.fgr[3].n[n_Fgr_BlendBox] = 400;
-  FgrOpor1.StandIn_LastUse = nullptr;
+  Zon.fgr[3].obb.pos.set(1, 2, 3);
+  t_Fgr support;
+  support.obb.pos.set(100, 7, 50);
+  FgrOpor1.ResetOpor();
+  FgrOpor1.Add(3, &support);
   Zon.AfterLoadToFgrOpor();
-  EXPECT_EQ(FgrOpor1.StandIn_LastUse, &Zon.fgr[2]);
-  EXPECT_EQ(FgrOpor1.StandIn_LastUseSlot, 3);
+  EXPECT_FLOAT_EQ(Zon.fgr[2].obb.pos.x, 100 + FgrOpor1.Pr_FgrOP2Flo[301][0]);
+  EXPECT_FLOAT_EQ(Zon.fgr[2].obb.pos.z, 50 + FgrOpor1.Pr_FgrOP2Flo[301][1]);
+  EXPECT_EQ(FgrOpor1.Povtor(301), 1) << "row 301 used";
+  EXPECT_FLOAT_EQ(Zon.fgr[3].obb.pos.x, 1) << "400 is a support code, not a user";
+  FgrOpor1.ResetOpor();
   // The visibility pass visits live figures only (a ball records its own box).
   MakeLive(i1_m0.fgr[2], wrk_Sfer);
   MakeLive(i1_m0.fgr[3], wrk_Sfer);
