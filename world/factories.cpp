@@ -17,13 +17,18 @@ int Kubs240_NextClr = 1;
 float Glob_KubSpringBaseH = 1.8f, Glob_KubSpringHPlusKub = 2.65f, Glob_KubHarviBaseH = 1.6f;
 float Glob_MedalUpFromLand = 2.5f;
 
-namespace {
-// Oriented box w x h x d and box half sizes.
-void Gabar(t_Fgr* f, float w, float h, float d, float hx, float hy, float hz) {
+void Fgr_GabarBox(t_Fgr* f, float w, float h, float d, float hx, float hy, float hz) {
   f->SetGabar(w, h, d);
   f->box.SetHalfs(hx, hy, hz);
 }
 
+void Fgr_IFC_Defaults(t_Fgr* f) {
+  f->n[n_Fgr_Tex2] = -1;
+  f->nf[nf_Fgr_Tex2ScX] = f->nf[nf_Fgr_Tex2ScY] = 1.0f;
+  f->nf[nf_Fgr_DkrSX] = f->nf[nf_Fgr_DkrSY] = f->nf[nf_Fgr_DkrSZ] = 1.0f;
+}
+
+namespace {
 void Colour(t_Fgr* f, float r, float g, float b) {
   f->nf[nf_Fgr_ClrR] = r;
   f->nf[nf_Fgr_ClrG] = g;
@@ -39,15 +44,14 @@ void CommonFlags(t_Fgr* f, int kind, int preset, int group, int underSun) {
   f->n[n_Fgr_VVodaID] = group;
 }
 
-// No second texture layer, texture and decor scale 1.
-void CommonDefaults(t_Fgr* f) {
-  f->n[n_Fgr_Tex2] = -1;
-  f->nf[nf_Fgr_Tex2ScX] = f->nf[nf_Fgr_Tex2ScY] = 1.0f;
-  f->nf[nf_Fgr_DkrSX] = f->nf[nf_Fgr_DkrSY] = f->nf[nf_Fgr_DkrSZ] = 1.0f;
-}
-
 int AddedOrZero(int slot, int result) { return result == 1 ? slot : 0; }
 }  // namespace
+
+void Fgr_LogNoSlot(const char* collection) {
+  LogInfo("\n \n \xCD\xE5-\xF3\xE4\xE0\xEB\xEE\xF1\xFC \xE4\xEE\xE1\xE0\xE2\xE8\xF2\xFC \xE2 %s "
+          "(\xEC\xE0\xEB\xEE \xF1\xEB\xEE\xF2\xEE\xE2 ?\?\?)",
+          collection);
+}
 
 int Fgr_RefuseSlot(t_Fgr* fgr) {
   fgr->n[n_Fgr_Status] = 0;
@@ -75,7 +79,7 @@ int Fgr_TryEditorKlon(t_Fgr* fgr) {
 // Zones.
 
 void RaceTrap_IFC(t_Fgr* f) {
-  Gabar(f, 20, 20, 6, 10, 10, 3);
+  Fgr_GabarBox(f, 20, 20, 6, 10, 10, 3);
   f->n[n_Fgr_u3_] = 1;
   f->n[n_Fgr_u4] = 0;
   f->n[n_Fgr_SpecSwap] = 1034;
@@ -92,7 +96,7 @@ void RaceTrap_IFC(t_Fgr* f) {
 }
 
 void PoisonOBB_IFC(t_Fgr* f) {
-  Gabar(f, 40, 30, 16, 20, 15, 8);
+  Fgr_GabarBox(f, 40, 30, 16, 20, 15, 8);
   f->n[n_Fgr_LifeStep] = 1;
   f->n[n_Fgr_u2_] = 88;
   f->n[n_Fgr_u4_] = 1000;
@@ -113,7 +117,7 @@ int Zon_AddNew(int kind, int preset) {
   if (kind != wrk_LZon) return 0;
   const int k = Fgr_AddNewSlot(Zon);
   if (k <= 0) {
-    LogInfo("%s", "\n \n \xCD\xE5-\xF3\xE4\xE0\xEB\xEE\xF1\xFC \xE4\xEE\xE1\xE0\xE2\xE8\xF2\xFC \xE2 Zon (\xEC\xE0\xEB\xEE \xF1\xEB\xEE\xF2\xEE\xE2 ?\?\?)");
+    Fgr_LogNoSlot("Zon");
     return 0;
   }
   TBufUpdate(0, 0, "Zon_AddNew: %d (preset %d)", kind, preset);
@@ -127,8 +131,8 @@ int Zon_InitFromCode(t_Fgr* f, int kind, int preset) {
   IFC_UniSetPos(f);
   const int klon = Fgr_TryEditorKlon(f);
   if (klon != 0) return klon > 0 ? 1 : Fgr_RefuseSlot(f);
-  CommonDefaults(f);
-  Gabar(f, 10, 10, 4, 5, 5, 2);
+  Fgr_IFC_Defaults(f);
+  Fgr_GabarBox(f, 10, 10, 4, 5, 5, 2);
   f->nf[nf_Fgr_FreeRadius] = 5;
   f->nf[nf_Fgr_StolbH] = 5;
   const float r = Rand2F(0.5f, 1, 100), g = Rand2F(0.5f, 1, 100), b = Rand2F(0.5f, 1, 100);
@@ -182,7 +186,7 @@ int Zon_InitFromCode(t_Fgr* f, int kind, int preset) {
 
 namespace {
 void KubSpringCommon(t_Fgr* f) {
-  Gabar(f, 5, 16, 5, 2.5f, 8, 2.5f);
+  Fgr_GabarBox(f, 5, 16, 5, 2.5f, 8, 2.5f);
   f->nf[nf_Fgr_FreeRadius] = 2.5f;
   f->n[n_Fgr_Mesh] = 6;
   f->n[n_Fgr_ShowMesh] = 1;
@@ -228,7 +232,7 @@ void IFC_Kub_SpringASwapLock(t_Fgr* f) {
 }
 
 void IFC_Kub_Harvi0(t_Fgr* f) {
-  Gabar(f, 5.2f, 10, 5.2f, 2.6f, 5, 2.6f);
+  Fgr_GabarBox(f, 5.2f, 10, 5.2f, 2.6f, 5, 2.6f);
   f->nf[nf_Fgr_FreeRadius] = 2.5f;
   f->n[n_Fgr_Mesh] = 6;
   f->n[n_Fgr_ShowMesh] = 1;
@@ -248,7 +252,7 @@ int Kub_AddNew(int kind, int colour, int preset) {
   if (kind < wrk_Kubik || kind > wrk_Kubik_Harvi) return 0;
   const int k = Fgr_AddNewSlot(Kub);
   if (k <= 0) {
-    LogInfo("%s", "\n \n \xCD\xE5-\xF3\xE4\xE0\xEB\xEE\xF1\xFC \xE4\xEE\xE1\xE0\xE2\xE8\xF2\xFC \xE2 Kub (\xEC\xE0\xEB\xEE \xF1\xEB\xEE\xF2\xEE\xE2 ?\?\?)");
+    Fgr_LogNoSlot("Kub");
     return 0;
   }
   return AddedOrZero(k, Kub_InitFromCode(&Kub.fgr[k], kind, colour, preset));
@@ -271,7 +275,7 @@ int Kub_InitFromCode(t_Fgr* f, int kind, int colour, int preset) {
   switch (kind) {
     case wrk_Kubik:
     case wrk_Kubik_Rnd:
-      Gabar(f, 4, 4, 4, 2, 2, 2);
+      Fgr_GabarBox(f, 4, 4, 4, 2, 2, 2);
       f->nf[nf_Fgr_FreeRadius] = 2.5f;
       f->n[n_Fgr_Mesh] = 6;
       f->n[n_Fgr_ShowMesh] = 1;
@@ -299,7 +303,7 @@ int Kub_InitFromCode(t_Fgr* f, int kind, int colour, int preset) {
       const float r = 0.5f + Rand2F(0, 0.2f, 20), g = 0.5f + Rand2F(0, 0.2f, 20),
                   b = 0.5f + Rand2F(0, 0.2f, 20);
       Colour(f, r, g, b);
-      Gabar(f, 3, 6, 3, 1.5f, 3, 1.5f);
+      Fgr_GabarBox(f, 3, 6, 3, 1.5f, 3, 1.5f);
       f->nf[nf_Fgr_FreeRadius] = 1.5f;
       f->n[n_Fgr_Mesh] = 0;
       f->n[n_Fgr_ShowMesh] = 1;
@@ -330,7 +334,8 @@ int Plato_SetCoordGabar(Box0* box, int preset) {
   if (preset >= 3) {
     const t_Fgr* s = FgrGlobManipul_Sel;
     if (s == nullptr || s->n[n_Fgr__Wrk] != wrk_Plato) {
-      Ed_ModeInfo(500, "Ed: \xCD\xE5\xF2 *\xC2\xFB\xE1\xF0\xE0\xED\xEE\xE3\xEE* \xCF\xEB\xE0\xF2\xEE ...");
+      Ed_ModeInfo(500, "Ed: \xCD\xE5\xF2 *\xC2\xFB\xE1\xF0\xE0\xED\xEE\xE3\xEE* "
+                       "\xCF\xEB\xE0\xF2\xEE ...");
       return 0;
     }
     const int sBig = s->n[n_Fgr_Mesh] != 0;
@@ -368,7 +373,7 @@ int Plato_AddNew(int kind, int preset) {
   if ((preset == 1 || preset == 2) && PlatoConflict(&b, nullptr, 0.001f)) return 0;
   const int k = Fgr_AddNewSlot(Plato);
   if (k <= 0) {
-    LogInfo("%s", "\n \n \xCD\xE5-\xF3\xE4\xE0\xEB\xEE\xF1\xFC \xE4\xEE\xE1\xE0\xE2\xE8\xF2\xFC \xE2 Plato (\xEC\xE0\xEB\xEE \xF1\xEB\xEE\xF2\xEE\xE2 ?\?\?)");
+    Fgr_LogNoSlot("Plato");
     return 0;
   }
   return AddedOrZero(k, Plato_InitFromCode(&Plato.fgr[k], kind, preset));
@@ -447,7 +452,7 @@ int Plato_ControlSizeZ(t_Fgr* f, float delta) {
 
 namespace {
 void KustLugGrid(t_Fgr* f, float w, float h, int bushes, int grid) {
-  Gabar(f, w, h, w, w / 2, h / 2, w / 2);
+  Fgr_GabarBox(f, w, h, w, w / 2, h / 2, w / 2);
   if (bushes) f->n[n_Fgr_IgnorCDTest] = 1;
   f->n[n_Fgr_SklonJump] = grid;
 }
@@ -474,9 +479,9 @@ int Holm_InitFromCode(t_Fgr* f, int kind, int preset) {
   IFC_UniSetPos(f);
   const int klon = Fgr_TryEditorKlon(f);
   if (klon != 0) return klon > 0 ? 1 : Fgr_RefuseSlot(f);
-  CommonDefaults(f);
+  Fgr_IFC_Defaults(f);
   if (kind == wrk_Trampa) {
-    Gabar(f, 12, 12, 12, 6, 6, 6);
+    Fgr_GabarBox(f, 12, 12, 12, 6, 6, 6);
     f->nf[nf_Fgr_StolbH] = 2.5f;
     f->n[n_Fgr_ShowMesh] = 1;
     f->n[n_Fgr_Mesh] = 83;
@@ -501,7 +506,7 @@ int Holm_InitFromCode(t_Fgr* f, int kind, int preset) {
     f->nf[nf_Fgr_DkrSZ] = 2.5f;
     f->nf[nf_Fgr_DkrTY] = -5.5f;
   } else if (kind == wrk_Sektor) {
-    Gabar(f, 200, 100, 200, 100, 50, 100);
+    Fgr_GabarBox(f, 200, 100, 200, 100, 50, 100);
     f->nf[nf_Fgr_StolbH] = 50;
     f->nf[nf_Fgr_FreeRadius] = 100;
     f->n[n_Fgr_LogRKapkan] = 1;
@@ -532,7 +537,7 @@ int i1_m0_AddNew(int kind, int subType) {
   }
   const int k = Fgr_AddNewSlot(i1_m0);
   if (k <= 0) {
-    LogInfo("%s", "\n \n \xCD\xE5-\xF3\xE4\xE0\xEB\xEE\xF1\xFC \xE4\xEE\xE1\xE0\xE2\xE8\xF2\xFC \xE2 i1_m0 (\xEC\xE0\xEB\xEE \xF1\xEB\xEE\xF2\xEE\xE2 ?\?\?)");
+    Fgr_LogNoSlot("i1_m0");
     return 0;
   }
   return AddedOrZero(k, IFC_i1_m0::i1_m0_InitFromCode(&i1_m0.fgr[k], kind, subType));

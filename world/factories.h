@@ -52,6 +52,12 @@ int Plato_ControlMove(t_Fgr* fgr, float dx, float dy, float dz);
 int Plato_ControlSizeX(t_Fgr* fgr, float delta);
 int Plato_ControlSizeZ(t_Fgr* fgr, float delta);
 
+// The log line of a full collection (shots add the search to the name).
+void Fgr_LogNoSlot(const char* collection);
+// Oriented box w x h x d and box half sizes.
+void Fgr_GabarBox(t_Fgr* fgr, float w, float h, float d, float hx, float hy, float hz);
+// No second texture layer, texture and decor scale 1.
+void Fgr_IFC_Defaults(t_Fgr* fgr);
 // Frees a slot the initialiser refuses; 0.
 int Fgr_RefuseSlot(t_Fgr* fgr);
 // The adders' slot choice in the collection; 0 when full.

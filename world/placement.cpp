@@ -184,17 +184,20 @@ int KlonFrom(t_Fgr* fgr, const t_Fgr* source) {
 int IFC_KlonAutoVVoda(t_Fgr* fgr) {
   if (fgr == nullptr) return 0;
   if (!KlonFrom(fgr, GetPFgrVVodaShab_ForFgr(fgr->n[n_Fgr_VVodaID]))) {
-    Ed_ModeInfo(1250, "Ed Crt \xC2\xEE\xE5\xE2\xEE\xE4\xE0: \xCD\xE5\xF2 \xF8\xE0\xE1\xEB\xEE\xED\xE0... ");
+    Ed_ModeInfo(1250, "Ed Crt \xC2\xEE\xE5\xE2\xEE\xE4\xE0: \xCD\xE5\xF2 "
+                      "\xF8\xE0\xE1\xEB\xEE\xED\xE0... ");
     return 0;
   }
-  Ed_ModeInfo(1000, "Ed Crt \xC2\xEE\xE5\xE2\xEE\xE4\xE0: \xD1\xEE\xE7\xE4\xE0\xED \xEA\xEB\xEE\xED ... ");
+  Ed_ModeInfo(1000, "Ed Crt \xC2\xEE\xE5\xE2\xEE\xE4\xE0: \xD1\xEE\xE7\xE4\xE0\xED "
+                    "\xEA\xEB\xEE\xED ... ");
   return 1;
 }
 
 int IFC_KlonOldSel(t_Fgr* fgr) {
   if (fgr == nullptr) return 0;
   if (!KlonFrom(fgr, FgrGlobManipul_OldSel)) {
-    Ed_ModeInfo(1250, "Ed Crt OldSel: \xCD\xE5-\xEF\xEE\xEB\xF3\xF7\xE8\xEB\xE0\xF1\xFC \xEA\xEE\xEF\xE8\xFF ... ");
+    Ed_ModeInfo(1250, "Ed Crt OldSel: \xCD\xE5-\xEF\xEE\xEB\xF3\xF7\xE8\xEB\xE0\xF1\xFC "
+                      "\xEA\xEE\xEF\xE8\xFF ... ");
     return 0;
   }
   Ed_ModeInfo(1000, "Ed Crt OldSel: \xD1\xEA\xEE\xEF\xE8\xF0\xEE\xE2\xE0\xED\xEE ... ");
@@ -228,7 +231,8 @@ int WrkForShab_Blok(const t_Fgr* fgr) {
     case 403: case 420: case 700: case 701: case 702: case 703: case 704: case 804: case 805:
     case 1100: case 1520: case 1521:
       TBufUpdate(0, Edit_ModeInfo_TBuf,
-                 "Ed PUM: \xCD\xE5\xE2\xEE\xE7\xEC\xEE\xE6\xE5\xED \xF8\xE0\xE1\xEB\xEE\xED \xE8\xE7 Wrk %d", k);
+                 "Ed PUM: \xCD\xE5\xE2\xEE\xE7\xEC\xEE\xE6\xE5\xED "
+                 "\xF8\xE0\xE1\xEB\xEE\xED \xE8\xE7 Wrk %d", k);
       Edit_ModeInfo_Upd = 1250;
       return 1;
     default:

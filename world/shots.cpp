@@ -173,7 +173,7 @@ int Snar_AnZakaz(int kind, int extra) {
     return 0;
   const int k = Snar.GetNextFreeSlot(1);
   if (k <= 0) {
-    LogInfo("%s", "\n \n \xCD\xE5-\xF3\xE4\xE0\xEB\xEE\xF1\xFC \xE4\xEE\xE1\xE0\xE2\xE8\xF2\xFC \xE2 Snar \xEF\xEE GetNextFree (\xEC\xE0\xEB\xEE \xF1\xEB\xEE\xF2\xEE\xE2 ?\?\?)");
+    Fgr_LogNoSlot("Snar \xEF\xEE GetNextFree");
     return 0;
   }
   t_Fgr* f = &Snar.fgr[k];
@@ -196,11 +196,6 @@ t_Fgr* Snar_Shab_IFC() {
 // Prizes.
 
 namespace {
-void Gabar(t_Fgr* f, float w, float h, float d, float hx, float hy, float hz) {
-  f->SetGabar(w, h, d);
-  f->box.SetHalfs(hx, hy, hz);
-}
-
 void ColourEach(t_Fgr* f, float lo, float hi, int steps) {
   for (int i = nf_Fgr_ClrR; i <= nf_Fgr_ClrB; ++i) f->nf[i] = Rand2F(lo, hi, steps);
 }
@@ -253,7 +248,7 @@ void SetIf(t_Fgr* f, int slot, int value) {
 }
 
 void Medal_IFC(t_Fgr* f, int preset) {
-  Gabar(f, 6, 8, 6, 3, 4, 3);
+  Fgr_GabarBox(f, 6, 8, 6, 3, 4, 3);
   f->nf[nf_Fgr_FreeRadius] = 3;
   f->n[n_Fgr_u5] = Rand2(4000, 7000);
   f->n[n_Fgr_ShowMesh] = 1;
@@ -289,7 +284,7 @@ void Medal_IFC(t_Fgr* f, int preset) {
 }
 
 void Patrons_IFC(t_Fgr* f, int preset) {
-  Gabar(f, 6, 8, 6, 3, 4, 3);
+  Fgr_GabarBox(f, 6, 8, 6, 3, 4, 3);
   f->nf[nf_Fgr_FreeRadius] = 3;
   f->n[n_Fgr_Uchot] = GP_RunTimeSpawn ? 0 : 104;
   f->n[n_Fgr_ShowMesh] = 1;
@@ -320,7 +315,7 @@ void Patrons_IFC(t_Fgr* f, int preset) {
 }
 
 void FishTarget_IFC(t_Fgr* f) {
-  Gabar(f, 1, 21, 1, 1, 10.5f, 1);
+  Fgr_GabarBox(f, 1, 21, 1, 1, 10.5f, 1);
   f->nf[nf_Fgr_StolbH] = 10.5f;
   f->nf[nf_Fgr_FreeRadius] = 1.7f;
   f->n[n_Fgr_Uchot] = 103;
@@ -341,7 +336,7 @@ void FishTarget_IFC(t_Fgr* f) {
 }  // namespace
 
 void FishPoint_IFC(t_Fgr* f) {
-  Gabar(f, 1, 4, 1, 1.5f, 2, 1.5f);
+  Fgr_GabarBox(f, 1, 4, 1, 1.5f, 2, 1.5f);
   f->nf[nf_Fgr_StolbH] = 2;
   f->nf[nf_Fgr_FreeRadius] = 1.5f;
   f->n[n_Fgr_Uchot] = 103;
@@ -365,7 +360,7 @@ int Fish_AddNew(int kind, int preset) {
   if (!FishKindOK(kind)) return 0;
   const int k = Fgr_AddNewSlot(Fish);
   if (k <= 0) {
-    LogInfo("%s", "\n \n \xCD\xE5-\xF3\xE4\xE0\xEB\xEE\xF1\xFC \xE4\xEE\xE1\xE0\xE2\xE8\xF2\xFC \xE2 Fish (\xEC\xE0\xEB\xEE \xF1\xEB\xEE\xF2\xEE\xE2 ?\?\?)");
+    Fgr_LogNoSlot("Fish");
     return 0;
   }
   return Fish_InitFromCode(&Fish.fgr[k], kind, preset) == 1 ? k : 0;
@@ -384,9 +379,7 @@ int Fish_InitFromCode(t_Fgr* f, int kind, int preset) {
   const int index = Fgr_GetUniqLogIndex();
   if (index > 0) Fgr_AddUch(index, f);
   if (klon > 0) return 1;
-  f->n[n_Fgr_Tex2] = -1;
-  f->nf[nf_Fgr_Tex2ScX] = f->nf[nf_Fgr_Tex2ScY] = 1.0f;
-  DecorScale1(f);
+  Fgr_IFC_Defaults(f);
   switch (kind) {
     case wrk_FishTarget: FishTarget_IFC(f); break;
     case wrk_FishPoint:

@@ -74,7 +74,8 @@ TEST_F(Factories, SlotChoiceAndRefusedKinds) {
   // A full collection writes its log line.
   Fill(Zon);
   EXPECT_EQ(Zon_AddNew(wrk_LZon, 2), 0);
-  EXPECT_NE(Log().find("\xCD\xE5-\xF3\xE4\xE0\xEB\xEE\xF1\xFC \xE4\xEE\xE1\xE0\xE2\xE8\xF2\xFC \xE2 Zon"),
+  EXPECT_NE(Log().find("\xCD\xE5-\xF3\xE4\xE0\xEB\xEE\xF1\xFC \xE4\xEE\xE1\xE0\xE2\xE8\xF2\xFC "
+                       "\xE2 Zon"),
             std::string::npos);
   // The item adder traces first and accepts only its kinds; their initialiser
   // refuses for now, leaving the slot free.

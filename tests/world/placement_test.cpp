@@ -159,7 +159,8 @@ TEST_F(Placement, TemplateBlockTable) {
     Edit_ModeInfo_Upd = 0;
     EXPECT_EQ(WrkForShab_Blok(&f), 1) << k;
     EXPECT_EQ(Text(Edit_ModeInfo_TBuf),
-              "Ed PUM: \xCD\xE5\xE2\xEE\xE7\xEC\xEE\xE6\xE5\xED \xF8\xE0\xE1\xEB\xEE\xED \xE8\xE7 Wrk " +
+              "Ed PUM: \xCD\xE5\xE2\xEE\xE7\xEC\xEE\xE6\xE5\xED "
+              "\xF8\xE0\xE1\xEB\xEE\xED \xE8\xE7 Wrk " +
                   std::to_string(k));
     EXPECT_EQ(Edit_ModeInfo_Upd, 1250);
   }
