@@ -20,5 +20,7 @@ void MuS_Proc::_Create_KubSigFree(int, int count, mV3, float, float, float, floa
   if (count > 0) MuSStandIn_SigFreeKlv += count;
 }
 
+void SetShadowPolyUni(t_Fgr*) {}
+
 int SceneStandin_PoorSparksKlv = 0;
 void SetKubs_PoorSparks() { ++SceneStandin_PoorSparksKlv; }

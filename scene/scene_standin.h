@@ -32,6 +32,11 @@ struct MuS_Proc {
 };
 extern int MuSStandIn_SigFreeKlv;
 
+struct t_Fgr;
+// STAND-IN shadow polygon of a placed figure until the projected shadow
+// polygons land: does nothing.
+void SetShadowPolyUni(t_Fgr* fgr);
+
 // STAND-IN until the particle settings land: applying the reduced-sparks
 // option only counts the calls.
 void SetKubs_PoorSparks();
