@@ -141,6 +141,9 @@ class MenuFlow : public GlFixture {
     Wait_AfterAchTableTry = 0;
     ippi_zor1::Game_ToMenu();
     ASSERT_EQ(menu::TekFrame, 7);
+    Step(10);
+    Key(plat::VK_ESCAPE);  // refused before the exit button
+    ASSERT_EQ(menu::TekFrame, 7);
     for (int i = 0; i < 400 && !GameResultScreen_MayUseESC; ++i) Step(1);
     ASSERT_EQ(GameResultScreen_MayUseESC, 1);
     EXPECT_EQ(menu::pKnopki[menu::Kno_FromFinalTable].n[tMK::E], 1);
@@ -197,7 +200,8 @@ TEST_F(MenuFlow, FromTheTitleToAStageAndBackToTheGrid) {
   LvlGrid::pr_TuLEFlag(org2n[org2::MenuLvlSbor1_LastLine]);
   LvlGrid::SelectedLine = 1;
   ReturnWithAResult();
-  ClickKno(menu::Kno_FromFinalTable);
+  Step(10);
+  Key(plat::VK_ESCAPE);  // accepted once the exit button shows
   EXPECT_EQ(menu::TekFrame, 1);
   EXPECT_EQ(LvlGrid::SelectedLvl, 2);
   EXPECT_EQ(LvlGrid::SLvlOld, 2);
