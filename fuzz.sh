@@ -26,7 +26,7 @@ if [ -z "$ZOR_FUZZ_BUILT" ]; then
 fi
 # Some readers build textures and fonts: they need a display.
 if [ -z "$DISPLAY" ]; then
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$secs" "$@"
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$root/fuzz.sh" "$secs" "$@"
 fi
 export ZOR_HEADLESS=1 ALSOFT_DRIVERS=null SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0

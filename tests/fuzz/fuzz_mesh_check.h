@@ -1,5 +1,6 @@
 // What drawing relies on in a loaded model group: every mesh's vertex run
-// and every index inside the group's arrays. A breach aborts the target.
+// inside the group's arrays, and for indexed meshes (the only ones drawn by
+// index) every index too. A breach aborts the target.
 #pragma once
 #include <cstdio>
 #include <cstdlib>
@@ -15,7 +16,7 @@ inline void CheckMesh(const Mesh0& m, int groupVerts) {
                  groupVerts);
     std::abort();
   }
-  for (int t = 0; t < m.TrigKlv && m.mInd; ++t)
+  for (int t = 0; m.VertMode == 0 && m.mInd && t < m.TrigKlv; ++t)
     for (int k = 0; k < 3; ++k)
       if (m.mInd[t][k] >= unsigned(groupVerts)) {
         std::fprintf(stderr, "index %u outside %d vertices\n", m.mInd[t][k], groupVerts);
