@@ -57,17 +57,21 @@ run() {  # target: one result line
   local t=$1 bin=$root/build-fuzz/tests/fuzz/$1 log=$root/build-fuzz/logs/$1.log
   local seeds=$root/build-fuzz/seeds/$t corpus=$root/build-fuzz/corpus/$t crashes=$root/build-fuzz/crashes/$t
   if [ ! -x "$bin" ]; then echo "$t: no such target"; return 1; fi
-  mkdir -p build-fuzz/logs "$corpus" "$crashes"
+  # The scratch folders of a crashed target are not removed by the target.
+  local tmp=$root/build-fuzz/tmp/$t
+  rm -rf "$tmp"
+  mkdir -p build-fuzz/logs "$corpus" "$crashes" "$tmp"
   gather "$t"
   local before rc=0
   before=$(ls "$crashes" | wc -l)
   if [ "$secs" -eq 0 ]; then
     # Files as arguments: each runs once, unmutated.
-    "$bin" -timeout=60 -rss_limit_mb=2560 -artifact_prefix="$crashes/" "$seeds"/* >"$log" 2>&1 || rc=$?
+    TMPDIR=$tmp "$bin" -timeout=60 -rss_limit_mb=2560 -artifact_prefix="$crashes/" "$seeds"/* >"$log" 2>&1 || rc=$?
   else
-    "$bin" -max_total_time="$secs" -timeout=10 -rss_limit_mb=2560 -max_len=65536 \
+    TMPDIR=$tmp "$bin" -max_total_time="$secs" -timeout=10 -rss_limit_mb=2560 -max_len=65536 \
       -print_final_stats=1 -artifact_prefix="$crashes/" "$corpus" "$seeds" >"$log" 2>&1 || rc=$?
   fi
+  rm -rf "$tmp"
   local n runs cov new
   n=$(( $(ls "$crashes" | wc -l) - before ))
   [ $rc -ne 0 ] && [ $n -eq 0 ] && n=1

@@ -32,12 +32,14 @@ inline void RemoveScratch() {
   if (std::system(cmd.c_str()) != 0) std::fprintf(stderr, "cannot remove %s\n", ScratchName().c_str());
 }
 
-// Makes the scratch folder the current and the log folder (once a process).
+// Makes the scratch folder (under $TMPDIR, else /tmp) the current and the
+// log folder, once a process.
 inline const std::string& Scratch() {
   std::string& dir = ScratchName();
   if (dir.empty()) {
-    char tmpl[] = "/tmp/zor_fuzz_XXXXXX";
-    if (!mkdtemp(tmpl)) std::abort();
+    const char* tmp = std::getenv("TMPDIR");
+    std::string tmpl = std::string(tmp && tmp[0] ? tmp : "/tmp") + "/zor_fuzz_XXXXXX";
+    if (!mkdtemp(&tmpl[0])) std::abort();
     dir = tmpl;
     if (chdir(dir.c_str()) != 0) std::abort();
     LogSetFolder(dir.c_str());
