@@ -129,8 +129,6 @@ void LayoutPart(int part) {
   pr_TuLEFlag(org2n[kLast[part]]);
 }
 
-int SearchRead(ByteLenta& tape, int level);
-
 }  // namespace
 
 int TextInfo1_HideBukv() { return HideBukv; }
@@ -294,8 +292,7 @@ int RecTableMix_FromLenta(ByteLenta& tape) {
 }
 
 namespace {
-// Reads the table of a level into AchTab1 (fake rows when the check fails);
-// 0 when the file is missing. With options != 0 the option values are read too.
+// The level's records file into a fresh tape; 0 when it is missing or empty.
 int SearchRead(ByteLenta& tape, int level) {
   const std::string path = RecordsLvlFileName(level);
   if (!GetByteLenta(tape, path, "", "", 0)) return 0;

@@ -79,8 +79,7 @@ void PreFotoNameLevel();
 void PreFotoNameLevel_InTableRec();
 int KmdToLine();
 int GetNomLevel();
-// Test seams: characters of the line being revealed still hidden, and the
-// level preview highlight's line.
+// Test seam: characters of the description line being typed still hidden.
 int TextInfo1_HideBukv();
 }  // namespace LvlGrid
 
