@@ -10,13 +10,13 @@ int GlobHero_MonolitStop = 0;
 int Glob_PribForKadr = 0;
 int GameStandin_LastAruj = -1;
 int GameStandin_UpdateKlv = 0;
+int HeroHitQuakeTime = 0;
+int G_BunkerIsOpen = 0;
 
 void _Game_Sbor::PriemKmd(int) {}
 void _Game_Sbor::TrySwitchAruj(int choice) { GameStandin_LastAruj = choice; }
 void _Game_Sbor::Update(int) { ++GameStandin_UpdateKlv; }
 void _Game_Sbor::AfterAllUpdate_BeforeNormRender() {}
-void _Game_Sbor::Render_GSet1() {}
-void _Game_Sbor::Render_GMain() {}
 void _Game_Sbor::Render_GExtra1() {}
 
 void GameToMenu_TBufUpdate() {}
@@ -29,8 +29,11 @@ void Init_WpnIcons() {}
 void KubCharge_Init() {}
 void ListRecords_ReInit() {}
 
-Hero_vars::Hero_vars() : F0(0.003f), W1(0), W2(0) {
+Hero_vars::Hero_vars() : F0(0.003f), W1(0), W2(0), hurtKadr(0) {
   for (int& k : Kmd) k = 0;
+  for (double& d : glazModelview) d = 0;
+  for (double& d : glazProjection) d = 0;
+  for (int& v : glazViewport) v = 0;
 }
 t_Count::t_Count() { ResetAll(); }
 void t_Count::ResetAll() { Scores = 0; }

@@ -1,6 +1,6 @@
 // STAND-INS for the game mode's services and records that the shell calls
-// and constructs, until the game mode lands. Render_GSet1 and Render_GMain
-// belong to the scene drawing but share the bundle.
+// and constructs, until the game mode lands. The render members belong to
+// the scene drawing (scene/scenepass.cpp) but share the bundle.
 #pragma once
 #include "foundation/vec3.h"
 
@@ -11,6 +11,9 @@ struct _Game_Sbor {
   static void AfterAllUpdate_BeforeNormRender();
   static void Render_GSet1();
   static void Render_GMain();
+  static void Render_FgrsAll(int forceRAM);
+  static void Render_StartEf1(int& bar, int& inner);
+  static void FrustumInRenderSet1();
   static void Render_GExtra1();
 };
 
@@ -41,9 +44,21 @@ struct Hero_vars {
   int W1, W2;
   mV3 pos, vel, look, Up, Side;  // STAND-IN members pos, vel, look by the real names
   int Kmd[5];
+  // STAND-IN members by their real names: the area-damage flag of the frame
+  // and the view the 3D set-up captures.
+  int hurtKadr;
+  mV3 glazPos;
+  double glazModelview[16];
+  double glazProjection[16];
+  int glazViewport[4];
   Hero_vars();
 };
 extern Hero_vars HeroV[2];
+
+// STAND-INS: the view-shake time after a hit (ms) and the bunker state
+// (0 closed, 1 open, 2 open and warned).
+extern int HeroHitQuakeTime;
+extern int G_BunkerIsOpen;
 
 // STAND-IN counters.
 struct t_Count {

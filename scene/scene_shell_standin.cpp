@@ -5,6 +5,7 @@
 
 int masPFgrAlfaTree_NowKlv = 0, NowIn_masSvetik = 0, NowIn_masLandSvetik = 0;
 void masPFgrAlfaTree_Sort() {}
+void masPFgrAlfaTree_Draw() {}
 
 void masPointersFgrTeneKrugi_ZeroInit() { masPointersFgrTeneKrugi_NowKlv = 0; }
 

@@ -9,6 +9,8 @@ extern int masPFgrAlfaTree_NowKlv, NowIn_masSvetik, NowIn_masLandSvetik;
 struct t_Svet;
 extern t_Svet masSvetik[301];
 void masPFgrAlfaTree_Sort();
+// STAND-IN distance-sorted tree pass: nothing drawn.
+void masPFgrAlfaTree_Draw();
 void masPointersFgrTeneKrugi_ZeroInit();
 void masAlfaTreeGabarSortX_Init();
 extern float masAlfaTreeGabarSortX[100], masAlfaTreeGabarSortX2[100];
@@ -32,6 +34,9 @@ struct t_Sprr1 {
   mV3 Right, Up, Look;
   mV3 mP[361];
   t_Sprr1() {}
+  // STAND-INS: the basis and the circle points are not computed yet.
+  void UpdMatrix() {}
+  void UpdR360() {}
 };
 extern t_Sprr1 Sprr1;
 
@@ -56,12 +61,3 @@ struct typeGrassPivot {
   typeGrassPivot& operator=(const typeGrassPivot&) = delete;
 };
 extern typeGrassPivot GrassPiv[181], GrassPiv2[251];
-
-// STAND-IN model render order.
-struct typeZakazRenderMVBO {
-  void* Mdl;  // null = no model
-  int ScaleE;
-  typeZakazRenderMVBO() : Mdl(nullptr), ScaleE(1) {}
-};
-extern typeZakazRenderMVBO RS2_M0Z[851], RS2_M0ZAlf[426], RS2_M1Z[301], RS2_M1ZAlf[301],
-    RS2_M2Z[201], RS2_M2ZAlf[201];

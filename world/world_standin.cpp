@@ -2,6 +2,7 @@
 #include <GL/gl.h>
 
 #include "app/zormodes.h"
+#include "foundation/switches.h"
 #include "world/world.h"
 
 int FgrStandIn_UpdateKlv = 0, FgrStandIn_DrawKlv = 0;
@@ -43,3 +44,9 @@ int FgrWarFly_AddNew(int kind, int preset) {
   f.n[n_Fgr_VVodaID] = VVodaID_FgrWarFly;
   return s;
 }
+
+int NeedEditorHelpLines(t_Fgr*) {
+  return AktivIPPI_ResidentOfEditor() && org2n[org2::DrawEditHelpLines] > 0 ? 1 : 0;
+}
+
+int Kubik_Rnd_NeedAurKub(t_Fgr* fgr) { return fgr != nullptr ? 1 : 0; }

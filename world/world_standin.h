@@ -20,3 +20,9 @@ void Fgr_TryUpdateBoxForOBB(t_Fgr* fgr, int force);
 // (the lowest in the level editor, round-robin otherwise) and sets it live and
 // active with the kind and the preset as sub-type. Slot number, 0 when full.
 int FgrWarFly_AddNew(int kind, int preset);
+
+// STAND-IN: editor help lines are wanted in the level editor while
+// org2::DrawEditHelpLines is on, until the editor helpers land.
+int NeedEditorHelpLines(t_Fgr* fgr);
+// STAND-IN: a random cube always gets its air cube until the editor helpers land.
+int Kubik_Rnd_NeedAurKub(t_Fgr* fgr);
