@@ -32,7 +32,10 @@ unsigned CodepointFromCp1251(unsigned char c) {
     return kHigh[c - 0x80];
 }
 
-int Utf8ToCp1251(const char* utf8, char* out, int outSize) {
+namespace {
+// mark 0 drops characters without a code, else stands in for them (and for
+// broken sequences).
+int FromUtf8(const char* utf8, char* out, int outSize, char mark) {
     if (!out || outSize <= 0) return 0;
     int n = 0;
     const unsigned char* s = reinterpret_cast<const unsigned char*>(utf8 ? utf8 : "");
@@ -43,22 +46,29 @@ int Utf8ToCp1251(const char* utf8, char* out, int outSize) {
         else if ((*s & 0xE0) == 0xC0) { cp = *s & 0x1F; len = 2; }
         else if ((*s & 0xF0) == 0xE0) { cp = *s & 0x0F; len = 3; }
         else if ((*s & 0xF8) == 0xF0) { cp = *s & 0x07; len = 4; }
-        else { ++s; continue; }  // stray continuation byte
+        else {  // stray continuation byte
+            ++s;
+            if (mark && n + 1 < outSize) out[n++] = mark;
+            continue;
+        }
         int ok = 1;
         for (int i = 1; i < len; ++i) {
             if ((s[i] & 0xC0) != 0x80) { ok = 0; len = i; break; }
             cp = (cp << 6) | (s[i] & 0x3F);
         }
         s += len;
-        if (!ok) continue;
-        const int c = Cp1251FromCodepoint(cp);
-        if (c < 0) continue;
+        const int c = ok ? Cp1251FromCodepoint(cp) : -1;
+        if (c < 0 && !mark) continue;
         if (n + 1 >= outSize) break;
-        out[n++] = char(c);
+        out[n++] = c < 0 ? mark : char(c);
     }
     out[n] = 0;
     return n;
 }
+}  // namespace
+
+int Utf8ToCp1251(const char* utf8, char* out, int outSize) { return FromUtf8(utf8, out, outSize, 0); }
+int Utf8ToCp1251Shown(const char* utf8, char* out, int outSize) { return FromUtf8(utf8, out, outSize, '?'); }
 
 int Cp1251ToUtf8(const char* text, char* out, int outSize) {
     if (!out || outSize <= 0) return 0;

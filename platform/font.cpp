@@ -28,6 +28,7 @@ struct FontRec {
     std::string path;
     int emPx;  // em size in pixels of the bitmap glyphs
     int ascent, descent;
+    short advance[256];  // bitmap advance per code, -1 until asked
 };
 
 namespace {
@@ -265,6 +266,7 @@ Font CreateFont(int height, int width, int /*escapement*/, int /*orientation*/, 
     f->emPx = em;
     f->ascent = int(face->size->metrics.ascender >> 6);
     f->descent = int((-face->size->metrics.descender) >> 6);
+    for (short& a : f->advance) a = -1;
     ++gFontCount;
     return f;
 }
@@ -282,6 +284,23 @@ void DeleteFont(Font f) {
 const char* FontFilePath(Font f) { return f ? f->path.c_str() : ""; }
 int FontAscent(Font f) { return f ? f->ascent : 0; }
 int FontDescent(Font f) { return f ? f->descent : 0; }
+
+int TextWidth(Font f, const char* text) {
+    if (!f || !text) return 0;
+    int w = 0;
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) {
+        short& a = f->advance[*p];
+        if (a < 0) {
+            const unsigned cp = CodePoint(*p);
+            const FT_UInt gi = cp ? FT_Get_Char_Index(f->face, cp) : 0;
+            a = 0;
+            if (cp && (gi || cp == ' ') && FT_Load_Char(f->face, cp, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) == 0)
+                a = short((f->face->glyph->advance.x + 32) >> 6);
+        }
+        w += a;
+    }
+    return w;
+}
 
 int UseFontBitmaps(Font f, int first, int count, unsigned listBase) {
     if (!f || count < 1 || listBase == 0) return 0;

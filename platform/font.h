@@ -29,6 +29,10 @@ const char* FontFilePath(Font f);
 int FontAscent(Font f);
 int FontDescent(Font f);
 
+// Width in pixels of a Windows-1251 text drawn with the bitmap lists (the
+// sum of the advances). 0 for a null font or text.
+int TextWidth(Font f, const char* text);
+
 // Lists listBase .. listBase + count - 1 draw the glyphs of codes first ..
 // first + count - 1 with glBitmap at the raster position and advance it by
 // the glyph's advance. Codes without a glyph (controls, codes above 255)

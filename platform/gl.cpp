@@ -167,6 +167,14 @@ void ForgetDc(Dc dc) {
     }
 }
 
+Glrc ContextOf(Dc dc) {
+    if (!dc) return nullptr;
+    if (g_currentDc == dc && g_currentRc) return g_currentRc;
+    for (int i = 0; i < kMaxContexts; ++i)
+        if (g_contexts[i].used && g_contexts[i].home == dc) return &g_contexts[i];
+    return nullptr;
+}
+
 void DestroyAllGl() {
     for (int i = 0; i < kMaxPbuffers; ++i)
         if (g_pbuffers[i].used) PbufferDestroy(&g_pbuffers[i]);

@@ -43,6 +43,12 @@ int GlxDescribe(void* sdlWindow, int index, PixelFormatAttribs* out);
 // GLX extension string of the display, "" when unavailable.
 const char* GlxExtensions(void* sdlWindow);
 
+// Waits up to ms milliseconds for a system event and translates what came. 1
+// when something came.
+int WaitForEvents(unsigned ms);
+// A live context made for dc (the current one first), null when none.
+Glrc ContextOf(Dc dc);
+
 // Releases the current context when it is bound to dc (before dc goes away).
 void ForgetDc(Dc dc);
 // Deletes every context and pixel buffer left (shut-down).

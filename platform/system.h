@@ -36,6 +36,9 @@ unsigned CodepointFromCp1251(unsigned char c);
 // UTF-8 to Windows-1251, unmappable characters dropped; answers the length
 // written (out is always terminated when outSize > 0).
 int Utf8ToCp1251(const char* utf8, char* out, int outSize);
+// The same for showing file-system names: "?" for each character without a
+// code and for each broken sequence.
+int Utf8ToCp1251Shown(const char* utf8, char* out, int outSize);
 // Windows-1251 to UTF-8; answers the length written, terminated.
 int Cp1251ToUtf8(const char* text, char* out, int outSize);
 

@@ -208,7 +208,9 @@ void TranslateKey(const SDL_KeyboardEvent& k, int down) {
     if (vk == 0) return;
     if (!down) {
         KeyUpMsg(w, usb, 0);
-        if (w && vk == VK_APPS) Post(w, WM_CONTEXTMENU, WParam(0), LParam(-1));
+        // The keyboard forms of the context menu: the Menu key, Shift+F10.
+        if (w && (vk == VK_APPS || (vk == VK_F10 && g_vkCount[VK_SHIFT] > 0)))
+            Post(w, WM_CONTEXTMENU, WParam(0), LParam(-1));
         return;
     }
     const int altHeld = g_vkCount[VK_MENU] > 0;
@@ -332,6 +334,19 @@ void Pump() {
         if (now - w.minimizeAsked > 1000) Restored(&w);
     }
 }
+
+}  // namespace
+
+int WaitForEvents(unsigned ms) {
+    if (!g_videoUp) return 0;
+    SDL_Event e;
+    if (!SDL_WaitEventTimeout(&e, int(ms))) return 0;
+    Translate(e);
+    Pump();
+    return 1;
+}
+
+namespace {
 
 Uint32 SdlFlags(unsigned style) {
     Uint32 f = SDL_WINDOW_OPENGL;

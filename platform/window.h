@@ -53,7 +53,7 @@ int GetClientRect(Wnd wnd, Rect* rect);
 
 // Default handling: WM_CLOSE destroys, WM_SYSCOMMAND SC_CLOSE sends WM_CLOSE,
 // SC_MINIMIZE / SC_RESTORE act, Alt+F4 closes. (WM_CONTEXTMENU follows every
-// right-button release and the Apps key by itself.)
+// right-button release, the release of the Apps key and Shift+F10 by itself.)
 LResult DefWindowProc(Wnd wnd, unsigned msg, WParam wParam, LParam lParam);
 // Calls the window's procedure at once.
 LResult SendMessage(Wnd wnd, unsigned msg, WParam wParam, LParam lParam);

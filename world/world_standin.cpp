@@ -50,3 +50,15 @@ int NeedEditorHelpLines(t_Fgr*) {
 }
 
 int Kubik_Rnd_NeedAurKub(t_Fgr* fgr) { return fgr != nullptr ? 1 : 0; }
+
+t_Fgr* Snar_IFC_pOrigin = nullptr;
+int SnarStandIn_Answer = 0, SnarStandIn_ZakazKlv = 0, SnarStandIn_LastKind = 0,
+    SnarStandIn_LastExtra = 0;
+
+int Snar_AnZakaz(int kind, int extra) {
+  ++SnarStandIn_ZakazKlv;
+  SnarStandIn_LastKind = kind;
+  SnarStandIn_LastExtra = extra;
+  Snar_IFC_pOrigin = nullptr;
+  return SnarStandIn_Answer;
+}

@@ -26,3 +26,11 @@ int FgrWarFly_AddNew(int kind, int preset);
 int NeedEditorHelpLines(t_Fgr* fgr);
 // STAND-IN: a random cube always gets its air cube until the editor helpers land.
 int Kubik_Rnd_NeedAurKub(t_Fgr* fgr);
+
+// The shooter handed to the next shot order; Snar_AnZakaz clears it.
+extern t_Fgr* Snar_IFC_pOrigin;
+// STAND-IN shot factory until the shot and prize factories land: makes no
+// shot, clears Snar_IFC_pOrigin and answers SnarStandIn_Answer (0 by default:
+// every order refused). Test seams: the orders counted, the last one kept.
+int Snar_AnZakaz(int kind, int extra);
+extern int SnarStandIn_Answer, SnarStandIn_ZakazKlv, SnarStandIn_LastKind, SnarStandIn_LastExtra;

@@ -152,8 +152,11 @@ TEST_F(ShellGl, LoadsTheGeneralResourcesWithTheirDefaultsAndLayout) {
 }
 
 TEST_F(ShellGl, TheStartJinglePlaysOnTheFirstChainSource) {
+  const t_Str128 list = general_zvu_list0;
+  std::snprintf(general_zvu_list0.s, sizeof general_zvu_list0.s, "%s", "base/zvu_sbr0.txt");
   StartOpenAL();
-  if (NotSound()) GTEST_SKIP() << "sound is off";
+  general_zvu_list0 = list;
+  ASSERT_EQ(NotSound(), 0);
   ASSERT_EQ(LoadGeneralRes(), 1);
   EXPECT_EQ(ZSrc_State(ZSrcChain[0]), 2);
   if (NeedKillALData) KillALData();
@@ -521,16 +524,17 @@ TEST_F(ShellGl, DigitKeysChooseWeaponsAndFourAndFiveChooseTheSame) {
   ASSERT_EQ(LoadGeneralRes(), 1);
   Glob_BuksGameAfterMenu = 0;
   G_EtapResult = 0;
-  const int want[6] = {0, 0, 102, 103, 105, 105};
+  const int want[6] = {0, 1, 2, 3, 5, 5};
+  Glob_HeroSpeBombFlag = 0;
   for (int d = 1; d <= 5; ++d) {
-    GameStandin_LastAruj = -1;
+    Hero_NowAruj = 4;
     gMilli += 100000;
     nsMKeys::n['0' + d] = 1;
     ippi_zor1::Game_Step();
     nsMKeys::n['0' + d] = 0;
     gMilli += 100;
     ippi_zor1::Game_Step();
-    EXPECT_EQ(GameStandin_LastAruj, want[d]) << d;
+    EXPECT_EQ(Hero_NowAruj, want[d]) << d;
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -156,17 +157,20 @@ TEST(Dialogs, OpenFileTakesTheNameAndReturnsToTheDataFolder) {
     std::snprintf(game_sys_dir0.s, sizeof game_sys_dir0.s, "%s", tmpl);
     std::snprintf(GlobalFileName00.s, sizeof GlobalFileName00.s, "old.txt");
     plat::TestClearDialogAnswers();
-    struct Case { const char* answer; int chosen; const char* name; } cases[] = {
-        {"/x/level.txt", 1, "/x/level.txt"},
-        {nullptr, 0, "/x/level.txt"},  // cancelled: the last name stays
+    const std::string level = std::filesystem::canonical(tmpl).string() + "/level.txt";
+    std::ofstream(level) << "x";
+    struct Case { const char* answer; int chosen; std::string name; } cases[] = {
+        {level.c_str(), 1, level},
+        {nullptr, 0, level},            // cancelled: the last name stays
+        {"/x/level.txt", 0, level},     // no such file: the open form refuses it
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.chosen);
+        SCOPED_TRACE(c.answer ? c.answer : "cancel");
         ASSERT_EQ(chdir("/"), 0);
         plat::TestPushFileAnswer(c.answer);
         nsMKeys::n['A'] = 1;
         EXPECT_EQ(OpenFileDlg(), c.chosen);
-        EXPECT_STREQ(GlobalFileName00.s, c.name);
+        EXPECT_EQ(GlobalFileName00.s, c.name);
         EXPECT_EQ(nsMKeys::n['A'], 0);
         EXPECT_EQ(org2n[org2::WinExtraToolsOn], 0);
         EXPECT_EQ(std::filesystem::current_path(), std::filesystem::canonical(tmpl));

@@ -193,6 +193,49 @@ TEST_F(WindowTest, WheelButtonsAndContextMenu) {
     EXPECT_EQ(Only(WM_MBUTTONDOWN).size(), 1u);
     EXPECT_EQ(Only(WM_MBUTTONUP).size(), 1u);
     EXPECT_EQ(GetAsyncKeyState(VK_LBUTTON), 0);
+
+    // The three forms of the context-menu message, each sent once, after the release.
+    struct Step { int vk; int button; int down; };
+    struct Case { const char* name; std::vector<Step> steps; size_t sent; LParam lp; };
+    Rect r;
+    ASSERT_TRUE(GetWindowRect(wnd, &r));
+    const LParam screen = MakeLParam(r.left + 5, r.top + 6);
+    const Case cases[] = {
+        {"right release", {{0, 3, 1}, {0, 3, 0}}, 1, screen},
+        {"Menu key", {{VK_APPS, 0, 1}, {VK_APPS, 0, 0}}, 1, LParam(-1)},
+        {"Shift+F10", {{VK_SHIFT, 0, 1}, {VK_F10, 0, 1}, {VK_F10, 0, 0}, {VK_SHIFT, 0, 0}}, 1, LParam(-1)},
+        {"right press alone", {{0, 3, 1}}, 0, 0},
+        {"F10 alone", {{VK_F10, 0, 1}, {VK_F10, 0, 0}}, 0, 0},
+        {"right release with Ctrl", {{VK_CONTROL, 0, 1}, {0, 3, 1}, {0, 3, 0}, {VK_CONTROL, 0, 0}}, 1, screen},
+    };
+    for (const Case& c : cases) {
+        TestResetInput();
+        g_seen.clear();
+        size_t lastRelease = 0;
+        for (const Step& s : c.steps) {
+            if (s.button) TestInjectMouseButton(wnd, s.button, s.down, 5, 6);
+            else TestInjectKey(wnd, s.vk, s.down);
+            Drain();
+            if (!s.down) lastRelease = g_seen.size();
+        }
+        auto menus = Only(WM_CONTEXTMENU);
+        ASSERT_EQ(menus.size(), c.sent) << c.name;
+        if (!c.sent) continue;
+        EXPECT_EQ(menus[0].lp, c.lp) << c.name;
+        size_t at = 0;
+        while (g_seen[at].msg != WM_CONTEXTMENU) ++at;
+        EXPECT_GT(at, 0u) << c.name;
+        EXPECT_TRUE(g_seen[at - 1].msg == WM_KEYUP || g_seen[at - 1].msg == WM_SYSKEYUP ||
+                    g_seen[at - 1].msg == WM_RBUTTONUP) << c.name << ": not after a release";
+        EXPECT_LE(at, lastRelease) << c.name;
+    }
+    TestResetInput();
+    g_seen.clear();
+    TestInjectKey(wnd, VK_F10, 1);
+    TestInjectKey(wnd, VK_F10, 0);
+    Drain();
+    EXPECT_EQ(Only(WM_SYSKEYDOWN).size(), 1u);  // F10 stays a system key
+    EXPECT_EQ(Only(WM_SYSKEYUP).size(), 1u);
 }
 
 TEST_F(WindowTest, CursorFollowsMovesAndPlacement) {
