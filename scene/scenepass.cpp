@@ -11,6 +11,7 @@
 #include "render/blend.h"
 #include "render/camera.h"
 #include "render/draw.h"
+#include "render/light.h"
 #include "render/material.h"
 #include "render/screen.h"
 #include "scene/scene.h"
@@ -55,7 +56,10 @@ void _Game_Sbor::Render_GSet1() {
     SetVPort(glaz1, 0, bar, W, inner);
     glMatrixMode(GL_MODELVIEW);
     if (Begin2D(0, W, bar, bar + inner)) {
+      glDisable(GL_CULL_FACE);
       NomBlend(0);
+      Svet::ProcCase(0);
+      Fog_ProcCase(0, 1, 0, 0, 0);
       Tex_KombiCase(0, -1, 0, -1, 0);
       ColorMatF(1, sky[0], sky[1], sky[2]);
       glDepthMask(GL_FALSE);
@@ -151,7 +155,12 @@ void _Game_Sbor::Render_FgrsAll(int forceRAM) {
 
 void _Game_Sbor::Render_StartEf1(int& bar, int& inner) {
   const int W = Ekran.W, H = Ekran.H;
+  // Over the whole window, whatever viewport the last frame left.
+  glViewport(0, 0, W > 0 ? W : 1, H > 0 ? H : 1);
   if (!Begin2D(0, W, 0, H)) return;
+  glDisable(GL_CULL_FACE);
+  Svet::ProcCase(0);
+  Fog_ProcCase(0, 1, 0, 0, 0);
   NomBlend(0);
   Tex_KombiCase(1, 0, 29, -1, 0);
   ColorMatF(1, 0.25f, 0.25f, 0.25f);

@@ -175,6 +175,9 @@ class SceneGl : public GlFixture {
     org2n[org2::GL_PushClientAll] = 0;
     org2n[org2::UseVBO] = 1;
     org2n[org2::MultiTexE] = 1;
+    GLint units = 1;
+    glGetIntegerv(GL_MAX_TEXTURE_UNITS_ARB, &units);
+    org2n[org2::MultiTexUnits] = units;
     Glob_D1g = -1;
     RenderSys2::Sbros_NowIn();
   }

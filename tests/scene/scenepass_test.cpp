@@ -1,7 +1,10 @@
 #include <GL/glu.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <fstream>
 
 #include "app/resources.h"
 #include "foundation/clock.h"
@@ -73,9 +76,18 @@ class ScenePass : public scenegl::SceneGl {
     ASSERT_EQ(Land[0].Init(&std::string(img)[0], 0, 1, 0, 8, 0, 0, 0), 1);
     Land[0].tex1Group = 3;
     Land[0].tex1Index = 0;
+    // The game folder's general pictures when it has been assembled.
+    char cwd[4096] = {0};
+    if (getcwd(cwd, sizeof cwd) != nullptr && chdir(ZOR_GAME_DATA) == 0) {
+      std::ifstream probe("ris/softglow/letterbox.tga");
+      if (probe) pictures = LoadRisGru("base/ris_sbr0.txt");
+      ASSERT_EQ(chdir(cwd), 0);
+    }
   }
+  int pictures = 0;
   void TearDown() override {
     Camera1 = nullptr;
+    if (pictures) gr_Pix_Sbros(0);
     Land_SbrosAll();
     gr_Pix_Sbros(3);
     Ekran = savedEkran;
@@ -237,6 +249,13 @@ TEST_F(ScenePass, TwoHundredFramesOfTheStage) {
       gMilli += 16;
       Frame();
       ASSERT_EQ(glGetError(), GLenum(GL_NO_ERROR)) << "frame " << i;
+      const char* shots = std::getenv("ZOR_SCENE_SHOT_DIR");
+      if (shots != nullptr && i == 60 && s.h == 480) {
+        Viewport keep;
+        glViewport(0, 0, kW, kH);
+        OGL_SaveViewportToBMP(std::string(shots) + "/letterbox_480.bmp");
+        glViewport(keep.v[0], keep.v[1], keep.v[2], keep.v[3]);
+      }
       if (flagEtapStart == 2 && i > 0) {
         Viewport v;
         EXPECT_LE(v.v[1], lastBar);
