@@ -1,7 +1,7 @@
 // STAND-INS for the game mode's services that the shell calls, until the game
-// frame ("Game mode II") and the HUD ("Game mode III") land. The render
-// members of _Game_Sbor belong to the scene drawing (scene/scenepass.cpp);
-// the stand-in bodies of its game-frame members live in the .cpp.
+// frame and the HUD land. The render members of _Game_Sbor belong to the
+// scene drawing (scene/scenepass.cpp); the stand-in bodies of its game-frame
+// members live in the .cpp.
 #pragma once
 
 extern int G_EtapResult;

@@ -3,3 +3,5 @@
 
 int Glob_Race1_InFirstLap = 0, RaceOne_TekLapLeft = 0;
 int Vert_AfterTPortSlomZeroWeapon = 0;
+int RaceOne_Q1Time = 0, RaceOne_Q2Time = 0, RaceOne_Q3Time = 0, Indy500_QTime = 0,
+    Indy500_QTimeMega = 0;
