@@ -131,7 +131,11 @@ void _Game_Sbor::Render_GMain() {
   RenderArenaLands();
   if (AktivIPPI_ResidentOfEditor()) {
     NomBlend(34);
-    DrawAn1::AnKubik(SveKvad_box.x, 0, SveKvad_box.z, SveKvad_box.GetHalfX());
+    Box0 outline;
+    outline.SinhroToPivot(SveKvad_box.x, 0, SveKvad_box.z);
+    const float h = SveKvad_box.GetHalfX();
+    outline.SetHalfs(h, h, h);
+    Box0_Draw1(&outline);
   }
   BunkerDrawProc();
   Render_FgrsAll(org2n[org2::Vis_GameFgrsNoVBO]);
