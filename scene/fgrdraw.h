@@ -2,6 +2,7 @@
 // their texture-matrix animation, the cube detail step, the geometry-only
 // drawings, the two common looks and the order producers.
 #pragma once
+#include "foundation/vec3.h"
 
 struct t_Fgr;
 
@@ -51,9 +52,72 @@ struct FgrDraw_Sbor {
   // The figure's box outline in (r, g, b).
   static void EditorHelpLook_Box(t_Fgr* f, float r, float g, float b);
 
-  // STAND-INS for the cube looks until their drawing lands.
+  // STAND-INS for the cube looks until their drawing lands (bodies in
+  // scene_render_standin.cpp).
   static void KubikNorm(t_Fgr* f, int fromRun);
   static void Kubik_Rnd_(t_Fgr* f, int fromRun);
+
+  // STAND-INS for the per-kind drawings, until the scene drawing builds them
+  // kind by kind; each only notes its call in the world's stand-in trace
+  // (StandIn_Note; bodies in scene_shell_standin.cpp).
+  static void Smoke1(t_Fgr* fgr);
+  static void Pr1(t_Fgr* fgr);
+  static void Pr2(t_Fgr* fgr);
+  static void OnlyDekor(t_Fgr* fgr);
+  static void DekorFly(t_Fgr* fgr);
+  static void WarFly(t_Fgr* fgr);
+  static void WarBall(t_Fgr* fgr);
+  static void GromBallSpr(t_Fgr* fgr);
+  static void GromBall(t_Fgr* fgr);
+  static void WayWFly(t_Fgr* fgr);
+  static void DrawPlayer2(t_Fgr* fgr);
+  static void Snar1_LandSvet(t_Fgr* fgr);
+  static void Snar1(t_Fgr* fgr);
+  static void Bomb1_LandSvet(t_Fgr* fgr);
+  static void Bomb1(t_Fgr* fgr);
+  static void PowerSnar_LandSvet(t_Fgr* fgr);
+  static void PowerSnar(t_Fgr* fgr);
+  static void SnarV1_LandSvet(t_Fgr* fgr);
+  static void SnarVrag1(t_Fgr* fgr);
+  static void LZonX(t_Fgr* fgr);
+  static void Vrag1(t_Fgr* fgr);
+  static void EnemySpawner(t_Fgr* fgr);
+  static void VragPushka(t_Fgr* fgr);
+  static void AnSpawner(t_Fgr* fgr);
+  static void Kubik(t_Fgr* fgr);
+  static void Kubik_Rnd(t_Fgr* fgr);
+  static void Kubik_Spring(t_Fgr* fgr);
+  static void Kubik_UniK(t_Fgr* fgr);
+  static void Kubik_Harvi(t_Fgr* fgr);
+  static void Patrons(t_Fgr* fgr);
+  static void Medals(t_Fgr* fgr);
+  static void Stolb1(t_Fgr* fgr);
+  static void WallOBB(t_Fgr* fgr);
+  static void Sfer1(t_Fgr* fgr);
+  static void Konus1(t_Fgr* fgr);
+  static void Plato1(t_Fgr* fgr);
+  static void TelePort(t_Fgr* fgr);
+  static void GabarNorm(t_Fgr* fgr);
+  static void GabarMini(t_Fgr* fgr);
+  static void GabarKlin(t_Fgr* fgr);
+  static void GabarBriket(t_Fgr* fgr);
+  static void GabarBolt(t_Fgr* fgr);
+  static void GabarStop(t_Fgr* fgr);
+  static void StaRace1(t_Fgr* fgr);
+  static void LapGate(t_Fgr* fgr);
+  static void Trampa(t_Fgr* fgr);
+  static void KustLug(t_Fgr* fgr);
+  static void Sektor(t_Fgr* fgr);
+  static void FishTarget(t_Fgr* fgr);
+  static void FishPoint(t_Fgr* fgr);
+  static void FlareAuraFigura(t_Fgr* fgr);
+  static void Stolb1_Poly(t_Fgr* fgr);
+  static void WallOBB_Poly(t_Fgr* fgr);
+  static void Plato1_Poly(t_Fgr* fgr);
+  static void Trampa_Poly(t_Fgr* fgr);
+  static void Stolb1_Parent(t_Fgr* fgr, t_Fgr* parent);
+  static void DrawLinksForEdit(t_Fgr* fgr, int mode);
+  static void _SpeZone(const mV3& centre, float half, float dy);
 };
 
 // Order producers: file a render order into model group 0 instead of drawing.

@@ -1,7 +1,13 @@
 // Stand-in: the shadow-circle list is not built yet.
 #include "scene/scene.h"
+#include "world/world.h"
 
 int masPointersFgrTeneKrugi_NowKlv = 0;
+void masPointersFgrTeneKrugi_Add(t_Fgr*) {
+  StandIn_Note("masPointersFgrTeneKrugi_Add");
+  ++masPointersFgrTeneKrugi_NowKlv;
+}
+
 int MuSStandIn_SigFreeKlv = 0;
 // Stand-in: no particles yet.
 void MuS_Proc::_Create_KubSigFree(int, int count, mV3, float, float, float, float, float, float,

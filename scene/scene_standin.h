@@ -2,6 +2,9 @@
 #pragma once
 
 extern int masPointersFgrTeneKrugi_NowKlv;
+// STAND-IN shadow-circle list of the ground light layer: only counted.
+struct t_Fgr;
+void masPointersFgrTeneKrugi_Add(t_Fgr* fgr);
 
 #include "foundation/vec3.h"
 // STAND-IN particle creators until the particle pools land; the real ones

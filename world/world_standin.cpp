@@ -1,22 +1,15 @@
 // Stand-ins for world services that later world work builds (see world_standin.h).
 #include "app/zormodes.h"
-#include "foundation/switches.h"
 #include "world/world.h"
 
-int FgrStandIn_UpdateKlv = 0, FgrStandIn_DrawKlv = 0;
-
-// STAND-IN until the per-frame update dispatch lands: only counts the call.
-void t_Fgr::_MainUpdate(t_Fgr* fgr) {
-  if (fgr != nullptr) ++FgrStandIn_UpdateKlv;
+const char* StandIn_Trace[StandIn_TraceLast + 1];
+int StandIn_TraceKlv = 0, StandIn_TraceOn = 0;
+void StandIn_TraceClear() {
+  StandIn_TraceKlv = 0;
+  for (const char*& t : StandIn_Trace) t = nullptr;
 }
 
-// STAND-IN until the per-kind draw dispatch lands: only counts the call.
-void t_Fgr::Draw(t_Fgr* fgr) {
-  if (fgr != nullptr) ++FgrStandIn_DrawKlv;
-}
-
-// STAND-IN until the visibility mark lands: every figure stays visible.
-void t_Fgr::TryFrustumProc() {}
+void SpeFgr_TrySetFruAll() {}
 
 int FgrStandIn_FrustumInfoKlv = 0, FgrStandIn_SetToOporaKlv = 0;
 
@@ -52,12 +45,6 @@ int FgrWarFly_AddNew(int kind, int preset) {
   f.n[n_Fgr_VVodaID] = VVodaID_FgrWarFly;
   return s;
 }
-
-int NeedEditorHelpLines(t_Fgr*) {
-  return AktivIPPI_ResidentOfEditor() && org2n[org2::DrawEditHelpLines] > 0 ? 1 : 0;
-}
-
-int Kubik_Rnd_NeedAurKub(t_Fgr* fgr) { return fgr != nullptr ? 1 : 0; }
 
 t_Fgr* Snar_IFC_pOrigin = nullptr;
 int SnarStandIn_Answer = 0, SnarStandIn_ZakazKlv = 0, SnarStandIn_LastKind = 0,

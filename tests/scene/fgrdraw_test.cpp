@@ -242,6 +242,49 @@ TEST_F(FgrHelpers, GeometryOnlyDrawings) {
   MdlGVBO[0].Sbros();
 }
 
+// The polygon pass reaches the geometry-only drawing of each kind: told
+// apart by the meshes drawn and the offset nf[12..14] (x 100).
+TEST_F(FgrHelpers, PolygonPassDrawsTheKindsGeometry) {
+  ASSERT_EQ(scenegl::LoadSquares(dir, 0, 12, 2), 1);
+  RenderSys2::Bind_MGru(0, 0);
+  struct Case {
+    int kind, slot, value;
+    int meshes;
+    float firstX;  // model-view x of the first mesh
+  } cases[] = {
+      {wrk_OnlyDekor, -1, 0, 1, 105},       {wrk_OnlyDekor, n_Fgr_BodySfersSrc, 1, 0, 0},
+      {wrk_VragPushka, -1, 0, 2, 5},        {wrk_VragPushka, n_Fgr_VersWrkIFC, 3, 0, 0},
+      {wrk_Sfer, -1, 0, 1, 5},              {wrk_LapGate, -1, 0, 1, 5},
+      {wrk_GabarNorm, -1, 0, 1, 5},         {wrk_GabarNorm, n_Fgr_VersWrkIFC, 2, 2, 5},
+      {wrk_GabarKlin, -1, 0, 1, 5},         {wrk_GabarKlin, n_Fgr_LifeStep, 40, 1, 105},
+      {wrk_Kubik, -1, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    t_Fgr f;
+    f.n[n_Fgr_Status] = f.n[n_Fgr_Active] = 1;
+    f.n[n_Fgr__Wrk] = c.kind;
+    f.SetPos(5, 6, 7);
+    f.n[n_Fgr_ShowMesh] = 1;
+    f.n[n_Fgr_Mesh] = 3;
+    f.n[n_Fgr_ExtraMesh1] = 4;
+    f.n[n_Fgr_ExtraMesh4] = -1;
+    f.nf[nf_Fgr_DkrSX] = f.nf[nf_Fgr_DkrSY] = f.nf[nf_Fgr_DkrSZ] = 1;
+    f.nf[nf_Fgr_DkrTX] = 100;
+    if (c.slot >= 0) f.n[c.slot] = c.value;
+    MeshRecorder rec;
+    glLoadIdentity();
+    f.DrawPoly(nullptr);
+    const auto& calls = MeshRecorder::Calls();
+    ASSERT_EQ(static_cast<int>(calls.size()), c.meshes) << c.kind << " " << c.value;
+    if (c.meshes > 0) {
+      EXPECT_EQ(calls[0].mesh, 3);
+      EXPECT_FLOAT_EQ(calls[0].x, c.firstX) << c.kind << " " << c.value;
+    }
+  }
+  RenderSys2::BindClear_MGru();
+  MdlGVBO[0].Sbros();
+}
+
 TEST_F(FgrHelpers, StandardMeshLookAndTheWallFrame) {
   ASSERT_EQ(scenegl::LoadSquares(dir, 0, 3, 2), 1);
   RenderSys2::Bind_MGru(0, 0);
