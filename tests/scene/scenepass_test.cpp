@@ -14,6 +14,7 @@
 #include "render/screen.h"
 #include "scene_gl.h"
 #include "tools/heightpic.h"
+#include "world/stage_fixture.h"
 #include "world/world.h"
 
 using scenegl::GetInt;
@@ -231,10 +232,69 @@ TEST_F(ScenePass, ColourMaskStoredViewAndTheFrustumMarks) {
   EXPECT_EQ(Land[0].anyVisible, 1);
 }
 
-// The game's frame loop for 200 frames at both screen sizes: no GL error,
-// the stacks as found, the textured ground under the sky colour, and the
-// letterbox opening over the first frames and ending.
-TEST_F(ScenePass, TwoHundredFramesOfTheStage) {
+// The game's frame loop on the fixture stage, started as the game starts
+// it, for 200 frames at both screen sizes: no GL error, the stacks as found,
+// the textured ground under the stage's sky colour, and the letterbox
+// opening over the first frames and ending.
+class StageFrames : public scenegl::SceneGl {
+ protected:
+  imgfx::TempDirTest tmp;
+  t_Main_Ekran savedEkran = Ekran;
+  unsigned savedMilli = gMilli;
+  Arena_vars savedArena = ArenV[1];
+  int pictures = 0;
+  void SetUp() override {
+    SceneGl::SetUp();
+    Rand2Seed(7);
+    gMilli = 200000;
+    glaz1_GlobFOV_const = 60;
+    glaz1[0] = 60;
+    glaz1[1] = 1;
+    glaz1[2] = 5000;
+    // The game folder's general pictures (the ground is picture 11) when it
+    // has been assembled.
+    char cwd[4096] = {0};
+    if (getcwd(cwd, sizeof cwd) != nullptr && chdir(ZOR_GAME_DATA) == 0) {
+      std::ifstream probe("ris/softglow/letterbox.tga");
+      if (probe) pictures = LoadRisGru("base/ris_sbr0.txt");
+      ASSERT_EQ(chdir(cwd), 0);
+    }
+    tmp.Enter();
+    stagefx::WriteStage(1, stagefx::GeneralLines());
+    ASSERT_EQ(ArenaStart::_LoadEtapNom(1), 1) << tmp.Log();
+    ASSERT_NE(Camera1, nullptr);
+    Camera1->PositionCamera(0, 90, 160, 0, 10, -60, 0, 1, 0);
+  }
+  void TearDown() override {
+    gr_Pix_Sbros(1);
+    if (pictures) gr_Pix_Sbros(0);
+    Land_SbrosAll();
+    GrassPiv_ResetPreStartEtap();
+    StaPrizeTex_Sbros();
+    Fgr_MVert.ClearSlots();
+    if (BcgList != 0) glDeleteLists(BcgList, 1);
+    BcgList = 0;
+    ArenV[1] = savedArena;
+    Ekran = savedEkran;
+    gMilli = savedMilli;
+    flagEtapStart = 0;
+    tmp.Leave();
+    glViewport(0, 0, kW, kH);
+    SceneGl::TearDown();
+  }
+  static void Screen(int w, int h) {
+    Ekran.W = static_cast<unsigned short>(w);
+    Ekran.H = static_cast<unsigned short>(h);
+    GameNizEdgeVws = static_cast<int>(h * 0.0365);
+    GameVerhEdgeVws = GameNizEdgeVws;
+    GameOknoVws = h - 2 * GameNizEdgeVws;
+  }
+};
+
+TEST_F(StageFrames, TwoHundredFramesOfTheFixtureStage) {
+  const float* sky = ArenV[1].SkyClr;
+  const readback::Rgb skyRgb = {int(sky[0] * 255 + 0.5f), int(sky[1] * 255 + 0.5f),
+                                int(sky[2] * 255 + 0.5f)};
   struct Size {
     int w, h;
   } sizes[] = {{640, 480}, {1024, 768}};
@@ -247,7 +307,9 @@ TEST_F(ScenePass, TwoHundredFramesOfTheStage) {
     const int partsBefore = MuS_Draw[5].drawKlv, unusedBefore = MuS_Draw[6].drawKlv;
     for (int i = 0; i < 200; ++i) {
       gMilli += 16;
-      Frame();
+      RenderSys2::Sbros_NowIn();
+      _Game_Sbor::Render_GSet1();
+      _Game_Sbor::Render_GMain();
       ASSERT_EQ(glGetError(), GLenum(GL_NO_ERROR)) << "frame " << i;
       const char* shots = std::getenv("ZOR_SCENE_SHOT_DIR");
       if (shots != nullptr && i == 60 && s.h == 480) {
@@ -273,13 +335,21 @@ TEST_F(ScenePass, TwoHundredFramesOfTheStage) {
     EXPECT_EQ(MuS_Draw[6].drawKlv, unusedBefore);
     Viewport v;
     EXPECT_EQ(v.v[1], GameNizEdgeVws);
-    // Bottom of the window: ground; the top of the 3D view: sky.
-    const int groundY = GameNizEdgeVws + 5;
-    const GlRgba g = GlFixture::ReadPixel(s.w / 8, groundY);
-    EXPECT_GT(g.g, g.r + 40) << int(g.r) << " " << int(g.g) << " " << int(g.b);
-    if (s.h <= kH + 300) {
-      EXPECT_GT(readback::CountColour(0, 0, kW, kH, {51, 102, 204}, 3), 0);
+    // Bottom rows of the 3D view: ground, not sky; higher up: the sky colour.
+    const int y0 = GameNizEdgeVws + 2;
+    EXPECT_EQ(readback::CountColour(0, y0, kW, 40, skyRgb, 3), 0);
+    if (pictures) {
+      // Textured: more than one colour along a row of the ground.
+      const std::vector<unsigned char> row = GlFixture::ReadRegion(0, y0 + 10, kW, 1);
+      int lo = 255, hi = 0;
+      for (int x = 0; x < kW; ++x) {
+        const int g = row[x * 4 + 1];
+        lo = g < lo ? g : lo;
+        hi = g > hi ? g : hi;
+      }
+      EXPECT_GT(hi - lo, 4);
     }
+    if (s.h == 480) EXPECT_GT(readback::CountColour(0, kH - 40, kW, 40, skyRgb, 3), 0);
     if (const char* shots = std::getenv("ZOR_SCENE_SHOT_DIR")) {
       glViewport(0, 0, kW, kH);
       OGL_SaveViewportToBMP(std::string(shots) + "/stage_" + std::to_string(s.h) + ".bmp");
