@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include "bench/bench_gl.h"
 #include "foundation/switches.h"
 #include "platform/platform.h"
 #include "render/camera.h"
@@ -24,28 +25,9 @@
 
 namespace {
 
-const int kW = 512, kH = 512;
-
-bool OpenGl() {
-  static int state = 0;
-  if (state != 0) return state > 0;
-  state = -1;
-  if (!plat::PlatformInit()) return false;
-  plat::WndClass wc = {"zorSceneBench", plat::CS_OWNDC, nullptr, 0};
-  plat::RegisterClass(wc);
-  plat::Wnd w = plat::CreateWindowEx(0, "zorSceneBench", "bench", plat::WS_POPUP, 0, 0, kW, kH);
-  if (!w) return false;
-  plat::Dc dc = plat::GetDC(w);
-  plat::PixelFormatDescriptor pfd = {
-      plat::PFD_DRAW_TO_WINDOW | plat::PFD_SUPPORT_OPENGL | plat::PFD_DOUBLEBUFFER, 32, 24, 8};
-  const int f = plat::ChoosePixelFormat(dc, pfd);
-  if (!f || !plat::SetPixelFormat(dc, f)) return false;
-  plat::Glrc rc = plat::CreateContext(dc, nullptr);
-  if (!rc || !plat::MakeCurrent(dc, rc)) return false;
-  initExtensions(dc);
-  state = 1;
-  return true;
-}
+using benchgl::kH;
+using benchgl::kW;
+using benchgl::OpenGl;
 
 std::string TmpFolder() {
   static std::string folder;

@@ -22,6 +22,15 @@ using scenegl::GlCheck;
 
 namespace {
 
+// The screen record W x H with HUD bars of 0.0365 H each.
+void Screen(int w, int h) {
+  Ekran.W = static_cast<unsigned short>(w);
+  Ekran.H = static_cast<unsigned short>(h);
+  GameNizEdgeVws = static_cast<int>(h * 0.0365);
+  GameVerhEdgeVws = GameNizEdgeVws;
+  GameOknoVws = h - 2 * GameNizEdgeVws;
+}
+
 struct Viewport {
   GLint v[4];
   Viewport() { glGetIntegerv(GL_VIEWPORT, v); }
@@ -103,13 +112,6 @@ class ScenePass : public scenegl::SceneGl {
     Holm.ClearSlots();
     glViewport(0, 0, kW, kH);
     SceneGl::TearDown();
-  }
-  static void Screen(int w, int h) {
-    Ekran.W = static_cast<unsigned short>(w);
-    Ekran.H = static_cast<unsigned short>(h);
-    GameNizEdgeVws = static_cast<int>(h * 0.0365);
-    GameVerhEdgeVws = GameNizEdgeVws;
-    GameOknoVws = h - 2 * GameNizEdgeVws;
   }
   static void Frame() {
     RenderSys2::Sbros_NowIn();
@@ -281,13 +283,6 @@ class StageFrames : public scenegl::SceneGl {
     tmp.Leave();
     glViewport(0, 0, kW, kH);
     SceneGl::TearDown();
-  }
-  static void Screen(int w, int h) {
-    Ekran.W = static_cast<unsigned short>(w);
-    Ekran.H = static_cast<unsigned short>(h);
-    GameNizEdgeVws = static_cast<int>(h * 0.0365);
-    GameVerhEdgeVws = GameNizEdgeVws;
-    GameOknoVws = h - 2 * GameNizEdgeVws;
   }
 };
 
