@@ -60,7 +60,6 @@ int Glob_Frm3_EtapLoaded = 0;
 float GlobF_FadeDrumAfterEtapLoaded = 1.0f, GlobF_FadeDrumVictory = 1.0f;
 int Menu_VictoryMuzPlaying = 0;
 int Menu_NeedPrintRecords = 0;
-int flagEtapStart = 0;
 int GameResultScreen_MayUseESC = 0;
 float Glob_MenuFonFdr = 0;
 int GP_GameResEnableInfoKno = 0;

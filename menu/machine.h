@@ -46,7 +46,7 @@ extern int Glob_Frm3_EtapLoaded;
 extern float GlobF_FadeDrumAfterEtapLoaded, GlobF_FadeDrumVictory;
 extern int Menu_VictoryMuzPlaying;
 extern int Menu_NeedPrintRecords;
-extern int flagEtapStart;
+extern int flagEtapStart;  // defined with the scene pass that reads it
 extern int GameResultScreen_MayUseESC;
 extern float Glob_MenuFonFdr;
 extern int GP_GameResEnableInfoKno;
