@@ -1,5 +1,12 @@
 // Public interface of game/.
 #pragma once
+#include "game/count.h"
+#include "game/hero.h"
+#include "game/kubcharge.h"
+#include "game/sbor.h"
+#include "game/slots.h"
+#include "game/statbar.h"
+#include "game/weapons.h"
 #include "game/game_standin.h"
 #include "game/game_render_standin.h"
 #include "game/game_shell_standin.h"

@@ -1,6 +1,5 @@
-// Stand-in: the hero's weapons and prize slots are not built yet.
-#include "game/game.h"
+// Stand-ins for the race statistics and countdowns (see game_standin.h).
+#include "game/game_standin.h"
 
-int Glob_HeroSpeBombFlag = 0;
-int Glob_ArujTekWait = 0;
-void HeroSlots_Prover() {}
+int Glob_Race1_InFirstLap = 0, RaceOne_TekLapLeft = 0;
+int Vert_AfterTPortSlomZeroWeapon = 0;

@@ -13,10 +13,16 @@ struct oneLogRea {
 };
 
 struct t_Fgr;
-class mV3;
+#include "foundation/vec3.h"
 // STAND-INS for the segment tests against a figure's cone and pyramid, until
 // the segment and shape intersection lands: both answer 0 (no hit).
 int Pere_FgrKonPlus(t_Fgr* fgr, mV3& a, mV3& b, int mode, float scale);
 int Pere_FgrPiramid(t_Fgr* fgr, float scale, mV3& a, mV3& b);
+
+// STAND-IN smoke spawner until the smoke figures land: makes no figure
+// (null) and counts the calls.
+t_Fgr* Game_AddFreeSmoke1(mV3 position, float dy, int lifeMs, float r, float g, float b,
+                          float f36, float f37, float f38);
+extern int SimStandIn_SmokeKlv;
 
 #include "sim/sim_shell_standin.h"

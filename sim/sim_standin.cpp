@@ -33,3 +33,11 @@ void oneLogRea::x(int code, Fgr3* figure) {
 // Stand-ins: no cone or pyramid is ever hit.
 int Pere_FgrKonPlus(t_Fgr*, mV3&, mV3&, int, float) { return 0; }
 int Pere_FgrPiramid(t_Fgr*, float, mV3&, mV3&) { return 0; }
+
+int SimStandIn_SmokeKlv = 0;
+
+// Stand-in: no smoke figure yet.
+t_Fgr* Game_AddFreeSmoke1(mV3, float, int, float, float, float, float, float, float) {
+  ++SimStandIn_SmokeKlv;
+  return nullptr;
+}

@@ -43,3 +43,15 @@ int FgrWarFly_AddNew(int kind, int preset) {
   f.n[n_Fgr_VVodaID] = VVodaID_FgrWarFly;
   return s;
 }
+
+t_Fgr* Snar_IFC_pOrigin = nullptr;
+int SnarStandIn_Answer = 0, SnarStandIn_ZakazKlv = 0, SnarStandIn_LastKind = 0,
+    SnarStandIn_LastExtra = 0;
+
+int Snar_AnZakaz(int kind, int extra) {
+  ++SnarStandIn_ZakazKlv;
+  SnarStandIn_LastKind = kind;
+  SnarStandIn_LastExtra = extra;
+  Snar_IFC_pOrigin = nullptr;
+  return SnarStandIn_Answer;
+}

@@ -20,3 +20,11 @@ void Fgr_TryUpdateBoxForOBB(t_Fgr* fgr, int force);
 // (the lowest in the level editor, round-robin otherwise) and sets it live and
 // active with the kind and the preset as sub-type. Slot number, 0 when full.
 int FgrWarFly_AddNew(int kind, int preset);
+
+// The shooter handed to the next shot order; Snar_AnZakaz clears it.
+extern t_Fgr* Snar_IFC_pOrigin;
+// STAND-IN shot factory until the shot and prize factories land: makes no
+// shot, clears Snar_IFC_pOrigin and answers SnarStandIn_Answer (0 by default:
+// every order refused). Test seams: the orders counted, the last one kept.
+int Snar_AnZakaz(int kind, int extra);
+extern int SnarStandIn_Answer, SnarStandIn_ZakazKlv, SnarStandIn_LastKind, SnarStandIn_LastExtra;

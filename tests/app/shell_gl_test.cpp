@@ -524,16 +524,17 @@ TEST_F(ShellGl, DigitKeysChooseWeaponsAndFourAndFiveChooseTheSame) {
   ASSERT_EQ(LoadGeneralRes(), 1);
   Glob_BuksGameAfterMenu = 0;
   G_EtapResult = 0;
-  const int want[6] = {0, 0, 102, 103, 105, 105};
+  const int want[6] = {0, 1, 2, 3, 5, 5};
+  Glob_HeroSpeBombFlag = 0;
   for (int d = 1; d <= 5; ++d) {
-    GameStandin_LastAruj = -1;
+    Hero_NowAruj = 4;
     gMilli += 100000;
     nsMKeys::n['0' + d] = 1;
     ippi_zor1::Game_Step();
     nsMKeys::n['0' + d] = 0;
     gMilli += 100;
     ippi_zor1::Game_Step();
-    EXPECT_EQ(GameStandin_LastAruj, want[d]) << d;
+    EXPECT_EQ(Hero_NowAruj, want[d]) << d;
   }
 }
 

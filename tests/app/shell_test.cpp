@@ -108,7 +108,7 @@ TEST(Construction, ComputedValuesAndSizes) {
   EXPECT_EQ(Zel_RecFileName, "zelprobr.bin");
   EXPECT_FLOAT_EQ(GVecHexBase1.x, -0.5f);
   EXPECT_FLOAT_EQ(GVecHexBase6.z, -0.866f);
-  EXPECT_FLOAT_EQ(HeroV[1].F0, 0.003f);
+  EXPECT_FLOAT_EQ(HeroV[1].gravi, 0.003f);
   EXPECT_FLOAT_EQ(Mut_PumpScale.value, 1.3f);
   EXPECT_FLOAT_EQ(GabarKlin_Fint1.value, 0.3f);
 }

@@ -1,0 +1,259 @@
+// Weapons: selection, capacity, charged shots, refused orders, bombs and the
+// mega fire.
+#include "game_fixture.h"
+
+class Weapons : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    SnarStandIn_LastKind = SnarStandIn_LastExtra = 0;
+  }
+  // One world step of the firing mechanism with the fire command at fire.
+  static void Step(int fire) {
+    HeroV[1].kmdFire = fire;
+    Glob_ArujTekWait = 0;
+    _Game_Sbor::StartSnar_Mehanizm();
+  }
+  static void Poker() {
+    org2n[org2::Medal_AltArujEnable] = 1;
+    Glob_Medal_AltArujMightTime = Glob_Medal_AltArujFastTime = Glob_Medal_AltArujBombTime = 5000;
+  }
+};
+
+TEST_F(Weapons, SteppingSkipsFourAndWraps) {
+  struct Case {
+    int from, choice, to;
+  };
+  const Case cases[] = {{3, 1, 5}, {5, -1, 3}, {1, -1, 5}, {5, 1, 1}, {2, 1, 3},
+                        {1, 102, 2}, {2, 104, 4}, {4, 105, 5}, {5, 0, 1}};
+  for (const Case& c : cases) {
+    Hero_NowAruj = c.from;
+    _Game_Sbor::TrySwitchAruj(c.choice);
+    EXPECT_EQ(Hero_NowAruj, c.to) << c.from << " " << c.choice;
+  }
+  Hero_NowAruj = 2;
+  _Game_Sbor::TrySwitchAruj(1);
+  EXPECT_EQ(Glob_ArujWaitNewStart, 1800);
+  EXPECT_EQ(Text(Hero_ArujTekTBuf), "0");
+  EXPECT_EQ(GameStatBar_LastMsg(), 51);
+
+  Glob_HeroSpeBombFlag = 1;  // a held charge blocks switching
+  _Game_Sbor::TrySwitchAruj(1);
+  EXPECT_EQ(Hero_NowAruj, 3);
+}
+
+TEST_F(Weapons, CapacityStepsByKind) {
+  struct Case {
+    int weapon;
+    std::vector<int> maxKlv, maxStep;
+  };
+  const Case cases[] = {
+      {2, {100, 200, 200}, {1, 2, 2}},
+      {3, {5, 10, 20, 40, 40}, {0, 1, 2, 3, 3}},
+      {4, {10, 20, 40, 80, 80}, {1, 2, 3, 4, 4}},
+      {5, {40, 80, 80}, {1, 2, 2}},
+      {1, {1}, {0}},
+  };
+  for (const Case& c : cases) {
+    t_HeroAruj& a = HeroAruj[c.weapon];
+    for (size_t i = 0; i < c.maxKlv.size(); ++i) {
+      a.AddMaxKlv();
+      EXPECT_EQ(a.MaxKlv, c.maxKlv[i]) << c.weapon << " step " << i;
+      EXPECT_EQ(a.MaxStep, c.maxStep[i]) << c.weapon << " step " << i;
+      if (a.MaxKlv > 0) {
+        EXPECT_FLOAT_EQ(a.BarStep, 100.0f / a.MaxKlv);
+      }
+    }
+  }
+}
+
+TEST_F(Weapons, CapacityPrizeChoosesTheWeapon) {
+  // Weapon 1 current, 2, 3 and 5 can grow: weapon 3 first (its capacity is 0).
+  EXPECT_EQ(HeroAruj_Add_NowMaxKlv(), 1);
+  EXPECT_EQ(HeroAruj[3].MaxKlv, 5);
+  EXPECT_EQ(HeroAruj_Add_NowMaxKlv(), 1);  // then weapon 2 while at most 98
+  EXPECT_EQ(HeroAruj[2].MaxKlv, 100);
+  EXPECT_EQ(GameStatBar_LastMsg(), 37);
+  EXPECT_EQ(HeroAruj_Add_NowMaxKlv(), 0);  // then refused
+  EXPECT_EQ(GameStatBar_LastMsg(), 81);
+
+  Hero_NowAruj = 5;
+  EXPECT_EQ(HeroAruj_Add_NowMaxKlv(), 1);
+  EXPECT_EQ(HeroAruj[5].MaxKlv, 40);
+  HeroAruj[5].MaxKlv = 80;
+  EXPECT_EQ(HeroAruj_Add_NowMaxKlv(), 0);  // current weapon full, others not
+
+  HeroAruj[2].MaxKlv = 200;
+  HeroAruj[5].MaxKlv = 80;
+  EXPECT_EQ(HeroAruj_Add_NowMaxKlv(), 1);  // only weapon 3 left
+  EXPECT_EQ(HeroAruj[3].MaxKlv, 10);
+  HeroAruj[3].MaxKlv = 40;
+  ResetStatusBarSystem();
+  EXPECT_EQ(HeroAruj_Add_NowMaxKlv(), 1);  // nothing can grow
+  EXPECT_EQ(GameStatBar_LastMsg(), 83);
+}
+
+TEST_F(Weapons, ChargeReleasedAtExactlyHalfTheMaximum) {
+  struct Case {
+    int weapon;
+    float charge;
+    int kind, preset;
+  };
+  const Case cases[] = {
+      {2, 0.125f, 200, 3},  // weapon 2: the special shot from 0.125
+      {2, 0.124f, 200, 2},
+      {3, 0.125f, 202, 2},  // weapon 3: the special shot up to 0.125
+      {3, 0.126f, 202, 0},
+  };
+  for (const Case& c : cases) {
+    Poker();
+    Hero_NowAruj = c.weapon;
+    HeroAruj[2].Klv = 8;
+    HeroAruj[3].Klv = 4;
+    Step(1);
+    ASSERT_EQ(Glob_HeroSpeBombFlag, 1) << c.weapon;
+    EXPECT_FLOAT_EQ(Glob_ArujStartForce, 0.01f);
+    Glob_ArujStartForce = c.charge;
+    Step(0);
+    EXPECT_EQ(Glob_HeroSpeBombFlag, 0);
+    EXPECT_EQ(SnarStandIn_LastKind, c.kind) << c.weapon << " " << c.charge;
+    EXPECT_EQ(SnarStandIn_LastExtra, c.preset) << c.weapon << " " << c.charge;
+  }
+}
+
+TEST_F(Weapons, ARefusedOrderSpendsNothing) {
+  HeroV[1].kmdFire = 1;
+  for (int w : {2, 3}) {
+    Hero_NowAruj = w;
+    HeroAruj[w].Klv = 6;
+    Glob_ArujWaitNewStart = 380;
+    const int orders = SnarStandIn_ZakazKlv;
+    Step(1);
+    EXPECT_EQ(SnarStandIn_ZakazKlv, orders + 1);
+    EXPECT_EQ(HeroAruj[w].Klv, 6);
+    EXPECT_EQ(Glob_ArujTekWait, 250);
+    EXPECT_EQ(Snar_IFC_pOrigin, nullptr);
+  }
+  SnarStandIn_Answer = 1;  // an accepted shot spends its round
+  Hero_SetWaitForAruj(3);
+  Step(1);
+  EXPECT_EQ(HeroAruj[3].Klv, 5);
+  EXPECT_EQ(Glob_ArujTekWait, 1800);
+  EXPECT_EQ(Text(Hero_ArujTekTBuf), "5");
+}
+
+TEST_F(Weapons, LocksAndTheChaseView) {
+  Hero_NowAruj = 1;
+  org2n[org2::Hero_NoFire] = 1;
+  const int orders = SnarStandIn_ZakazKlv;
+  Step(1);
+  EXPECT_EQ(GameStatBar_LastMsg(), 171);
+  org2n[org2::Hero_NoFire] = 100;  // all firing off in the inner view
+  Step(1);
+  EXPECT_EQ(GameStatBar_LastMsg(), 176);
+  org2n[org2::Hero_NoFire] = 0;
+  Vert_AfterTPortSlomZeroWeapon = 1000;
+  ResetStatusBarSystem();
+  Step(1);
+  EXPECT_EQ(GameStatBar_LastMsg(), 171);
+  EXPECT_EQ(SnarStandIn_ZakazKlv, orders);
+
+  org2n[org2::HeroFreeLook] = 0;  // weapon 3 does not fire in the chase view
+  Hero_NowAruj = 3;
+  HeroAruj[3].Klv = 3;
+  Step(1);
+  EXPECT_EQ(SnarStandIn_ZakazKlv, orders);
+  org2n[org2::AktivIPPI] = 0;  // nor outside the game
+  Hero_NowAruj = 2;
+  Step(1);
+  EXPECT_EQ(SnarStandIn_ZakazKlv, orders);
+}
+
+TEST_F(Weapons, BombsLeaveWithTheMinimumChargeAndNeverBelowZero) {
+  SnarStandIn_Answer = 1;
+  Hero_NowAruj = 5;
+  HeroAruj[5].Klv = 1;
+  Poker();  // a poker bomb takes one more
+  Step(1);
+  EXPECT_EQ(Glob_HeroSpeBombFlag, 1);
+  Step(0);
+  EXPECT_EQ(SnarStandIn_LastKind, 201);
+  EXPECT_FLOAT_EQ(Glob_ArujStartForce, 0.05f);
+  EXPECT_EQ(HeroAruj[5].Klv, 0);
+  EXPECT_EQ(Text(Hero_ArujTekTBuf), "0");
+
+  org2n[org2::Medal_Aruj_Bomber] = 1;
+  HeroAruj[5].Klv = 3;
+  Step(1);
+  Glob_ArujStartForce = 0.2f;
+  Step(0);
+  EXPECT_FLOAT_EQ(Glob_ArujStartForce, 0.2f);
+  EXPECT_EQ(HeroAruj[5].Klv, 1);
+  EXPECT_EQ(Glob_ArujTekWait, 800);
+}
+
+TEST_F(Weapons, MegaFireNeedsTenBombsAndItsPause) {
+  HeroAruj[5].Klv = 9;
+  BurningGrom_TryRequest(1);
+  EXPECT_EQ(Need_BurningGrom, 0);
+  HeroAruj[5].Klv = 12;
+  BurningGrom_TryRequest(0);
+  EXPECT_EQ(Need_BurningGrom, 0);
+  BurningGrom_TryRequest(1);
+  EXPECT_EQ(Need_BurningGrom, 1);
+  EXPECT_EQ(HeroAruj[5].Klv, 2);
+  EXPECT_EQ(WaitNew_BurningGrom, 30555);
+  EXPECT_EQ(Text(Hero_ArujTekTBuf), "2");
+  Need_BurningGrom = 0;
+  HeroAruj[5].Klv = 10;
+  BurningGrom_TryRequest(1);
+  EXPECT_EQ(Need_BurningGrom, 0);
+  WaitNew_BurningGrom = 0;
+  BurningGrom_TryRequest(1);
+  EXPECT_EQ(Need_BurningGrom, 1);
+  EXPECT_EQ(HeroAruj[5].Klv, 0);
+}
+
+TEST_F(Weapons, BlastWithoutSparksRunsAndMarksCubesInItsSphere) {
+  ASSERT_NE(Kub.fgr, nullptr);
+  Kub.ClearSlots();
+  t_Fgr& near = Kub.fgr[1];
+  t_Fgr& far = Kub.fgr[2];
+  for (t_Fgr* f : {&near, &far}) {
+    f->n[n_Fgr_Status] = 1;
+    f->n[n_Fgr_Active] = 1;
+    f->nf[nf_Fgr_FreeRadius] = 1;
+  }
+  HeroV[1].pos = mV3(10, 0, 10);
+  near.SetPos(mV3(100, 0, 10));
+  far.SetPos(mV3(400, 0, 10));
+  org2n[org2::BurningGromEffDolei] = 0;
+  const int smoke = SimStandIn_SmokeKlv, sparks = MuSStandIn_SigFreeKlv;
+  _Game_Sbor::Try_BurningGrom();
+  EXPECT_EQ(near.n[29], BurningKubMutantMilli);
+  EXPECT_EQ(far.n[29], 0);
+  EXPECT_EQ(SimStandIn_SmokeKlv, smoke + 1);
+  EXPECT_EQ(MuSStandIn_SigFreeKlv, sparks);
+  EXPECT_EQ(GameStatBar_LastMsg(), 208);
+  Kub.ClearSlots();
+}
+
+TEST_F(Weapons, ChaseViewAimsFromTheCraft) {
+  ASSERT_NE(Fgr_MVert.fgr, nullptr);
+  t_Fgr& craft = Fgr_MVert.fgr[0];
+  craft.ClearAll();
+  craft.SetPos(mV3(1, 2, 3));
+  org2n[org2::HeroFreeLook] = 0;
+  Hero_NowAruj = 1;
+  SnarStandIn_Answer = 1;
+  Step(1);
+  EXPECT_EQ(SnarStandIn_LastKind, 200);
+  EXPECT_EQ(SnarStandIn_LastExtra, 0);
+  EXPECT_FLOAT_EQ(Snar_IFC_StPos.x, 1);
+  EXPECT_FLOAT_EQ(Snar_IFC_StPos.z, 3);
+  EXPECT_EQ(Glob_ArujTekWait, Glob_ArujWaitNewStart);
+  EXPECT_EQ(HeroAruj[1].Klv, 1);  // weapon 1 spends nothing
+  Step(0);  // only while fire is held
+  EXPECT_EQ(Glob_ArujTekWait, 0);
+  craft.ClearAll();
+}
