@@ -25,4 +25,9 @@ t_Fgr* Game_AddFreeSmoke1(mV3 position, float dy, int lifeMs, float r, float g, 
                           float f36, float f37, float f38);
 extern int SimStandIn_SmokeKlv;
 
+// STAND-INS for the vehicle steering's values that the HUD reads, until the
+// simulation's vehicle steering lands: the steering now and its full value.
+extern float RulSysRotNow;
+const float RulSysRot_Upor = 120;
+
 #include "sim/sim_shell_standin.h"

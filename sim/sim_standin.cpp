@@ -41,3 +41,6 @@ t_Fgr* Game_AddFreeSmoke1(mV3, float, int, float, float, float, float, float, fl
   ++SimStandIn_SmokeKlv;
   return nullptr;
 }
+
+// STAND-IN steering value (see sim.h).
+float RulSysRotNow = 0;
