@@ -1,5 +1,5 @@
 // STAND-INS for the game mode's services that the shell calls, until the game
-// frame ("Game mode II") lands. Render_GSet1 and
+// frame lands. Render_GSet1 and
 // Render_GMain belong to the scene drawing but share the bundle; the stand-in
 // bodies of the game-frame members of _Game_Sbor live in the .cpp.
 #pragma once

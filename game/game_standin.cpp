@@ -3,6 +3,8 @@
 
 int Glob_Race1_InFirstLap = 0, RaceOne_TekLapLeft = 0;
 int Vert_AfterTPortSlomZeroWeapon = 0;
+int RaceOne_Q1Time = 0, RaceOne_Q2Time = 0, RaceOne_Q3Time = 0, Indy500_QTime = 0,
+    Indy500_QTimeMega = 0;
 
 // STAND-IN values of the game frame (see game_standin.h).
 int Glob_MotorTempera = 0, Glob_MotorTemperaSlom = 72001;

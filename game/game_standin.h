@@ -1,5 +1,5 @@
 // Stand-ins for the game mode's race statistics and countdowns until the game
-// frame and its countdown pass land ("Game mode II" and "Game mode III").
+// frame and its countdown pass land.
 #pragma once
 
 // STAND-IN race statistics: the first lap is running; laps left in the race.
@@ -7,10 +7,13 @@ extern int Glob_Race1_InFirstLap, RaceOne_TekLapLeft;
 // STAND-IN: ms the weapons stay off after a teleport; counted down by the
 // game's countdown pass.
 extern int Vert_AfterTPortSlomZeroWeapon;
+// STAND-IN race globals written by the lap-gate fix-ups of the record reader,
+// until the race statistics land.
+extern int RaceOne_Q1Time, RaceOne_Q2Time, RaceOne_Q3Time, Indy500_QTime, Indy500_QTimeMega;
 
-// STAND-INS for the game frame's values that the HUD reads, until "Game mode
-// II: game frame, cameras and hero details" defines them (hero details and
-// engine heat, the game frame's outcome globals, the race statistics).
+// STAND-INS for the game frame's values that the HUD reads, until the game
+// frame with its hero details, engine heat, outcome globals and race
+// statistics lands.
 extern int Glob_MotorTempera;           // engine heat now
 extern int Glob_MotorTemperaSlom;       // 72001: the heat that breaks the engine
 extern int Glob_OneMoreRangStarFlash;   // rank-up stars: 0 off, 1 start, 2..5 running
