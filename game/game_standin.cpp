@@ -12,7 +12,7 @@ int Glob_OneMoreRangStarFlash = 0, Glob_NeedPrintDigiArmor = 0;
 int Glob_QuakeKPH = 0, Glob_RotateKPH = 0, Glob_TextKPH = 0;
 int spe_gazAutoPush = 0, spe_GravityDopEff = 0;
 int G_DefenseLowSirenWait = 0;
-int G_UchotGeneralNow = 0, G_UchotGeneralWasReg = 0, G_BunkerIsOpen = 0, G_BunkerWait = 60000;
+int G_BunkerIsOpen = 0, G_BunkerWait = 60000;
 int Race1_90sec_Interes = 0, OBC_60sec_Interes = 0, Glob_Race1_AftLineWait = 0,
     Race1_PrintGenTimeUpper = 0;
 int Glob_Race1_GenTimeDemo = 0, Race1_Q1_Lap = 0;

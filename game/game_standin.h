@@ -21,7 +21,7 @@ extern int Glob_NeedPrintDigiArmor;     // armour shown as digits
 extern int Glob_QuakeKPH, Glob_RotateKPH, Glob_TextKPH;
 extern int spe_gazAutoPush, spe_GravityDopEff;
 extern int G_DefenseLowSirenWait;
-extern int G_UchotGeneralNow, G_UchotGeneralWasReg, G_BunkerIsOpen, G_BunkerWait;
+extern int G_BunkerIsOpen, G_BunkerWait;
 extern int Race1_90sec_Interes, OBC_60sec_Interes, Glob_Race1_AftLineWait, Race1_PrintGenTimeUpper;
 extern int Glob_Race1_GenTimeDemo, Race1_Q1_Lap;
 extern int Glob_Race1_LastLap, Glob_Race1_BestLap, Glob_Race1_GenTimeLast, Glob_Race1_GenTimeBest;

@@ -20,6 +20,7 @@
 #include "render/screen.h"
 #include "render/tbuf.h"
 #include "world/arena.h"
+#include "world/links.h"
 
 void Game_TBufUpdate_RaceX(int buffer, int ms) {
   if (ms < 100 || ms > Race1Priv_ZeroRecord - 1000) {
