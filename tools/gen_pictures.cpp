@@ -274,6 +274,17 @@ void Bar(Image& im, Colour c) {
     }
 }
 
+// A bright bar: white, shaded across its height, with a light rim.
+void LightBar(Image& im) {
+  for (int y = 0; y < im.h; ++y)
+    for (int x = 0; x < im.w; ++x) {
+      const float v = (y + 0.5f) / im.h;
+      const bool edge = y < 2 || y >= im.h - 2 || x < 2 || x >= im.w - 2;
+      const float k = 0.6f + 0.4f * (1 - std::fabs(v - 0.35f) * 1.5f);
+      im.set(x, y, k, k, k, edge ? 1.0f : 0.9f);
+    }
+}
+
 void Panel(Image& im, Colour c, bool alpha) {
   for (int y = 0; y < im.h; ++y)
     for (int x = 0; x < im.w; ++x) {
@@ -453,8 +464,8 @@ std::string Kind(const std::string& name) {
 // Slots of base/ris_sbr0.txt whose uses need a look of their own, with those
 // uses. Each picture has one look for all of its uses; where they clash, the
 // most constraining use decides. Slots not listed take their folder's look.
-// Looks: the folder kinds, plus "edge" (grey frame with a clear middle) and
-// "icon<n>" (icon shape n of Icon, in white).
+// Looks: the folder kinds, plus "edge" (grey frame with a clear middle),
+// "lightbar" (a bright bar) and "icon<n>" (icon shape n of Icon, in white).
 struct Group0Use {
   int slot;
   const char* look;
@@ -477,7 +488,7 @@ const Group0Use kGroup0[] = {
     {68, "panel", "medal backing; the medal and ammunition look, a menu corner pad"},
     {69, "icon", "prize icon"}, {70, "icon", "prize icon"}, {71, "icon", "prize icon"},
     {72, "icon", "prize icon"}, {73, "icon", "prize icon"}, {74, "icon", "prize icon"},
-    {76, "bar", "armour and charge bar; a figure look"},
+    {76, "lightbar", "armour and charge bar; a figure look"},
     {83, "vgrad", "bottom bar (alternative)"},
     {84, "vgrad", "bottom bar corners (alternative)"},
     {86, "vgrad", "selection strip; the menus' horizontal bar, the editor's border gradients"},
@@ -519,6 +530,11 @@ Image Make(const std::string& name, const char* look) {
   if (k.compare(0, 4, "icon") == 0) {
     Image im(64, 64, 32);
     Icon(im, Colour{0.8f, 0.8f, 0.8f}, unsigned(std::atoi(k.c_str() + 4)));
+    return im;
+  }
+  if (k == "lightbar") {
+    Image im(256, 32, 32);
+    LightBar(im);
     return im;
   }
   if (k == "edge") {
