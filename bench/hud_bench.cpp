@@ -1,5 +1,7 @@
 // Baseline of the HUD pass alone at 1024 x 768 (run under Xvfb), with the
-// general resources of the game folder (<build>/game/data) loaded.
+// general resources of a scratch copy of the game folder (<build>/game/data)
+// loaded: the loading writes the menu cache, which must not land in the
+// build's game folder.
 #include <benchmark/benchmark.h>
 
 #include <GL/gl.h>
@@ -8,6 +10,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "app/app.h"
@@ -23,7 +26,7 @@
 namespace {
 
 const int kW = 1024, kH = 768;
-std::string gLogDir;
+std::string gDir;  // the scratch copy, also the log folder
 
 bool OpenGl() {
   static int state = 0;
@@ -53,17 +56,20 @@ bool LoadResources() {
   static int loaded = -1;
   if (loaded >= 0) return loaded > 0;
   loaded = 0;
-  char tmpl[] = "/tmp/zor_hudbench_XXXXXX";
-  if (!mkdtemp(tmpl)) return false;
-  gLogDir = tmpl;
-  LogSetFolder(gLogDir.c_str());
   char exe[PATH_MAX] = {0};
   const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
   if (n <= 0) return false;
   std::string data(exe, static_cast<size_t>(n));
   data = data.substr(0, data.rfind('/')) + "/../game/data";
+  char tmpl[] = "/tmp/zor_hudbench_XXXXXX";
+  if (!mkdtemp(tmpl)) return false;
+  gDir = tmpl;
+  std::error_code err;
+  std::filesystem::copy(data, gDir, std::filesystem::copy_options::recursive, err);
+  if (err) return false;
+  LogSetFolder(gDir.c_str());
   char cwd[PATH_MAX] = {0};
-  if (!getcwd(cwd, sizeof cwd) || chdir(data.c_str()) != 0) return false;
+  if (!getcwd(cwd, sizeof cwd) || chdir(gDir.c_str()) != 0) return false;
   Ekran.W = kW;
   Ekran.H = kH;
   Ekran.CentrX = kW / 2;
@@ -121,10 +127,10 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  if (!gLogDir.empty()) {
+  if (!gDir.empty()) {
     LogSetFolder(nullptr);
     std::string text;
-    if (std::FILE* f = std::fopen((gLogDir + "/log.txt").c_str(), "rb")) {
+    if (std::FILE* f = std::fopen((gDir + "/log.txt").c_str(), "rb")) {
       char b[4096];
       size_t k;
       while ((k = std::fread(b, 1, sizeof b, f)) > 0) text.append(b, k);
@@ -132,8 +138,8 @@ int main(int argc, char** argv) {
     }
     const bool failed = text.find("fail") != std::string::npos;
     std::printf("log.txt: %s\n", failed ? "has a failure line" : "no failure line");
-    std::remove((gLogDir + "/log.txt").c_str());
-    rmdir(gLogDir.c_str());
+    std::error_code err;
+    std::filesystem::remove_all(gDir, err);
     return failed ? 1 : 0;
   }
   return 0;

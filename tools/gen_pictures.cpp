@@ -465,7 +465,8 @@ std::string Kind(const std::string& name) {
 // uses. Each picture has one look for all of its uses; where they clash, the
 // most constraining use decides. Slots not listed take their folder's look.
 // Looks: the folder kinds, plus "edge" (grey frame with a clear middle),
-// "lightbar" (a bright bar) and "icon<n>" (icon shape n of Icon, in white).
+// "lightbar" (a bright bar) and "icon<n>" (icon shape n of Icon, white on
+// black).
 struct Group0Use {
   int slot;
   const char* look;
@@ -530,6 +531,9 @@ Image Make(const std::string& name, const char* look) {
   if (k.compare(0, 4, "icon") == 0) {
     Image im(64, 64, 32);
     Icon(im, Colour{0.8f, 0.8f, 0.8f}, unsigned(std::atoi(k.c_str() + 4)));
+    // Black outside the shape: the HUD draws some of these unblended or added.
+    for (size_t i = 0; i < im.px.size(); i += 4)
+      if (im.px[i + 3] == 0) im.px[i] = im.px[i + 1] = im.px[i + 2] = 0;
     return im;
   }
   if (k == "lightbar") {

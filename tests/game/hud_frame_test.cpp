@@ -88,9 +88,7 @@ class HudFrame : public ::testing::Test {
     Ekran.H = kH;
     Ekran.CentrX = kW / 2;
     Ekran.CentrY = kH / 2;
-    static unsigned clock = 5000000;
-    clock += 10000000;
-    gMilli = clock;
+    gMilli += 10000000;  // the clock only runs forward: timers remember it
     char tmpl[] = "/tmp/zor_hudframe_XXXXXX";
     ASSERT_NE(mkdtemp(tmpl), nullptr);
     dir_ = tmpl;
@@ -207,6 +205,13 @@ TEST_F(HudFrame, AGameFrameDrawsTheHudOverThePicture) {
   GameStatBar_OneWaySendSys(32, 3000);
   ASSERT_GT(GameStatBar_WaitOff, 0);
   HudStatus = {0, 0, 0};
+  GP_LastCvBonusColorIndex = 3;
+  GP_LastCvBonusZnakTime = 3000;
+  org2n[org2::KubNakopStart] = 0;
+  org2n[org2::KubNakopE_Time] = 0;
+  ZigZag_Reset();
+  AchPribSpeNaklad_TryChain(50);
+  ArmorHitSpeNaklad_TryChain(20);
 
   ClearSky();
   _Game_Sbor::Render_GSet1();
@@ -217,6 +222,7 @@ TEST_F(HudFrame, AGameFrameDrawsTheHudOverThePicture) {
       {"bottom bar", 0, 0, kW, GameNizEdgeVws},
       {"free-look sight", WarM_Crs2X, WarM_Crs2Y, WarM_Crs2W, WarM_Crs2W},
       {"weapon panel", WpnIcons_mX[2] - 2, GameNizEdgeVws, WpnIcons_mX[4] + 40 - WpnIcons_mX[2], WpnIcons_H},
+      {"pop-up numbers", 150, 300, 724, 200},
       {"medal backing 1", mHSlotPodX[1], HSlotPodY + GameNizEdgeVws, 12, HSlotPodH - GameNizEdgeVws},
       {"medal backing 2", mHSlotPodX[2] + HSlotPodW - 14, HSlotPodY + GameNizEdgeVws, 12,
        HSlotPodH - GameNizEdgeVws},
@@ -231,7 +237,7 @@ TEST_F(HudFrame, AGameFrameDrawsTheHudOverThePicture) {
   EXPECT_EQ(OGL_SaveViewportToBMP(bmp), 1);
   for (size_t i = 0; i < plain.size(); ++i) {
     const Rect& r = rects[i];
-    EXPECT_GT(Differs(plain[i], Region(r.x, r.y, r.w, r.h)), 0.1) << r.name;
+    EXPECT_GT(Differs(plain[i], Region(r.x, r.y, r.w, r.h)), i == 5 ? 0.002 : 0.1) << r.name;
   }
 
   // The status text and the 3D digits: the same frame with empty lines.
@@ -245,6 +251,8 @@ TEST_F(HudFrame, AGameFrameDrawsTheHudOverThePicture) {
   ippi_zor1::Game_Step();
   EXPECT_GT(Differs(status, Region(312, 0, 400, 24)), 0.002) << "status text";
   EXPECT_GT(Differs(digits, Region(0, 650, kW, 118)), 0.005) << "3D digits";
+  GP_LastCvBonusColorIndex = GP_LastCvBonusZnakTime = 0;
+  ZigZag_Reset();
 }
 
 TEST_F(HudFrame, TheZoomViewDrawsOnlyItsSight) {

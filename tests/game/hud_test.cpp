@@ -116,7 +116,7 @@ class Hud : public GameTest {
     Glob_MotorTempera = 0;
     Glob_OneMoreRangStarFlash = 0;
     HudStatus = {0, 0, 0};
-    gMilli = 100000;
+    gMilli += 10000000;  // the clock only runs forward: the sights' blink timers remember it
   }
   void TearDown() override {
     glClearColor(0, 0, 0, 0);
@@ -434,4 +434,25 @@ TEST_F(Hud, ThePauseTextsInBothLanguages) {
   EXPECT_EQ(Text(NowRangHeroEng_TBuf), Eng(196) + ": 4 (3+/8)");
   G_UchotGeneralWasReg = G_UchotGeneralNow = G_BunkerIsOpen = 0;
   G_BunkerWait = 60000;
+}
+
+TEST_F(Hud, TheDemonstrationMatrixIsARotationAndLeavesTheStackAlone) {
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  glTranslatef(3, 4, 5);
+  float m[16] = {};
+  for (int frame = 0; frame < 40; ++frame) {
+    gMilli += 25;
+    const mMatrix3 r = _Test_Sbor::UpdMatrixDemo(m);
+    EXPECT_FLOAT_EQ(m[15], 1);
+    EXPECT_NEAR(m[12] * m[12] + m[13] * m[13] + m[14] * m[14], 0, 1e-6) << "no translation";
+    // The tilt about x stays within 85 degrees: the y axis keeps a share of up.
+    EXPECT_GT(m[5], 0.08f) << frame;
+    const mV3& a = r.row[0];
+    EXPECT_NEAR(a.x * a.x + a.y * a.y + a.z * a.z, 1, 1e-4);
+  }
+  float now[16];
+  glGetFloatv(GL_MODELVIEW_MATRIX, now);
+  EXPECT_FLOAT_EQ(now[12], 3);
+  EXPECT_FLOAT_EQ(now[14], 5);
 }
