@@ -4,6 +4,7 @@
 #include <cstdio>
 #include "foundation/switches.h"
 #include "menu/menu.h"
+#include "world/world.h"
 
 char g_MenuAlterHintText[64];
 
@@ -17,3 +18,6 @@ void SetAlterHintInMenu(int i) {
   if (i < 0 || i > org2::Last) return;
   std::snprintf(g_MenuAlterHintText, sizeof g_MenuAlterHintText, "org2n[%d] = %d", i, org2n[i]);
 }
+
+// STAND-IN until the level grid lands: the level options are taken as they stand.
+int ArenaStart::ProverSetGalochki() { return 1; }

@@ -1,8 +1,17 @@
 // Stand-in: the render-order queues are not built yet.
 #include "scene/scene.h"
+#include "world/world.h"
 
 int masPointersFgrTeneKrugi_NowKlv = 0;
+void masPointersFgrTeneKrugi_Add(t_Fgr*) {
+  StandIn_Note("masPointersFgrTeneKrugi_Add");
+  ++masPointersFgrTeneKrugi_NowKlv;
+}
 void RenderSys2::Sbros_NowIn() {}
+
+void masJetSled_AddElem(float, float, float, float) {}
+void masSnarBoomLand_AddElem(mV3) {}
+void MuS_Proc::_Create_KubSignal(int, t_Fgr*, int) {}
 
 int MuSStandIn_SigFreeKlv = 0;
 // Stand-in: no particles yet.
