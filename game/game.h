@@ -2,6 +2,7 @@
 #pragma once
 #include "game/count.h"
 #include "game/hero.h"
+#include "game/hud.h"
 #include "game/kubcharge.h"
 #include "game/sbor.h"
 #include "game/slots.h"

@@ -1,5 +1,5 @@
 // STAND-INS for the game mode (see game_shell_standin.h): the game frame is
-// not built yet, so its steps do nothing and the layouts compute nothing.
+// not built yet, so its steps do nothing.
 #include "game/game.h"
 
 int G_EtapResult = 0;
@@ -13,12 +13,6 @@ int GameStandin_UpdateKlv = 0;
 void _Game_Sbor::PriemKmd(int) {}
 void _Game_Sbor::Update(int) { ++GameStandin_UpdateKlv; }
 void _Game_Sbor::AfterAllUpdate_BeforeNormRender() {}
-void _Game_Sbor::Render_GExtra1() {}
 
-void GameToMenu_TBufUpdate() {}
-void HSlot_InitGbr() {}
 void Init_Box0_NearKvads() {}
-void Init_RExtra_UpBar() {}
-void Init_RExtra_DnBar() {}
-void Init_WpnIcons() {}
 void ListRecords_ReInit() {}

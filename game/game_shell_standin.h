@@ -1,7 +1,7 @@
 // STAND-INS for the game mode's services that the shell calls, until the game
-// frame and the HUD land. The render members of _Game_Sbor belong to the
-// scene drawing (scene/scenepass.cpp); the stand-in bodies of its game-frame
-// members live in the .cpp.
+// frame lands. The render members of _Game_Sbor belong to the scene drawing
+// (scene/scenepass.cpp); the stand-in bodies of its game-frame members live in
+// the .cpp.
 #pragma once
 
 extern int G_EtapResult;
@@ -14,10 +14,5 @@ extern int G_BunkerIsOpen;
 // Test seam: game-world steps run.
 extern int GameStandin_UpdateKlv;
 
-void GameToMenu_TBufUpdate();
-void HSlot_InitGbr();
 void Init_Box0_NearKvads();
-void Init_RExtra_UpBar();
-void Init_RExtra_DnBar();
-void Init_WpnIcons();
 void ListRecords_ReInit();

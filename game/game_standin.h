@@ -39,3 +39,19 @@ extern float Glob_Vint2TransY, Glob_Vint2Sc;
 extern int RaceOne_Q1Time, RaceOne_Q2Time, RaceOne_Q3Time, Indy500_QTime, Indy500_QTimeMega;
 // STAND-IN: non-zero blocks automatic gas (the command intake sets it).
 extern int Glob_BlokAutoGaz;
+
+// STAND-INS for the game frame's values that the HUD reads, until the game
+// frame with its hero details, engine heat, outcome globals and race
+// statistics lands.
+extern int Glob_MotorTemperaSlom;       // 72001: the heat that breaks the engine
+extern int Glob_NeedPrintDigiArmor;     // armour shown as digits
+extern int Glob_QuakeKPH, Glob_RotateKPH, Glob_TextKPH;
+extern int spe_gazAutoPush;
+extern int G_DefenseLowSirenWait;
+extern int G_BunkerIsOpen, G_BunkerWait;
+extern int Race1_90sec_Interes, OBC_60sec_Interes, Glob_Race1_AftLineWait, Race1_PrintGenTimeUpper;
+extern int Glob_Race1_GenTimeDemo, Race1_Q1_Lap;
+extern int Glob_Race1_LastLap, Glob_Race1_BestLap, Glob_Race1_GenTimeLast, Glob_Race1_GenTimeBest;
+extern int CTT_TabloBestResIn, CTT_TabloBestGeneralTimeNow, OBC_TabloBestResIn;
+extern int Indy500_TimeBest, Indy500_TimeBestBonus, Indy500_BonusSum;
+const int Race1Priv_ZeroRecord = 1999555;

@@ -38,4 +38,53 @@ struct _Game_Sbor {
 
   // Cube-charge line, once per frame (kubcharge.cpp).
   static void Upd_KubCharge();
+
+  // HUD bars, gauges, sights and 3D digits (hud.cpp).
+  static void RExtra_BlackUpBar1();
+  static void RExtra_BaseBar1();
+  static void RExtra_BaseBar2();
+  static void RExtra_BaseBar2_ExPoly();
+  static void Draw2D_MotorTempera();
+  static void Draw2D_KubCharge();
+  static void Draw2D_KubCvBonusStar();
+  static void DrawBomb_ChargeLine();
+  static void EkranCentr1(int blend);
+  static void EkranCentr2();
+  static void EkranCentr2_WarMode();
+  static void Draw_Scores2();
+  static void Draw_KPH2();
+  static void PrintFX_KPH(float x, float y, float z, float angle);
+  static void PrintFX_Scores(float x, float y, float z, float, float, float);
+
+  // HUD weapon and medal panels (hud_panels.cpp).
+  static void Ekran_Aruj_Icons();
+  static void Ekran_Aruj_Icons_Podklad(int weapon);
+  static void Ekr_Aruj_PatronBars();
+  static void Ekran_Medal_Icons();
+  static void Ekran_Medal_IconsTiming();
+  static void Ekran_Medal_SZnak(int slot);
+  static void Ekran_Medal_IconDraw(int slot);
+  static void Ekran_Medal_TimeDraw(int slot);
+
+  // HUD texts and effects (hud_texts.cpp).
+  static void GameStatusBar();
+  static void AchPribSpeNaklad();
+  static void AchPribSpeNaklad2();
+  static void ArmorHitSpeNaklad();
+  static void ArmorHitSpeNaklad2();
+  static void Eff2D_ProcLevelUp();
+  static void Eff2D_ProcLevelUp_DrawSpe(float& spacing, int& x, int& y, float& alpha);
+  static void Draw2D_MouseTurnHelp();
+
+  // Race boards (races.cpp).
+  static void Race1_PrintTablo();
+  static void RaceIndy_PrintTablo();
+};
+
+class mMatrix3;
+// Debugging aids: a demonstration rotation and a text panel of vehicle values.
+struct _Test_Sbor {
+  // Leaves the 16 OpenGL matrix values in m and returns their rotation.
+  static mMatrix3 UpdMatrixDemo(float m[16]);
+  static void PrintTextCarWorld(int blend, int panel);
 };
