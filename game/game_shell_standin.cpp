@@ -7,7 +7,6 @@ int G_UchotIgnorVictory = 0;
 int Glob_BuksGameAfterMenu = 0;
 int Glob_BuksGameAfterMenu_AfterLoadEtap = 0;
 int GlobHero_MonolitStop = 0;
-int G_BunkerIsOpen = 0;
 int GameStandin_UpdateKlv = 0;
 
 void _Game_Sbor::PriemKmd(int) {}

@@ -9,8 +9,6 @@ extern int G_UchotIgnorVictory;
 extern int Glob_BuksGameAfterMenu;
 extern int Glob_BuksGameAfterMenu_AfterLoadEtap;
 extern int GlobHero_MonolitStop;
-// STAND-IN bunker state (0 closed, 1 open, 2 open and warned).
-extern int G_BunkerIsOpen;
 // Test seam: game-world steps run.
 extern int GameStandin_UpdateKlv;
 
