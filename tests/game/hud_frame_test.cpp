@@ -258,14 +258,17 @@ TEST_F(HudFrame, AGameFrameDrawsTheHudOverThePicture) {
 TEST_F(HudFrame, TheZoomViewDrawsOnlyItsSight) {
   org2n[org2::Car_ZoomLook] = 1;
   Glob_ArujTekWait = 0;
+  // The scene alone, then the whole frame over it.
+  ClearSky();
+  _Game_Sbor::Render_GSet1();
+  _Game_Sbor::Render_GMain();
+  const std::vector<unsigned char> sky = Region(0, RExtra_UpBarY, kW, RExtra_UpBarH);
+  const std::vector<unsigned char> bare = Region(WarM_Crs1X, WarM_Crs1Y, WarM_Crs1W, WarM_Crs1W);
   ClearSky();
   ippi_zor1::Game_Step();
   const std::vector<unsigned char> top = Region(0, RExtra_UpBarY, kW, RExtra_UpBarH);
-  const std::vector<unsigned char> sight = Region(WarM_Crs1X, WarM_Crs1Y, WarM_Crs1W, WarM_Crs1W);
-  ClearSky();
-  const std::vector<unsigned char> sky = Region(0, RExtra_UpBarY, kW, RExtra_UpBarH);
   EXPECT_EQ(Differs(top, sky), 0) << "no top bar";
-  EXPECT_GT(Differs(sight, Region(WarM_Crs1X, WarM_Crs1Y, WarM_Crs1W, WarM_Crs1W)), 0.05);
+  EXPECT_GT(Differs(bare, Region(WarM_Crs1X, WarM_Crs1Y, WarM_Crs1W, WarM_Crs1W)), 0.05);
   org2n[org2::Car_ZoomLook] = 0;
 }
 
