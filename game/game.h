@@ -1,6 +1,7 @@
 // Public interface of game/.
 #pragma once
 #include "game/count.h"
+#include "game/frame.h"
 #include "game/hero.h"
 #include "game/kubcharge.h"
 #include "game/sbor.h"
@@ -8,5 +9,4 @@
 #include "game/statbar.h"
 #include "game/weapons.h"
 #include "game/game_standin.h"
-#include "game/game_render_standin.h"
 #include "game/game_shell_standin.h"

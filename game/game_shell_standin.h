@@ -1,21 +1,10 @@
-// STAND-INS for the game mode's services that the shell calls, until the game
-// frame ("Game mode II") and the HUD ("Game mode III") land. Render_GSet1 and
-// Render_GMain belong to the scene drawing but share the bundle; the stand-in
-// bodies of the game-frame members of _Game_Sbor live in the .cpp.
+// STAND-INS for the game mode's services that the shell calls, until the HUD
+// ("Game mode III") lands. Render_GSet1 and Render_GMain belong to the scene
+// drawing but share the bundle; their stand-in bodies live in the .cpp too.
 #pragma once
-
-extern int G_EtapResult;
-extern int G_UchotIgnorVictory;
-extern int Glob_BuksGameAfterMenu;
-extern int Glob_BuksGameAfterMenu_AfterLoadEtap;
-extern int GlobHero_MonolitStop;
-// Test seam: game-world steps run.
-extern int GameStandin_UpdateKlv;
 
 void GameToMenu_TBufUpdate();
 void HSlot_InitGbr();
-void Init_Box0_NearKvads();
 void Init_RExtra_UpBar();
 void Init_RExtra_DnBar();
 void Init_WpnIcons();
-void ListRecords_ReInit();

@@ -1,5 +1,9 @@
-// Stand-ins for the race statistics and countdowns (see game_standin.h).
+// Stand-ins for the race boards (see game_standin.h).
 #include "game/game_standin.h"
 
-int Glob_Race1_InFirstLap = 0, RaceOne_TekLapLeft = 0;
-int Vert_AfterTPortSlomZeroWeapon = 0;
+int GameStandin_RaceXKlv = 0, GameStandin_RaceXLastMs = 0;
+
+void Game_TBufUpdate_RaceX(int, int ms) {
+  ++GameStandin_RaceXKlv;
+  GameStandin_RaceXLastMs = ms;
+}

@@ -1,9 +1,7 @@
-// Stand-ins for the game mode's race statistics and countdowns until the game
-// frame and its countdown pass land ("Game mode II" and "Game mode III").
+// Stand-ins for the game mode's race boards until the HUD lands ("Game mode III").
 #pragma once
 
-// STAND-IN race statistics: the first lap is running; laps left in the race.
-extern int Glob_Race1_InFirstLap, RaceOne_TekLapLeft;
-// STAND-IN: ms the weapons stay off after a teleport; counted down by the
-// game's countdown pass.
-extern int Vert_AfterTPortSlomZeroWeapon;
+// STAND-IN: writes a race time into buffer `buffer` of group 0; here it only
+// counts the calls and keeps the last time.
+void Game_TBufUpdate_RaceX(int buffer, int ms);
+extern int GameStandin_RaceXKlv, GameStandin_RaceXLastMs;

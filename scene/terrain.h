@@ -201,6 +201,10 @@ struct Land_Wld {
   static int OtrezY_Lands();
   // Surface point of the cell under TDL_TempPos into TDL_ResultPere; 1 / 0.
   static int TryPereLandTrg(int piece, int cell, int i0, int i1, int i2);
+  // Highest support under point within reach; 1 and its height when found.
+  // STAND-IN body in sim/sim_standin.cpp (terrain only) until the
+  // simulation's support probe lands.
+  static int OtrezY_PereAnBase(float& height, mV3 point, float reach);
 };
 
 // Shared platform grid (arrays and uploads in render/mdlgru.h).

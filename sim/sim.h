@@ -25,4 +25,12 @@ t_Fgr* Game_AddFreeSmoke1(mV3 position, float dy, int lifeMs, float r, float g, 
                           float f36, float f37, float f38);
 extern int SimStandIn_SmokeKlv;
 
+// STAND-INS for the motion step's shares and the steering value, until the
+// motion step lands.
+extern float RootPSS_MotorPartFlo, RootPSS_VelocityPartFlo, RootPSS_GraviLenPart;
+extern float RulSysRotNow;
+// STAND-INS for the segment tests against figures: no hit (0).
+int Otrez_PereFgrs(t_Fgr* fgr, mV3& a, mV3& b, int mode);
+void Otrez_PereAnVrag(t_Fgr* fgr, mV3& a, mV3& b);
+
 #include "sim/sim_shell_standin.h"

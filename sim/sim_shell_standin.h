@@ -23,6 +23,15 @@ struct t_Car {
   void CopyTo(t_Car& dst) const;
   // STAND-IN: in gear g of 1..3, 1 when the speed nf[1] > nf[9 + g] - 2 nf[14].
   int isUporGear() const;
+  // STAND-INS for the drive model until it lands: steering and the limits
+  // do nothing, the stop zeroes the speed nf[1], the heat classes are 0.
+  void PovorotGetZna(int left, int right, int in6, int in7, int mod1);
+  void TryToLimit1();
+  void TryToLimit3();
+  void TryToZeroStop(int flag);
+  int SpeedHotForMotor0();
+  int SpeedHotForMotor2();
+  int SpeedHotForMotor3();
 };
 
 const int Rulo_Last = 6;

@@ -41,3 +41,32 @@ t_Fgr* Game_AddFreeSmoke1(mV3, float, int, float, float, float, float, float, fl
   ++SimStandIn_SmokeKlv;
   return nullptr;
 }
+
+// Stand-ins until the drive model and the motion step land.
+#include "scene/terrain.h"
+#include "sim/sim_shell_standin.h"
+
+float RootPSS_MotorPartFlo = 0, RootPSS_VelocityPartFlo = 0, RootPSS_GraviLenPart = 0;
+float RulSysRotNow = 0;
+
+int Otrez_PereFgrs(t_Fgr*, mV3&, mV3&, int) { return 0; }
+void Otrez_PereAnVrag(t_Fgr*, mV3&, mV3&) {}
+
+void t_Car::PovorotGetZna(int, int, int, int, int) {}
+void t_Car::TryToLimit1() {}
+void t_Car::TryToLimit3() {}
+void t_Car::TryToZeroStop(int) { nf[1] = 0; }
+int t_Car::SpeedHotForMotor0() { return 0; }
+int t_Car::SpeedHotForMotor2() { return 0; }
+int t_Car::SpeedHotForMotor3() { return 0; }
+
+// Stand-in: the terrain pieces only (no pad, trampolines or platforms).
+int Land_Wld::OtrezY_PereAnBase(float& height, mV3 point, float reach) {
+  if (reach < 0.0001f) reach = 0.1f;
+  TDL_TempPos.set(point.x, point.y - reach, point.z);
+  TDL_FavorPere.y = -99999;
+  TDL_FavorSurfNom = 0;
+  if (!OtrezY_Lands() || TDL_FavorPere.y > point.y) return 0;
+  height = TDL_FavorPere.y;
+  return 1;
+}

@@ -55,3 +55,9 @@ int Snar_AnZakaz(int kind, int extra) {
   Snar_IFC_pOrigin = nullptr;
   return SnarStandIn_Answer;
 }
+
+int EtapsStandIn_UpdateKlv = 0, EtapsStandIn_LastLogic = 0;
+void etaps_Update_Sbor::UpdateArenaX(int logic) {
+  ++EtapsStandIn_UpdateKlv;
+  EtapsStandIn_LastLogic = logic;
+}

@@ -28,3 +28,10 @@ extern t_Fgr* Snar_IFC_pOrigin;
 // every order refused). Test seams: the orders counted, the last one kept.
 int Snar_AnZakaz(int kind, int extra);
 extern int SnarStandIn_Answer, SnarStandIn_ZakazKlv, SnarStandIn_LastKind, SnarStandIn_LastExtra;
+
+// STAND-IN for the stages' own logic steps until the per-frame dispatch
+// lands: only counts the calls and keeps the last logic number.
+struct etaps_Update_Sbor {
+  static void UpdateArenaX(int logic);
+};
+extern int EtapsStandIn_UpdateKlv, EtapsStandIn_LastLogic;
