@@ -1,7 +1,14 @@
 // Cost of the world's per-frame collection work on a full stage: the update
 // pass over all thirteen collections, the motion step's candidate list over
-// seven of them, and the light collection for lit figures.
+// seven of them, and the light collection for lit figures. Also the level
+// start's share: loading the nine saved collections of a full stage from
+// block files with the relink and after-load passes.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 
 #include "app/globals.h"
 #include "app/modes.h"
@@ -98,6 +105,73 @@ void BM_LightsForLitFigures(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * (i1_m0.capacity + 1));
 }
 BENCHMARK(BM_LightsForLitFigures);
+
+// The nine saved collections in load order.
+Fgr_xLineika* const kNine[] = {&Zon, &Plato, &Holm, &Kub, &Fish, &i1_m0, &i1_m1, &FgrWarFly,
+                               &Fgr_Vr1};
+
+// Every slot of the nine collections live (3,049 figures), each linked to
+// the figure of the same slot number in the next collection, cubes in colour
+// groups; saved as block files of stage 12 under a temporary folder that
+// becomes the current folder.
+void WriteFullStage() {
+  static int done = 0;
+  if (done) return;
+  done = 1;
+  char tmpl[] = "/tmp/zor_world_bench_XXXXXX";
+  if (mkdtemp(tmpl) == nullptr || chdir(tmpl) != 0) std::abort();
+  static std::string folder = tmpl;
+  std::atexit([] { std::filesystem::remove_all(folder); });
+  org2n[org2::AktivIPPI] = ippi_Game;
+  ArenV[1].EtapNom = 12;
+  ArenV[1].NaviOn = ArenV[1].AntiOn = ArenV[1].VragiOn = 1;
+  Rand2Seed(12);
+  ResetMega();
+  for (Fgr_xLineika* c : kNine) {
+    c->ClearSlots();
+    for (int i = 0; i <= c->capacity; ++i) {
+      t_Fgr& f = c->fgr[i];
+      f.n[n_Fgr_Status] = 1;
+      f.n[n_Fgr_Active] = 1;
+      f.n[n_Fgr__Wrk] = c == &Kub ? wrk_Kubik : c == &FgrWarFly ? wrk_WarFly : wrk_GabarNorm;
+      f.SetPos(RandCoord(1000), RandCoord(20), RandCoord(1000));
+      if (c == &Kub) {
+        f.n[n_Fgr_u1] = Rand2(1, 4);
+        f.n[n_Fgr_SpecSwap] = i % 2 ? 240 : 0;
+      }
+      f.GetCheck_LogIndex();
+    }
+  }
+  for (int k = 0; k < 8; ++k)
+    for (int i = 0; i <= kNine[k]->capacity && i <= kNine[k + 1]->capacity; ++i)
+      kNine[k]->fgr[i].LinkNorm(1, &kNine[k + 1]->fgr[i]);
+  for (Fgr_xLineika* c : kNine)
+    if (c->_Save_Block(12, "") != 1) std::abort();
+}
+
+void BM_LoadFullStage(benchmark::State& state) {
+  WriteFullStage();
+  int slots = 0;
+  for (Fgr_xLineika* c : kNine) slots += c->capacity + 1;
+  for (auto _ : state) {
+    ResetMega();
+    FgrKubSClr_ReInit();
+    for (Fgr_xLineika* c : kNine) c->_Load(12, "");
+    for (Fgr_xLineika* c : kNine) c->RegToMega();
+    for (Fgr_xLineika* c : kNine) c->SetLinks_WithMega();
+    for (Fgr_xLineika* c : kNine) c->AfterLoadSwapProc();
+    AfterLoadSwapKub_AllExe();
+    Zon.AfterLoadToFgrOpor();
+    i1_m0.AfterLoadToFgrOpor();
+    i1_m1.AfterLoadToFgrOpor();
+    Kub.ShadowPolyOptima();
+    Fish.ShadowPolyOptima();
+    i1_m0.ShadowPolyOptima();
+  }
+  state.counters["records"] = slots;
+  state.SetItemsProcessed(state.iterations() * slots);
+}
+BENCHMARK(BM_LoadFullStage)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -71,7 +71,10 @@ void EditLand_VrtUV2_TrySave() {}
 void EditorStatusBar() {}
 void FgrCreate_RepeatKmd() {}
 void Fgr_RepeatKmdForSel() {}
-t_Fgr* FgrGlobManipul_Sel = nullptr;
+int EdStandin_ProverNFKlv = 0;
+void Fgr_ProverNewZnaNF(t_Fgr* fgr, int) {
+  if (fgr != nullptr) ++EdStandin_ProverNFKlv;
+}
 float GenClrR = 1, GenClrG = 1, GenClrB = 1;
 int Glob_vvodF = -1;
 void ippi_Edit1_InputRootStep1() {}

@@ -65,7 +65,9 @@ void EditLand_VrtUV2_TrySave();
 void EditorStatusBar();
 void FgrCreate_RepeatKmd();
 void Fgr_RepeatKmdForSel();
-extern t_Fgr* FgrGlobManipul_Sel;
+// STAND-IN after-change check of nf[index] until the editors land: only counts.
+void Fgr_ProverNewZnaNF(t_Fgr* fgr, int index);
+extern int EdStandin_ProverNFKlv;
 extern float GenClrR, GenClrG, GenClrB;
 extern int Glob_vvodF;
 void ippi_Edit1_InputRootStep1();

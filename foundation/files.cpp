@@ -313,14 +313,25 @@ bool moveFolder(const std::string& from, const std::string& to) {
 
 }  // namespace
 
+int FileReadable(const std::string& name) { return fileOpens(name) ? 1 : 0; }
+
+int FolderMoveAside(const std::string& dir, const std::string& to, std::string* moved) {
+  if (dir.empty() || to.empty()) return 0;
+  std::string name = to;
+  if (!moveFolder(dir, name)) {
+    name = to + "_2";
+    if (!moveFolder(dir, name)) {
+      LogInfo("\n Error: save folder %s could not be moved to %s\n", dir.c_str(), name.c_str());
+      return 0;
+    }
+  }
+  if (moved != nullptr) *moved = name;
+  return 1;
+}
+
 int Run_BakSysZaglav(const std::string& dir) {
   if (dir.empty() || !fileOpens(dir + "/" + ctZaglavName)) return 1;
-  const std::string to = dir + "_BAK_" + "_" + std::to_string(SysTickCount64());
-  if (moveFolder(dir, to)) return 1;
-  const std::string to2 = to + "_2";
-  if (moveFolder(dir, to2)) return 1;
-  LogInfo("\n Error: save folder %s could not be moved to %s\n", dir.c_str(), to2.c_str());
-  return 0;
+  return FolderMoveAside(dir, dir + "_BAK_" + "_" + std::to_string(SysTickCount64()), nullptr);
 }
 
 int SysZaglavForSave(const std::string& dir) {

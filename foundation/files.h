@@ -97,6 +97,11 @@ struct t_FileDirStek {
 extern t_FileDirStek FileDir1;
 extern const std::string ctZaglavName;
 
+// 1 when name is a file (not a folder) that opens for reading.
+int FileReadable(const std::string& name);
+// Renames folder dir to the free name to (or to + "_2" when to exists); the
+// name taken goes to moved. 0 and a log line when neither name is free.
+int FolderMoveAside(const std::string& dir, const std::string& to, std::string* moved);
 // Moves dir aside when it holds the marker file; 0 when it could not be moved.
 int Run_BakSysZaglav(const std::string& dir);
 // Push, move an old save aside, create and enter dir; 1, or 0 with the stack as before.

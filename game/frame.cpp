@@ -11,9 +11,8 @@
 #include "world/world.h"
 
 int G_EtapResult = 0;
-int G_UchotVictoryWasReg = 0, G_UchotVictoryNow = 0, G_UchotVictoryNow2 = 0;
+int G_UchotVictoryNow = 0, G_UchotVictoryNow2 = 0;
 int G_UchotVictory1Rem = 0, G_UchotIgnorVictory = 0;
-int G_UchotGeneralWasReg = 0, G_UchotGeneralNow = 0;
 int G_BunkerIsOpen = 0, G_BunkerWait = 60000, G_VictoryKinoTime = 200, G_TimeOutFadeTime = 150;
 int G_DefenseLowSirenWait = 0;
 int Glob_BuksGameAfterMenu = 0, Glob_BuksGameAfterMenu_AfterLoadEtap = 0;

@@ -2,15 +2,17 @@
 // gas scheme, the world step's timers, the level-start resets and the race
 // statistics the game mode owns.
 #pragma once
+#include "world/links.h"
 
 // Stage outcome: 0 playing, 1 victory (film runs), 2 bunker missed, 3 out of
 // time, 4 destroyed.
 extern int G_EtapResult;
-extern int G_UchotVictoryWasReg;                     // victory targets registered at load
+// G_UchotVictoryWasReg (victory targets registered at load) and the general
+// target counters G_UchotGeneralWasReg, G_UchotGeneralNow are the world's
+// (world/links.h), raised by the collections while a stage loads.
 extern int G_UchotVictoryNow, G_UchotVictoryNow2;    // reached so far; the larger wins
 extern int G_UchotVictory1Rem;                       // 1 while exactly one target remains
 extern int G_UchotIgnorVictory;                      // 1 once the outcome is settled (or editing)
-extern int G_UchotGeneralWasReg, G_UchotGeneralNow;  // general target counters
 extern int G_BunkerIsOpen;         // 0 closed, 1 open, 2 open and the warning has sounded
 extern int G_BunkerWait;           // ms left to reach the open bunker
 extern int G_VictoryKinoTime;      // ms of the victory film

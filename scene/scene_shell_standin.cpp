@@ -25,6 +25,14 @@ void opt_ShadowPoly_InitInd() {
   }
 }
 
+int ShadowPolyStandIn_AddKlv = 0, ShadowPolyStandIn_UpdKlv = 0;
+void ts_ShadowPoly::opt_ShadowPoly_Add(t_Fgr* fgr) {
+  if (fgr != nullptr) ++ShadowPolyStandIn_AddKlv;
+}
+void ts_ShadowPoly::opt_ShadowPoly_UpdVerts(t_Fgr* fgr) {
+  if (fgr != nullptr) ++ShadowPolyStandIn_UpdKlv;
+}
+
 void VisKlvFgr_ResetOnStartKadr() {}
 void ALLKlvFgr_ResetOnStartKadr() {}
 

@@ -13,6 +13,14 @@ void masPointersFgrTeneKrugi_ZeroInit();
 void masAlfaTreeGabarSortX_Init();
 extern float masAlfaTreeGabarSortX[100], masAlfaTreeGabarSortX2[100];
 void opt_ShadowPoly_InitInd();
+// STAND-IN shadow polygons until the shadow table of the scene drawing lands:
+// Add and UpdVerts only count the figures they are given.
+struct t_Fgr;
+struct ts_ShadowPoly {
+  static void opt_ShadowPoly_Add(t_Fgr* fgr);
+  static void opt_ShadowPoly_UpdVerts(t_Fgr* fgr);
+};
+extern int ShadowPolyStandIn_AddKlv, ShadowPolyStandIn_UpdKlv;
 extern unsigned short opt_ShadowPolyInd[3001][12];
 void VisKlvFgr_ResetOnStartKadr();
 void ALLKlvFgr_ResetOnStartKadr();

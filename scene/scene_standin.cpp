@@ -13,7 +13,6 @@ void MuS_Proc::_Create_KubSigFree(int, int count, mV3, float, float, float, floa
 
 // Stand-ins: the per-frame scene steps only count their calls.
 int SceneStandin_FrameStepKlv = 0;
-void UpdateFintsFor_KubDraw() { ++SceneStandin_FrameStepKlv; }
 void UpdateFintsForFgrDraw() { ++SceneStandin_FrameStepKlv; }
 void Snow_LastInKadrProc() { ++SceneStandin_FrameStepKlv; }
 void Flare_Sbor::FlareChain_Reset() { ++SceneStandin_FrameStepKlv; }

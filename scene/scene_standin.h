@@ -13,7 +13,6 @@ extern int masPointersFgrTeneKrugi_NowKlv;
 // STAND-INS for the per-frame steps the game's world step calls, until the
 // draw-time animators and snow ("Scene drawing III") and the flare chain and
 // ground light layer ("Scene drawing VI") land. Each only counts its calls.
-void UpdateFintsFor_KubDraw();
 void UpdateFintsForFgrDraw();
 void Snow_LastInKadrProc();
 struct Flare_Sbor {

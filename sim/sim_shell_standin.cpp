@@ -102,7 +102,25 @@ int t_MasLineZna::_Load(const char* path) {
   return 1;
 }
 
-tFgrOporPointers::tFgrOporPointers() { std::memset(mOP, 0, sizeof mOP); }
+tFgrOporPointers::tFgrOporPointers()
+    : StandIn_LastAdd(nullptr), StandIn_LastUse(nullptr), StandIn_LastAddSlot(0),
+      StandIn_LastUseSlot(0) {
+  std::memset(mOP, 0, sizeof mOP);
+}
+
+int tFgrOporPointers::Add(int slot, t_Fgr* fgr) {
+  if (fgr == nullptr) return 0;
+  StandIn_LastAdd = fgr;
+  StandIn_LastAddSlot = slot;
+  return 1;
+}
+
+int tFgrOporPointers::Use(int slot, t_Fgr* fgr) {
+  if (fgr == nullptr) return 0;
+  StandIn_LastUse = fgr;
+  StandIn_LastUseSlot = slot;
+  return 1;
+}
 
 void tFgrOporPointers::Load_FgrOP2Flo(const char* path) {
   std::ifstream in(path, std::ios::binary);

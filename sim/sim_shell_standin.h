@@ -2,6 +2,8 @@
 // loads (vehicles, value lines, support points), until the simulation lands.
 #pragma once
 
+struct t_Fgr;
+
 // STAND-IN vehicle description: 46 integer and 53 float parameters.
 struct t_Car {
   static const int IntKlv = 46;
@@ -67,5 +69,12 @@ struct tFgrOporPointers {
   float mOP[401][2];
   tFgrOporPointers();
   void Load_FgrOP2Flo(const char* path);
+  // STAND-IN until the support registry lands: remember the last provider
+  // (Add) and the last user (Use) with their support slot; 1 for a figure.
+  int Add(int slot, t_Fgr* fgr);
+  int Use(int slot, t_Fgr* fgr);
+  t_Fgr* StandIn_LastAdd;
+  t_Fgr* StandIn_LastUse;
+  int StandIn_LastAddSlot, StandIn_LastUseSlot;
 };
 extern tFgrOporPointers FgrOpor1;

@@ -1,10 +1,15 @@
 // The figure record t_Fgr: every object of a stage, its slot and kind constants.
 #pragma once
+#include <cstdio>
+#include <string>
+
 #include "foundation/box.h"
 #include "foundation/geom.h"
 #include "foundation/obb.h"
 #include "foundation/vec3.h"
 #include "render/light.h"
+
+struct ByteLenta;
 
 // Slots of the integer array n (n_Fgr_*) and of the float array nf (nf_Fgr_*).
 // Slot 50 has three names for its three uses.
@@ -233,6 +238,45 @@ struct t_Fgr {
     return gt3D::Kub_PereBox0(mV3(light->x, light->y, light->z),
                               static_cast<float>(light->range), &box);
   }
+
+  // Logical index and links (slot 0 the parent, 1..12 the links).
+  // Registers the figure under a new index when it has none; the index, 0 when none is left.
+  int GetCheck_LogIndex();
+  // 1 when linking target is refused: null, or a teleport's target other than decor or a zone.
+  int Priv_BloLink(const t_Fgr* target) const;
+  // Lowest empty link slot 1..12, 0 when all are used.
+  int LinkFreeNom() const;
+  // Stores target in slot (a negative slot: the first empty one).
+  void LinkNorm(int slot, t_Fgr* target);
+  // Makes child a child of this figure (and its link in slot 1..12 when slot is
+  // non-zero); refuses slots outside 0..12 and a child that is this figure or
+  // one of its ancestors. zeroOffset puts the child's pivot on the parent's.
+  void LinkChild(t_Fgr* child, int slot, int zeroOffset);
+  t_Fgr* Get_pLink(int slot) const;
+  void Clear_pLink(int slot);
+  // The pivot becomes the world position; parent pointer and index cleared.
+  void Clear_pLinkParent();
+  int isChild() const { return pLink[0] != nullptr ? 1 : 0; }
+  // 1 when every linked figure is a decoration (also with no links).
+  int AllLinksToDekor() const;
+  // n[index] / nf[index] into every linked figure but platforms.
+  void SetNewN_ToLinks(int index, int value);
+  void SetNewNF_ToLinks(int index, float value);
+  // Pointers from the stored indices through the registry; unknown indices and
+  // a parent that would close a cycle are cleared.
+  void AfterLoad_UseIDLinks();
+
+  // The 1072-byte record. Raises a record mark 1..99 by 100 first; 0 for a
+  // null stream or a failed write.
+  int SaveBin_AddToFile(std::FILE* f);
+  // offset -1 reads at the tape's position, else at offset; 0 when the record
+  // is not whole inside the tape or its counts are wrong (n[0] = 0 then).
+  int LoadBin_ReadLenta(ByteLenta& tape, int offset);
+  // The record as a file of its own (and the ".lapgate" companion of a lap gate).
+  int SaveBin(const std::string& path, int backupMode);
+  int LoadBin(const std::string& path, const std::string& tag);
+  // Placement code n[44] of a loaded figure: support provider or bunker spot.
+  void TrySmenPosition();
 
   // Frame update, drawing and visibility mark by kind.
   static void _MainUpdate(t_Fgr* fgr);

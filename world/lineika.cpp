@@ -16,6 +16,7 @@
 #include "render/viewport.h"
 #include "scene/scene.h"
 #include "sim/sim.h"
+#include "world/fgrnames.h"
 #include "world/world_standin.h"
 
 namespace {

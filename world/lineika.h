@@ -61,6 +61,35 @@ struct Fgr_xLineika {
   // n[index] = value where the figure's sphere touches (point, radius); index 0..133.
   void SetZnaN_IfPereSfer(int index, int value, const mV3& point, float radius);
   void SetFakeCollizIfPereSfer(int value, const mV3& point, float radius);
+
+  // Registry passes over live figures.
+  void RegToMega();
+  void SetLinks_WithMega();
+  // In every used slot, empties the links to figures whose n[0] is 0.
+  void ClearLinksToDeadFgrs();
+  void TryAddUchotSys();
+
+  // Level collection files. The folder is "lvl/e<stage>/<name>", or
+  // "<path>/<name>" for stage <= 0. Both savers back up an existing folder
+  // first and leave it whole when they fail (0).
+  std::string LevelFolder(int stage, const std::string& path) const;
+  int _Save_Block(int stage, const std::string& path);
+  int _Save(int stage, const std::string& path);
+  // The 4-byte entry marker; 0 for a null figure or stream or a failed write.
+  static int speMetFgrInFile(const t_Fgr* fgr, std::FILE* file);
+  // Moves folder to its backup name when it holds "zaglav.bin" (the name
+  // taken goes to backup); 1 when nothing was in the way, 0 when the move failed.
+  static int Run_BakSys(const std::string& folder, std::string* backup);
+  int _Load(int stage, const std::string& path);
+  void WarFly_Modif_OnLoad(int slot, float k);
+
+  // After-load passes.
+  void AfterLoadSwapProc();
+  static void AfterLoadSwapProc_KubClr(t_Fgr* fgr);
+  void AfterLoadToFgrOpor();
+  void ShadowPolyOptima();
+  void TrySetFruAll();
+  void TrySetOporaFruAll(int withFrustum);
 };
 
 extern Fgr_xLineika Fgr_MCar, Fgr_MVert, Snar_Shab, Snar, Fgr_Vr1, Plato, Holm, Kub, Zon, Fish,

@@ -1,6 +1,4 @@
 // Stand-ins for world services that later world work builds (see world_standin.h).
-#include <GL/gl.h>
-
 #include "app/zormodes.h"
 #include "world/world.h"
 
@@ -19,7 +17,17 @@ void t_Fgr::Draw(t_Fgr* fgr) {
 // STAND-IN until the visibility mark lands: every figure stays visible.
 void t_Fgr::TryFrustumProc() {}
 
-void GetOffNextColorMaskForEdit() { glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE); }
+int FgrStandIn_FrustumInfoKlv = 0, FgrStandIn_SetToOporaKlv = 0;
+
+void SetOnlyFrustumInfo(t_Fgr* fgr) {
+  if (fgr != nullptr) ++FgrStandIn_FrustumInfoKlv;
+}
+
+int InitFromCode_SetToOpora(t_Fgr* fgr, int) {
+  if (fgr == nullptr) return 0;
+  ++FgrStandIn_SetToOporaKlv;
+  return 1;
+}
 
 void Fgr_TryUpdateBoxForOBB(t_Fgr* fgr, int force) {
   if (fgr == nullptr) return;

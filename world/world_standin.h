@@ -8,9 +8,13 @@ struct t_Fgr;
 // per-frame update and draw dispatch replace them.
 extern int FgrStandIn_UpdateKlv, FgrStandIn_DrawKlv;
 
-// STAND-IN: the level editor's blinking colour mask; all channels on until
-// the cube-colour and editor-blink work replaces it.
-void GetOffNextColorMaskForEdit();
+// STAND-IN visibility anchor until the universal setters land: only counts.
+void SetOnlyFrustumInfo(t_Fgr* fgr);
+extern int FgrStandIn_FrustumInfoKlv;
+// STAND-IN ground placement until the universal setters land: counts and
+// answers 1 for a figure.
+int InitFromCode_SetToOpora(t_Fgr* fgr, int withFrustum);
+extern int FgrStandIn_SetToOporaKlv;
 
 // STAND-IN: refits the box half sizes round the oriented box (kinds 300, 904,
 // 1510, 1512, 1608 only, unless force) until the universal setters land.

@@ -56,6 +56,28 @@ TEST_F(GameStart, OpensItsWindowRunsFramesAndQuitsOnClose) {
     EXPECT_EQ(log.find("stand-in, sound"), std::string::npos) << log;
 }
 
+// The first run builds the stage layout and the menu stage; the second reads
+// them (no backup of the menu stage means it was not built and saved again).
+TEST_F(GameStart, BuildsTheStageTreeOnceAndReadsItOnTheNextRun) {
+    fs::copy_file(fs::path(ZOR_TEST_DATA).parent_path() / "tools" / "konfig.txt", dir_ / "konfig.txt");
+    const fs::path data = dir_ / "data";
+    fs::remove(data / "base" / "etapsys1");
+    fs::remove_all(data / "MenuEtLoc");
+    ASSERT_TRUE(fs::exists(data / "base" / "etapsys1.txt"));
+    EXPECT_EQ(Run(5), 0) << ReadAll(dir_ / "out.txt");
+    EXPECT_TRUE(fs::exists(data / "base" / "etapsys1"));
+    EXPECT_TRUE(fs::exists(data / "MenuEtLoc" / "zaglav.bin"));
+    std::string log = ReadAll(data / "log.txt");
+    EXPECT_NE(log.find("LoadGeneralRes"), std::string::npos) << log;
+    EXPECT_EQ(log.find("ail"), std::string::npos) << log;
+    EXPECT_EQ(log.find("Error"), std::string::npos) << log;
+    EXPECT_EQ(Run(5), 0) << ReadAll(dir_ / "out.txt");
+    log = ReadAll(data / "log.txt");
+    EXPECT_EQ(log.find("ail"), std::string::npos) << log;
+    for (const auto& d : fs::directory_iterator(data))
+        EXPECT_EQ(d.path().filename().string().find("MenuEtLoc_BAK"), std::string::npos) << d.path();
+}
+
 TEST_F(GameStart, WithoutItsSoundListItStartsSilent) {
     std::string konfig = ReadAll(fs::path(ZOR_TEST_DATA).parent_path() / "tools" / "konfig.txt");
     const size_t at = konfig.find("base/zvu_sbr0.txt");

@@ -1,0 +1,330 @@
+// Level collection files: the block and the older form, saving with backup,
+// loading, and the passes over freshly loaded collections.
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "foundation/bytelenta.h"
+#include "foundation/clock.h"
+#include "foundation/files.h"
+#include "foundation/helpers.h"
+#include "foundation/log.h"
+#include "foundation/switches.h"
+#include "scene/scene.h"
+#include "sim/sim.h"
+#include "world/arena.h"
+#include "world/fgrfile.h"
+#include "world/kubcolor.h"
+#include "world/lineika.h"
+#include "world/world_standin.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const int kOldFormFirst = 12;
+const unsigned kOldFormMark = 111;
+
+// Flyers keep their stored size in stage 7 (the stage argument, or the live
+// stage for a path of the caller's).
+int FlyerAtStoredSize(int stage) { return (stage > 0 ? stage : ArenV[1].EtapNom) == 7; }
+
+// The stored value of a size the load step tripled. A value written this
+// way comes back from fl(3 s) / 3 unchanged, so save -> load -> save repeats.
+inline float UndoTimes3(float v) { return v / WarFly_Modif_kf; }
+
+// A flyer as it was before the load step enlarged it.
+void UndoFlyerLoadStep(t_Fgr& f) {
+  f.obb.SetHalfs(mV3(UndoTimes3(f.obb.gbr.x), UndoTimes3(f.obb.gbr.y), UndoTimes3(f.obb.gbr.z)));
+  f.box.SetHalfs(UndoTimes3(f.box.hx), UndoTimes3(f.box.hy), UndoTimes3(f.box.hz));
+  f.nf[nf_Fgr_FreeRadius] = UndoTimes3(f.nf[nf_Fgr_FreeRadius]);
+  const float k = WarFly_Modif_kf + 1;
+  for (int i = nf_Fgr_DkrSX; i <= nf_Fgr_DkrSZ; ++i) f.nf[i] /= k;
+}
+
+int WriteInts(std::FILE* f, int a, unsigned b, int c) {
+  unsigned char buf[12];
+  leSwap(&a, 4);
+  leSwap(&b, 4);
+  leSwap(&c, 4);
+  std::memcpy(buf, &a, 4);
+  std::memcpy(buf + 4, &b, 4);
+  std::memcpy(buf + 8, &c, 4);
+  return FgrFileWrite(buf, sizeof buf, f);
+}
+
+// One save in progress: the folder made ready, the files written so far and
+// the way back when a write fails.
+struct SaveRun {
+  std::string dir, backup;
+  bool madeDir = false;
+  std::vector<std::string> written;
+
+  // Backup and a fresh folder; 0 (nothing written) when either fails.
+  int Start(const std::string& folder) {
+    dir = folder;
+    if (!Fgr_xLineika::Run_BakSys(dir, &backup)) return 0;
+    std::error_code ec;
+    madeDir = !fs::is_directory(dir, ec);
+    fs::create_directories(dir, ec);
+    if (fs::is_directory(dir, ec)) return 1;
+    return Fail();
+  }
+  // Removes what this save wrote and puts the backup back; 0.
+  int Fail() {
+    std::error_code ec;
+    for (const std::string& w : written) fs::remove(w, ec);
+    if (madeDir) fs::remove(dir, ec);
+    if (!backup.empty() && std::rename(backup.c_str(), dir.c_str()) != 0)
+      LogInfo("\n Error: backup %s could not be restored to %s\n", backup.c_str(), dir.c_str());
+    LogInfo("\n Error: saving %s failed, the previous files stay\n", dir.c_str());
+    return 0;
+  }
+};
+
+int LiveKlv(const Fgr_xLineika& c) {
+  int k = 0;
+  for (int i = 0; i <= c.capacity; ++i)
+    if (c.fgr[i].n[n_Fgr_Status] != 0) ++k;
+  return k;
+}
+
+}  // namespace
+
+std::string Fgr_xLineika::LevelFolder(int stage, const std::string& path) const {
+  if (stage > 0) return "lvl/e" + std::to_string(stage) + "/" + name;
+  if (path.empty()) return std::string();
+  return path + "/" + name;
+}
+
+int Fgr_xLineika::speMetFgrInFile(const t_Fgr* f, std::FILE* file) {
+  if (f == nullptr || file == nullptr) return 0;
+  char m[4] = {'!', '!', '!', '#'};
+  const int u2 = f->n[n_Fgr_u2];
+  if (f->n[n_Fgr__Wrk] == wrk_LapGate && u2 > 0) {
+    m[0] = 'L';
+    m[1] = 'a';
+    m[2] = 'p';
+    m[3] = u2 == 1 ? '1' : u2 == 2 ? '2' : '\x22';
+  }
+  return FgrFileWrite(m, 4, file);
+}
+
+int Fgr_xLineika::Run_BakSys(const std::string& folder, std::string* backup) {
+  if (backup != nullptr) backup->clear();
+  if (!FileReadable(folder + "/" + ctZaglavName)) return 1;
+  const long long stamp = 10LL * sysTime() + Rand2(1, 500);
+  const std::string to =
+      folder + "_BAK_" + SysDateString(1000, 0) + "_" + std::to_string(stamp);
+  return FolderMoveAside(folder, to, backup);
+}
+
+int Fgr_xLineika::_Save_Block(int stage, const std::string& path) {
+  if (fgr == nullptr) return 0;
+  const std::string dir = LevelFolder(stage, path);
+  if (dir.empty()) return 0;
+  const std::string zaglav = dir + "/" + ctZaglavName;
+  const int klv = LiveKlv(*this);
+  if (klv == 0 && !FileReadable(zaglav)) return 0;
+  SaveRun run;
+  if (!run.Start(dir)) return 0;
+  std::FILE* f = std::fopen(zaglav.c_str(), "wb");
+  if (f == nullptr) return run.Fail();
+  run.written.push_back(zaglav);
+  const int stored = FlyerAtStoredSize(stage);
+  int ok = WriteInts(f, FgrBlock_First, speFlagBlockFgr, klv);
+  int seq = 0;
+  for (int i = 0; ok && i <= capacity; ++i) {
+    t_Fgr& src = fgr[i];
+    if (src.n[n_Fgr_Status] == 0) continue;
+    int s = seq++;
+    leSwap(&s, 4);
+    ok = speMetFgrInFile(&src, f) && FgrFileWrite(&s, 4, f);
+    if (!ok) break;
+    if (src.n[n_Fgr__Wrk] == wrk_WarFly && !stored) {
+      t_Fgr copy = src;
+      UndoFlyerLoadStep(copy);
+      ok = copy.SaveBin_AddToFile(f);
+      src.n[n_Fgr_Uchot] = copy.n[n_Fgr_Uchot];
+    } else {
+      ok = src.SaveBin_AddToFile(f);
+    }
+  }
+  if (std::fclose(f) != 0) ok = 0;
+  return ok ? 1 : run.Fail();
+}
+
+int Fgr_xLineika::_Save(int stage, const std::string& path) {
+  if (fgr == nullptr) return 0;
+  const std::string dir = LevelFolder(stage, path);
+  if (dir.empty()) return 0;
+  const std::string zaglav = dir + "/" + ctZaglavName;
+  if (LiveKlv(*this) == 0 && !FileReadable(zaglav)) return 0;
+  SaveRun run;
+  if (!run.Start(dir)) return 0;
+  const int stored = FlyerAtStoredSize(stage);
+  int seq = 0;
+  for (int i = 0; i <= capacity; ++i) {
+    t_Fgr& src = fgr[i];
+    if (src.n[n_Fgr_Status] == 0) continue;
+    const std::string file = dir + "/" + std::to_string(seq++);
+    run.written.push_back(file);
+    run.written.push_back(file + ".lapgate");
+    int ok;
+    if (src.n[n_Fgr__Wrk] == wrk_WarFly && !stored) {
+      t_Fgr copy = src;
+      UndoFlyerLoadStep(copy);
+      ok = copy.SaveBin(file, 1);
+      src.n[n_Fgr_Uchot] = copy.n[n_Fgr_Uchot];
+    } else {
+      ok = src.SaveBin(file, 1);
+    }
+    if (!ok) return run.Fail();
+  }
+  ByteLenta tape;
+  tape.IntWrite(kOldFormFirst, 1);
+  tape.UIntWrite(kOldFormMark, 1);
+  tape.IntWrite(seq, 1);
+  std::FILE* f = BinFileWrite(zaglav, "", 1, 0);
+  if (f == nullptr) return run.Fail();
+  run.written.push_back(zaglav);
+  int ok = FgrFileWrite(tape.data, tape.size, f);
+  if (std::fclose(f) != 0) ok = 0;
+  return ok ? 1 : run.Fail();
+}
+
+int Fgr_xLineika::_Load(int stage, const std::string& path) {
+  if (fgr == nullptr) return 0;
+  ClearSlots();
+  const std::string dir = LevelFolder(stage, path);
+  if (dir.empty()) return 0;
+  ByteLenta tape;
+  if (!GetByteLenta(tape, dir + "/", ctZaglavName, "", 0)) return 0;
+  if (tape.size < 12) {
+    LogInfo("\n Error: %s/%s is too short (%u bytes)\n", dir.c_str(), ctZaglavName.c_str(),
+            tape.size);
+    return 0;
+  }
+  tape.IntRead(1);
+  const unsigned mark = tape.UIntRead(1);
+  const int count = tape.IntRead(1);
+  const int stored = FlyerAtStoredSize(stage);
+  const int room = capacity + 1;
+  if (count < 0) {
+    LogInfo("\n Error: %s/%s holds a count of %d\n", dir.c_str(), ctZaglavName.c_str(), count);
+    return 0;
+  }
+  const int klv = count < room ? count : room;
+  if (mark == speFlagBlockFgr) {
+    for (int i = 0; i < klv; ++i) {
+      if (static_cast<long long>(tape.size) - tape.pos < FgrBlock_EntrySize) {
+        LogInfo("\n Error: %s/%s ends inside entry %d of %d\n", dir.c_str(),
+                ctZaglavName.c_str(), i, count);
+        return 0;
+      }
+      tape.pos += FgrBlock_EntrySize - FgrRecord_Size;
+      if (!fgr[i].LoadBin_ReadLenta(tape, -1)) {
+        if (org2n[org2::LogOnLoadFgr])
+          LogInfo(" \n \321\341\356\351 \361\367\350\362\352\350 \341\353\356\352\340 "
+                  "\364\350\343\363\360 (Fgr# %d) ( %s sbor for Level %d) ",
+                  i, name.c_str(), stage);
+        return 0;
+      }
+      if (!stored) WarFly_Modif_OnLoad(i, WarFly_Modif_kf);
+    }
+  } else {
+    for (int i = 0; i < klv; ++i) {
+      if (!fgr[i].LoadBin(dir + "/" + std::to_string(i), "")) {
+        fgr[i].n[n_Fgr_Status] = 0;
+        fgr[i].n[n_Fgr_Active] = 0;
+        if (org2n[org2::LogOnLoadFgr])
+          LogInfo(" \n \315\345\362 \364\340\351\353\340 %d ( %s sbor for Level %d) ", i,
+                  name.c_str(), stage);
+        continue;
+      }
+      if (!stored) WarFly_Modif_OnLoad(i, WarFly_Modif_kf);
+    }
+  }
+  if (count > room)
+    LogInfo("\n Error: %s/%s lists %d figures, the collection has %d slots; the rest is skipped\n",
+            dir.c_str(), ctZaglavName.c_str(), count, room);
+  return 1;
+}
+
+void Fgr_xLineika::WarFly_Modif_OnLoad(int slot, float k) {
+  if (fgr == nullptr || slot < 0 || slot > capacity) return;
+  t_Fgr& f = fgr[slot];
+  if (f.n[n_Fgr__Wrk] != wrk_WarFly) return;
+  f.AllGab_Mult(k);
+  for (int i = nf_Fgr_DkrSX; i <= nf_Fgr_DkrSZ; ++i) f.nf[i] *= k + 1;
+}
+
+// ---- after-load passes ----
+
+void Fgr_xLineika::AfterLoadSwapProc() {
+  if (fgr == nullptr) return;
+  for (int i = 0; i <= capacity; ++i) {
+    t_Fgr& f = fgr[i];
+    const int swap = f.n[n_Fgr_SpecSwap];
+    if (f.n[n_Fgr_Status] <= 0 || swap <= 0) continue;
+    const int k = f.n[n_Fgr__Wrk];
+    if (k == wrk_Kubik || k == wrk_Kubik_Spring || k == wrk_Kubik_Harvi)
+      AfterLoadSwapProc_KubClr(&f);
+    switch (swap) {
+      case 1:
+        if (ArenV[1].NaviOn == 0) f.n[n_Fgr_Err] = Fgr_ErrSwitchedOff;
+        break;
+      case 2:
+        if (ArenV[1].AntiOn == 0) f.n[n_Fgr_Err] = Fgr_ErrSwitchedOff;
+        break;
+      case 3:
+        if (ArenV[1].VragiOn == 0) f.n[n_Fgr_Err] = Fgr_ErrSwitchedOff;
+        break;
+      case 1034:
+        if (k == wrk_LZon) f.n[n_Fgr_u4] = Rand2(70, 210);
+        break;
+      default: break;
+    }
+  }
+}
+
+void Fgr_xLineika::AfterLoadSwapProc_KubClr(t_Fgr* f) {
+  if (f == nullptr) return;
+  AfterLoadSwapKub_Collect(f);
+}
+
+void Fgr_xLineika::AfterLoadToFgrOpor() {
+  if (fgr == nullptr) return;
+  for (int i = 0; i <= capacity; ++i) {
+    t_Fgr& f = fgr[i];
+    const int c = f.n[n_Fgr_BlendBox];
+    if (f.n[n_Fgr_Status] > 0 && c > 100 && c % 100 != 0) FgrOpor1.Use(c / 100, &f);
+  }
+}
+
+void Fgr_xLineika::ShadowPolyOptima() {
+  if (fgr == nullptr) return;
+  for (int i = 0; i <= capacity; ++i) {
+    t_Fgr& f = fgr[i];
+    if (f.n[n_Fgr_Status] <= 0) continue;
+    if (f.n[n_Fgr_Err] == Fgr_ErrSwitchedOff) {
+      f.n[n_Fgr_Err] = 0;
+      continue;
+    }
+    ts_ShadowPoly::opt_ShadowPoly_Add(&f);
+    ts_ShadowPoly::opt_ShadowPoly_UpdVerts(&f);
+  }
+}
+
+void Fgr_xLineika::TrySetFruAll() {
+  if (fgr == nullptr) return;
+  for (int i = 0; i <= capacity; ++i)
+    if (fgr[i].n[n_Fgr_Status] != 0) SetOnlyFrustumInfo(&fgr[i]);
+}
+
+void Fgr_xLineika::TrySetOporaFruAll(int withFrustum) {
+  if (fgr == nullptr) return;
+  for (int i = 0; i <= capacity; ++i)
+    if (fgr[i].n[n_Fgr_Status] != 0) InitFromCode_SetToOpora(&fgr[i], withFrustum);
+}
