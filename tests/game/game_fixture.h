@@ -68,6 +68,7 @@ class GameTest : public ::testing::Test {
     Glob_CaptainRang = 2;
     Glob_Captain_ReservSkilPoints = 0;
     Glob_SignalRulesAnLevel = 0;
+    Glob_PribForKadr = 0;
     ResetStatusBarSystem();
     OneWaySendSys_WaitRepeat = 0;
     Glob_Race1_InFirstLap = 0;
