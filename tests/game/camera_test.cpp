@@ -8,6 +8,7 @@
 #include "app/keybind.h"
 #include "app/keys.h"
 #include "render/camera.h"
+#include "tools/heightpic.h"
 
 namespace {
 
@@ -98,6 +99,30 @@ TEST_F(HeroTest, ChaseEyeFollowsBehindAndAboveTheCraft) {
   EXPECT_EQ(org2n[org2::MouseControlView], 0);
   EXPECT_GT(cam.m_vView.z, cam.m_vPosition.z);  // looks at the craft
   Camera1 = saved;
+}
+
+TEST_F(HeroTest, EyeStays3AboveASupportWithin3Point1Below) {
+  const std::string img = dir_ + "/flat.tga";
+  ASSERT_TRUE(heightpic::WriteTga(heightpic::Flat(65, 0), img));
+  Land_SbrosAll();
+  ASSERT_EQ(Land[0].Init(&std::string(img)[0], 0, 1, 0, 8, 0, 10, 0), 1);
+  ArenV[1].LandLast = 0;
+  float ground = 0;
+  ASSERT_EQ(Land[0].GetYPereWithVertikLine(5, ground, 5), 1);
+  struct Case {
+    float y, want;
+  };
+  const Case cases[] = {
+      {ground + 1, ground + 3},     // too low: lifted
+      {ground + 3.05f, ground + 3},  // within 3.1: held at 3
+      {ground + 3.2f, ground + 3.2f}, // support farther than 3.1: left alone
+  };
+  for (const Case& c : cases) {
+    mV3 p(5, c.y, 5);
+    _Game_Sbor::UpdKamVert_Outer_FindOpora(p, 3);
+    EXPECT_NEAR(p.y, c.want, 1e-3) << c.y - ground;
+  }
+  Land_SbrosAll();
 }
 
 TEST_F(HeroTest, CameraBindingChangesModeAtMostEvery420Ms) {
