@@ -62,6 +62,28 @@ void BM_UpdateAllCollections(benchmark::State& state) {
 }
 BENCHMARK(BM_UpdateAllCollections);
 
+// The same pass with the kinds of the behaviour table dealt out in turn, so
+// the dispatch reaches every behaviour and motion driver (stand-ins here).
+void BM_UpdateAllCollectionsEveryKind(benchmark::State& state) {
+  FillStage();
+  static const short kKinds[] = {1,   6,   8,   10,  11,  12,  13,  14,   101,  200,  201,  202,
+                                 204, 300, 400, 403, 415, 416, 420, 700,  701,  702,  703,  704,
+                                 804, 805, 904, 905, 1400, 1504, 1505, 1507, 1510, 1511, 1512,
+                                 1520, 1521, 1610, 1620, 1703, 1704, 1801, 5, 901};
+  const int kindKlv = sizeof kKinds / sizeof kKinds[0];
+  int slots = 0, k = 0;
+  for (Fgr_xLineika* c : kAll) {
+    slots += c->capacity + 1;
+    for (int i = 0; i <= c->capacity; ++i) c->fgr[i].n[n_Fgr__Wrk] = kKinds[k++ % kindKlv];
+  }
+  for (auto _ : state)
+    for (Fgr_xLineika* c : kAll) c->_Update();
+  state.SetItemsProcessed(state.iterations() * slots);
+  for (Fgr_xLineika* c : kAll)
+    for (int i = 0; i <= c->capacity; ++i) c->fgr[i].n[n_Fgr__Wrk] = wrk_Pr1;
+}
+BENCHMARK(BM_UpdateAllCollectionsEveryKind);
+
 void BM_CandidateListSevenCollections(benchmark::State& state) {
   FillStage();
   const int kBoxes = 256;

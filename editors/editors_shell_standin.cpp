@@ -102,6 +102,8 @@ void ShiftVers_PlusMinus() {}
 void TBuf_InitGru_CoordsBin() {}
 void WrkTypesCountFgr_In_IPPI() {}
 int GPriv_Ed_AutoSaveOldMinutes = 0, GPriv_Ed_AutoSaveWait = 0;
+int EditStandin_KamJumpResetKlv = 0;
+void SetZero_EditKamJumpPos() { ++EditStandin_KamJumpResetKlv; }
 
 t_MMdl_VertSv::t_MMdl_VertSv() { v[0] = v[1] = v[2] = 0; }
 t_MMdl_FaceSv::t_MMdl_FaceSv() { f[0] = f[1] = 0; }

@@ -85,6 +85,9 @@ void ShiftVers_PlusMinus();
 void TBuf_InitGru_CoordsBin();
 void WrkTypesCountFgr_In_IPPI();
 extern int GPriv_Ed_AutoSaveOldMinutes, GPriv_Ed_AutoSaveWait;
+// STAND-IN: clears the six stored editor camera jump positions (counted).
+void SetZero_EditKamJumpPos();
+extern int EditStandin_KamJumpResetKlv;
 
 struct t_MMdl_VertSv {
   short v[3];

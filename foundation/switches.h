@@ -6,6 +6,15 @@ extern int org2n[7501];
 // Float settings, indices 0..503; zero at start and never reset.
 extern float orgFn[504];
 
+// Named entries of orgFn.
+namespace orgF {
+const short Vint2TransY_alter = 4;
+const short Glob_Vint2Sc_alter = 5;
+const short Ed_PosOldPlusX = 51;
+const short Ed_PosOldPlusY = 52;
+const short Ed_PosOldPlusZ = 53;
+}  // namespace orgF
+
 namespace org2 {
 // Named entries (index constants).
 const short zapas0 = 0;

@@ -1,1 +1,3 @@
 #include "game/game.h"
+
+int Glob_FirstFruBug = 0;

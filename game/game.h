@@ -10,3 +10,7 @@
 #include "game/weapons.h"
 #include "game/game_standin.h"
 #include "game/game_shell_standin.h"
+
+// 1 once a figure's broken platform tie has been logged in this run; the
+// level start clears it.
+extern int Glob_FirstFruBug;

@@ -1,4 +1,4 @@
-// Stand-ins for the race boards (see game_standin.h).
+// Stand-ins for the race boards and stage-start state (see game_standin.h).
 #include "game/game_standin.h"
 
 int GameStandin_RaceXKlv = 0, GameStandin_RaceXLastMs = 0;
@@ -7,3 +7,11 @@ void Game_TBufUpdate_RaceX(int, int ms) {
   ++GameStandin_RaceXKlv;
   GameStandin_RaceXLastMs = ms;
 }
+
+int LastArena_KlvMedalSlotUp = 0;
+int GlobPriv_NeedNewGromBall = 0;
+int Glob_FinTablePlace = 0;
+int First5_PushkaCount = 0, First5_WarFlyCount = 0;
+int GrassKustErrInfo = 0, GrassRockErrInfo = 0;
+int GLob_InputNamePredPauza = 0, GameResultFon_Part = 0, Wait_AfterAchTableTry = 0;
+float Glob_Vint2TransY = 1.2f, Glob_Vint2Sc = 0.5f;

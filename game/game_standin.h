@@ -1,7 +1,20 @@
-// Stand-ins for the game mode's race boards until the HUD lands ("Game mode III").
+// Stand-ins for the game mode's race boards until the HUD lands ("Game mode
+// III"), and for stage-start state whose owners have not landed yet.
 #pragma once
 
 // STAND-IN: writes a race time into buffer `buffer` of group 0; here it only
 // counts the calls and keeps the last time.
 void Game_TBufUpdate_RaceX(int buffer, int ms);
 extern int GameStandin_RaceXKlv, GameStandin_RaceXLastMs;
+
+// STAND-INS of stage-start state that the level start resets, until their
+// owners land (results, level grid, grass, enemies, the craft drawing).
+// Prize slots carried to the next stage: the slot-up of the last stage.
+extern int LastArena_KlvMedalSlotUp;
+extern int GlobPriv_NeedNewGromBall;
+extern int Glob_FinTablePlace;
+extern int First5_PushkaCount, First5_WarFlyCount;
+extern int GrassKustErrInfo, GrassRockErrInfo;
+extern int GLob_InputNamePredPauza, GameResultFon_Part, Wait_AfterAchTableTry;
+// Propeller placement of the craft drawing (1.2 and 0.5 at start).
+extern float Glob_Vint2TransY, Glob_Vint2Sc;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include "foundation/switches.h"
 #include "menu/menu.h"
+#include "world/world.h"
 
 char g_MenuAlterHintText[64];
 
@@ -21,3 +22,6 @@ void SetAlterHintInMenu(int i) {
 int ListRecords_PlayerPlace = 0, ListRecords_In1 = 1, ListRecords_In2 = 2, ListRecords_In3 = 3,
     ListRecords_In4 = 19, ListRecords_In5 = 20;
 int Glob_MayUseAchTable = 0, zor1_LookRes = 0;
+
+// STAND-IN until the level grid lands: the level options are taken as they stand.
+int ArenaStart::ProverSetGalochki() { return 1; }

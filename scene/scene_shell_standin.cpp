@@ -1,7 +1,11 @@
 // STAND-INS for the scene drawing (see scene_shell_standin.h).
+#include <cmath>
+#include <new>
+
 #include "foundation/helpers.h"
 #include "foundation/log.h"
 #include "scene/scene.h"
+#include "world/world.h"
 
 int masPFgrAlfaTree_NowKlv = 0, NowIn_masSvetik = 0, NowIn_masLandSvetik = 0;
 void masPFgrAlfaTree_Sort() {}
@@ -51,7 +55,14 @@ void typeObj_SnowField::init(float cellSize, int side) {
 
 const int Sbor_AllMultiSprSingle::kRoom[PoolKlv] = {500, 1000, 700, 1000, 500, 350, 350, 350};
 Sbor_AllMultiSprSingle::Sbor_AllMultiSprSingle() {
-  for (int i = 0; i < PoolKlv; ++i) mPool[i] = new mV3[kRoom[i]];
+  for (int i = 0; i < PoolKlv; ++i) {
+    mPool[i] = new mV3[kRoom[i]];
+    for (short& t : mTex[i]) t = 0;
+    On[i] = 0;
+  }
+}
+void Sbor_AllMultiSprSingle::ResetOnLoadNewLevel() {
+  for (int& o : On) o = 0;
 }
 Sbor_AllMultiSprSingle::~Sbor_AllMultiSprSingle() {
   for (mV3*& p : mPool) {
@@ -59,3 +70,138 @@ Sbor_AllMultiSprSingle::~Sbor_AllMultiSprSingle() {
     p = nullptr;
   }
 }
+
+// Grass patches (stand-in set-up, see scene_shell_standin.h).
+int GlobKontrol_GrassByteKlv = 0;
+typeGrassPivot::typeGrassPivot()
+    : Kind(0), Half(0), X0(0), Z0(0), Step(0), CellKlv(0), Edge(0), Owner(nullptr), Cells(nullptr) {}
+
+int typeGrassPivot::Init(int kind, int edge, const mV3& pos, float half) {
+  if (GlobKontrol_GrassByteKlv >= 2000112 || edge < 3 || edge > 300 || kind <= 0) return 0;
+  Sbros();
+  Cells = new (std::nothrow) unsigned char[edge * edge]();
+  if (Cells == nullptr) return 0;
+  Edge = edge;
+  CellKlv = edge * edge;
+  GlobKontrol_GrassByteKlv += CellKlv;
+  Pos = pos;
+  UpdGabars(half);
+  Kind = kind;
+  return 1;
+}
+
+void typeGrassPivot::Sbros() {
+  if (Cells != nullptr) GlobKontrol_GrassByteKlv -= CellKlv;
+  delete[] Cells;
+  Cells = nullptr;
+  Kind = CellKlv = 0;
+}
+
+void typeGrassPivot::UpdGabars(float half) {
+  Half = std::fabs(half);
+  X0 = Pos.x - Half;
+  Z0 = Pos.z - Half;
+  Step = Edge > 0 ? 2 * Half / Edge : 0;
+}
+
+int GrassPiv_InitCaseLast = 0;
+void GrassPiv_InitCase(typeGrassPivot*, int type) { GrassPiv_InitCaseLast = type; }
+void GrassPiv_ResetPreStartEtap() {
+  for (typeGrassPivot& p : GrassPiv) p.Sbros();
+  for (typeGrassPivot& p : GrassPiv2) p.Sbros();
+}
+int GrassKamni_Tex1G = 0, GrassKamni_Tex1N = 0, GrassKamni_Tex2G = 0, GrassKamni_Tex2N = 0;
+int GrassKust_Tex1G = 0, GrassKust_Tex1N = 0, GrassKust_Tex2G = 0, GrassKust_Tex2N = 0;
+
+int SkyBelt1_CreateKlv = 0;
+void Create_SkyBelt1(float, int, float, float, float, float, float, float) { ++SkyBelt1_CreateKlv; }
+void opt_ShadowPoly_BeforeAdd() {}
+void SveKvad_box_InitAfterArenaStart() {}
+void masPFgrAlfaTree_ZeroInit() { masPFgrAlfaTree_NowKlv = 0; }
+void masSnarBoomLand_Sbros() {}
+void masJetSled_Sbros() {}
+void masPFgrAlfaTree_Add(t_Fgr*) {
+  StandIn_Note("masPFgrAlfaTree_Add");
+  if (masPFgrAlfaTree_NowKlv < 200) ++masPFgrAlfaTree_NowKlv;
+}
+
+int VisKlv_Wall = 0, VisKlv_Stolb = 0, VisKlv_Gabar = 0, VisKlv_Sfer = 0, VisKlv_Dekor = 0,
+    VisKlv_Smoke = 0, VisKlv_Pushka = 0, VisKlv_i1_other = 0, VisKlv_i1m1 = 0, VisKlv_zps1 = 0,
+    VisKlv_Zon = 0, VisKlv_Plato = 0, VisKlv_KustLug = 0, VisKlv_HolmOther = 0, VisKlv_Kubik = 0,
+    VisKlv_KubikRnd = 0, VisKlv_KubOther = 0, VisKlv_FTarget = 0, VisKlv_FPoint = 0,
+    VisKlv_FishOther = 0, VisKlv_Vrag1 = 0, VisKlv_WarFly = 0, VisKlv_zps2 = 0, VisKlv_SKursor = 0,
+    VisKlv_AGMetka = 0, VisKlv_HelpLines = 0, VisKlv_MonolitZ = 0, VisKlv_OnlySelHelpLines = 0,
+    VisKlv_OnlyLinkLines = 0, VisKlv_HeroLand = 0;
+
+// Drawing stand-ins: only noted.
+void FgrDraw_Sbor::Smoke1(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::Smoke1"); }
+void FgrDraw_Sbor::Pr1(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::Pr1"); }
+void FgrDraw_Sbor::Pr2(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::Pr2"); }
+void FgrDraw_Sbor::OnlyDekor(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::OnlyDekor"); }
+void FgrDraw_Sbor::DekorFly(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::DekorFly"); }
+void FgrDraw_Sbor::WarFly(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::WarFly"); }
+void FgrDraw_Sbor::WarBall(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::WarBall"); }
+void FgrDraw_Sbor::GromBallSpr(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::GromBallSpr"); }
+void FgrDraw_Sbor::GromBall(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::GromBall"); }
+void FgrDraw_Sbor::WayWFly(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::WayWFly"); }
+void FgrDraw_Sbor::DrawPlayer2(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::DrawPlayer2"); }
+void FgrDraw_Sbor::Snar1_LandSvet(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::Snar1_LandSvet"); }
+void FgrDraw_Sbor::Snar1(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::Snar1"); }
+void FgrDraw_Sbor::Bomb1_LandSvet(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::Bomb1_LandSvet"); }
+void FgrDraw_Sbor::Bomb1(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::Bomb1"); }
+void FgrDraw_Sbor::PowerSnar_LandSvet(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::PowerSnar_LandSvet"); }
+void FgrDraw_Sbor::PowerSnar(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::PowerSnar"); }
+void FgrDraw_Sbor::SnarV1_LandSvet(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::SnarV1_LandSvet"); }
+void FgrDraw_Sbor::SnarVrag1(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::SnarVrag1"); }
+void FgrDraw_Sbor::LZonX(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::LZonX"); }
+void FgrDraw_Sbor::Vrag1(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::Vrag1"); }
+void FgrDraw_Sbor::EnemySpawner(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::EnemySpawner"); }
+void FgrDraw_Sbor::VragPushka(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::VragPushka"); }
+void FgrDraw_Sbor::AnSpawner(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::AnSpawner"); }
+void FgrDraw_Sbor::Kubik(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::Kubik"); }
+void FgrDraw_Sbor::Kubik_Rnd(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::Kubik_Rnd"); }
+void FgrDraw_Sbor::Kubik_Spring(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::Kubik_Spring"); }
+void FgrDraw_Sbor::Kubik_UniK(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::Kubik_UniK"); }
+void FgrDraw_Sbor::Kubik_Harvi(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::Kubik_Harvi"); }
+void FgrDraw_Sbor::Patrons(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::Patrons"); }
+void FgrDraw_Sbor::Medals(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::Medals"); }
+void FgrDraw_Sbor::Stolb1(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::Stolb1"); }
+void FgrDraw_Sbor::WallOBB(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::WallOBB"); }
+void FgrDraw_Sbor::Sfer1(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::Sfer1"); }
+void FgrDraw_Sbor::Konus1(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::Konus1"); }
+void FgrDraw_Sbor::Plato1(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::Plato1"); }
+void FgrDraw_Sbor::TelePort(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::TelePort"); }
+void FgrDraw_Sbor::GabarNorm(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::GabarNorm"); }
+void FgrDraw_Sbor::GabarMini(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::GabarMini"); }
+void FgrDraw_Sbor::GabarKlin(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::GabarKlin"); }
+void FgrDraw_Sbor::GabarBriket(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::GabarBriket"); }
+void FgrDraw_Sbor::GabarBolt(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::GabarBolt"); }
+void FgrDraw_Sbor::GabarStop(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::GabarStop"); }
+void FgrDraw_Sbor::StaRace1(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::StaRace1"); }
+void FgrDraw_Sbor::LapGate(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::LapGate"); }
+void FgrDraw_Sbor::Trampa(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::Trampa"); }
+void FgrDraw_Sbor::KustLug(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::KustLug"); }
+void FgrDraw_Sbor::Sektor(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::Sektor"); }
+void FgrDraw_Sbor::FishTarget(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::FishTarget"); }
+void FgrDraw_Sbor::FishPoint(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::FishPoint"); }
+void FgrDraw_Sbor::FlareAuraFigura(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::FlareAuraFigura"); }
+void FgrDraw_Sbor::UniPoly_OnlyDekorMesh(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::UniPoly_OnlyDekorMesh"); }
+void FgrDraw_Sbor::UniPoly_VragPushka(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::UniPoly_VragPushka"); }
+void FgrDraw_Sbor::Stolb1_Poly(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::Stolb1_Poly"); }
+void FgrDraw_Sbor::WallOBB_Poly(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::WallOBB_Poly"); }
+void FgrDraw_Sbor::UniPoly_MainMesh(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::UniPoly_MainMesh"); }
+void FgrDraw_Sbor::Plato1_Poly(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::Plato1_Poly"); }
+void FgrDraw_Sbor::UniPoly_GabarNormBak(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::UniPoly_GabarNormBak"); }
+void FgrDraw_Sbor::UniPoly_KlinGoriz(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::UniPoly_KlinGoriz"); }
+void FgrDraw_Sbor::Trampa_Poly(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::Trampa_Poly"); }
+void FgrDraw_SborZkz::OnlyDekor_ZakazVBO(t_Fgr*) { StandIn_Note("FgrDraw_SborZkz::OnlyDekor_ZakazVBO"); }
+void FgrDraw_SborZkz::DekorFly_ZakVBO(t_Fgr*) { StandIn_Note("FgrDraw_SborZkz::DekorFly_ZakVBO"); }
+void FgrDraw_SborZkz::Bomb1_ZakVBO(t_Fgr*) { StandIn_Note("FgrDraw_SborZkz::Bomb1_ZakVBO"); }
+void FgrDraw_SborZkz::SnarVrag1_ZakVBO(t_Fgr*) { StandIn_Note("FgrDraw_SborZkz::SnarVrag1_ZakVBO"); }
+void FgrDraw_SborZkz::Kubik_VBO(t_Fgr*) { StandIn_Note("FgrDraw_SborZkz::Kubik_VBO"); }
+void FgrDraw_SborZkz::Kubik_Rnd_VBO(t_Fgr*) { StandIn_Note("FgrDraw_SborZkz::Kubik_Rnd_VBO"); }
+void FgrDraw_Sbor::Stolb1_Parent(t_Fgr*, t_Fgr*) { StandIn_Note("FgrDraw_Sbor::Stolb1_Parent"); }
+void FgrDraw_Sbor::DrawLinksForEdit(t_Fgr*, int) { StandIn_Note("FgrDraw_Sbor::DrawLinksForEdit"); }
+void FgrDraw_Sbor::_SpeZone(const mV3&, float, float) { StandIn_Note("FgrDraw_Sbor::_SpeZone"); }
+int FgrDraw_Standin_MeshLOD = 0;
+int FgrDraw_Sbor::Kubik_GetMeshLOD(t_Fgr*) { return FgrDraw_Standin_MeshLOD; }

@@ -55,6 +55,11 @@ struct Sbor_AllMultiSprSingle {
   static const int PoolKlv = 8;
   static const int kRoom[PoolKlv];
   mV3* mPool[PoolKlv];
+  // Per pool: unit 0 picture group and index, unit 1 picture group and index.
+  short mTex[PoolKlv][4];
+  int On[PoolKlv];  // pool switched on
+  // Frees every particle and switches all pools off.
+  void ResetOnLoadNewLevel();
   Sbor_AllMultiSprSingle();
   ~Sbor_AllMultiSprSingle();
   Sbor_AllMultiSprSingle(const Sbor_AllMultiSprSingle&) = delete;
@@ -62,13 +67,143 @@ struct Sbor_AllMultiSprSingle {
 };
 extern Sbor_AllMultiSprSingle MuS;
 
-// STAND-IN grass, stone or bush patch.
+// STAND-IN grass, stone or bush patch: the set-up and freeing of the cells,
+// until the grass and stones work lands.
+struct t_Fgr;
 struct typeGrassPivot {
-  float* mData;  // null while empty
-  typeGrassPivot() : mData(nullptr) {}
-  ~typeGrassPivot() { delete[] mData; }
+  int Kind;              // 0 empty, 1 stone patch, 2 bush patch
+  float Half;            // half size
+  float X0, Z0;          // grid corner
+  float Step;            // cell size
+  mV3 Pos;               // centre
+  int CellKlv;           // Edge * Edge
+  int Edge;              // cells a side, 3..300
+  t_Fgr* Owner;          // not owned
+  unsigned char* Cells;  // owned; one preset a cell, null while empty
+  typeGrassPivot();
+  ~typeGrassPivot() { Sbros(); }
   typeGrassPivot(const typeGrassPivot&) = delete;
   typeGrassPivot& operator=(const typeGrassPivot&) = delete;
+  // Edge x edge zeroed cells round pos; 0 when the program total would pass
+  // GlobKontrol_GrassByteKlv's limit, edge is outside 3..300, kind <= 0 or
+  // memory runs out.
+  int Init(int kind, int edge, const mV3& pos, float half);
+  void Sbros();
+  void UpdGabars(float half);
+};
+extern typeGrassPivot GrassPiv[181], GrassPiv2[251];
+// Cells held by all patches (limit 2000112).
+extern int GlobKontrol_GrassByteKlv;
+// STAND-IN: fills a set-up patch with the layout of type 1 stones, 2 bushes;
+// only notes the type in GrassPiv_InitCaseLast.
+void GrassPiv_InitCase(typeGrassPivot* patch, int type);
+extern int GrassPiv_InitCaseLast;
+// STAND-IN: frees every patch before a stage starts.
+void GrassPiv_ResetPreStartEtap();
+// STAND-IN stone and bush pictures (group, index) of the stage.
+extern int GrassKamni_Tex1G, GrassKamni_Tex1N, GrassKamni_Tex2G, GrassKamni_Tex2N;
+extern int GrassKust_Tex1G, GrassKust_Tex1N, GrassKust_Tex2G, GrassKust_Tex2N;
+
+// STAND-INS of the level start: the sky belt (only the arguments are kept),
+// the shadow list, the light box, the tree and trail lists.
+void Create_SkyBelt1(float radius, int segments, float r1, float g1, float b1, float r2, float g2,
+                     float b2);
+extern int SkyBelt1_CreateKlv;
+void opt_ShadowPoly_BeforeAdd();
+void SveKvad_box_InitAfterArenaStart();
+void masPFgrAlfaTree_ZeroInit();
+void masSnarBoomLand_Sbros();
+void masJetSled_Sbros();
+// STAND-IN queue of the sorted pass of trees (200; only counted).
+void masPFgrAlfaTree_Add(t_Fgr* fgr);
+
+// STAND-IN editor visibility counters, one per show switch 2501..2530.
+extern int VisKlv_Wall, VisKlv_Stolb, VisKlv_Gabar, VisKlv_Sfer, VisKlv_Dekor, VisKlv_Smoke,
+    VisKlv_Pushka, VisKlv_i1_other, VisKlv_i1m1, VisKlv_zps1, VisKlv_Zon, VisKlv_Plato,
+    VisKlv_KustLug, VisKlv_HolmOther, VisKlv_Kubik, VisKlv_KubikRnd, VisKlv_KubOther,
+    VisKlv_FTarget, VisKlv_FPoint, VisKlv_FishOther, VisKlv_Vrag1, VisKlv_WarFly, VisKlv_zps2,
+    VisKlv_SKursor, VisKlv_AGMetka, VisKlv_HelpLines, VisKlv_MonolitZ, VisKlv_OnlySelHelpLines,
+    VisKlv_OnlyLinkLines, VisKlv_HeroLand;
+
+// STAND-IN per-kind drawings and render orders, until the scene drawing
+// issues build them kind by kind; each only notes its call in the world's
+// stand-in trace (StandIn_Note).
+struct FgrDraw_Sbor {
+  static void Smoke1(t_Fgr* fgr);
+  static void Pr1(t_Fgr* fgr);
+  static void Pr2(t_Fgr* fgr);
+  static void OnlyDekor(t_Fgr* fgr);
+  static void DekorFly(t_Fgr* fgr);
+  static void WarFly(t_Fgr* fgr);
+  static void WarBall(t_Fgr* fgr);
+  static void GromBallSpr(t_Fgr* fgr);
+  static void GromBall(t_Fgr* fgr);
+  static void WayWFly(t_Fgr* fgr);
+  static void DrawPlayer2(t_Fgr* fgr);
+  static void Snar1_LandSvet(t_Fgr* fgr);
+  static void Snar1(t_Fgr* fgr);
+  static void Bomb1_LandSvet(t_Fgr* fgr);
+  static void Bomb1(t_Fgr* fgr);
+  static void PowerSnar_LandSvet(t_Fgr* fgr);
+  static void PowerSnar(t_Fgr* fgr);
+  static void SnarV1_LandSvet(t_Fgr* fgr);
+  static void SnarVrag1(t_Fgr* fgr);
+  static void LZonX(t_Fgr* fgr);
+  static void Vrag1(t_Fgr* fgr);
+  static void EnemySpawner(t_Fgr* fgr);
+  static void VragPushka(t_Fgr* fgr);
+  static void AnSpawner(t_Fgr* fgr);
+  static void Kubik(t_Fgr* fgr);
+  static void Kubik_Rnd(t_Fgr* fgr);
+  static void Kubik_Spring(t_Fgr* fgr);
+  static void Kubik_UniK(t_Fgr* fgr);
+  static void Kubik_Harvi(t_Fgr* fgr);
+  static void Patrons(t_Fgr* fgr);
+  static void Medals(t_Fgr* fgr);
+  static void Stolb1(t_Fgr* fgr);
+  static void WallOBB(t_Fgr* fgr);
+  static void Sfer1(t_Fgr* fgr);
+  static void Konus1(t_Fgr* fgr);
+  static void Plato1(t_Fgr* fgr);
+  static void TelePort(t_Fgr* fgr);
+  static void GabarNorm(t_Fgr* fgr);
+  static void GabarMini(t_Fgr* fgr);
+  static void GabarKlin(t_Fgr* fgr);
+  static void GabarBriket(t_Fgr* fgr);
+  static void GabarBolt(t_Fgr* fgr);
+  static void GabarStop(t_Fgr* fgr);
+  static void StaRace1(t_Fgr* fgr);
+  static void LapGate(t_Fgr* fgr);
+  static void Trampa(t_Fgr* fgr);
+  static void KustLug(t_Fgr* fgr);
+  static void Sektor(t_Fgr* fgr);
+  static void FishTarget(t_Fgr* fgr);
+  static void FishPoint(t_Fgr* fgr);
+  static void FlareAuraFigura(t_Fgr* fgr);
+  static void UniPoly_OnlyDekorMesh(t_Fgr* fgr);
+  static void UniPoly_VragPushka(t_Fgr* fgr);
+  static void Stolb1_Poly(t_Fgr* fgr);
+  static void WallOBB_Poly(t_Fgr* fgr);
+  static void UniPoly_MainMesh(t_Fgr* fgr);
+  static void Plato1_Poly(t_Fgr* fgr);
+  static void UniPoly_GabarNormBak(t_Fgr* fgr);
+  static void UniPoly_KlinGoriz(t_Fgr* fgr);
+  static void Trampa_Poly(t_Fgr* fgr);
+  static void Stolb1_Parent(t_Fgr* fgr, t_Fgr* parent);
+  static void DrawLinksForEdit(t_Fgr* fgr, int mode);
+  static void _SpeZone(const mV3& centre, float half, float dy);
+  // 0 near the camera (full mesh), else a coarser step; the stand-in answers
+  // FgrDraw_Standin_MeshLOD.
+  static int Kubik_GetMeshLOD(t_Fgr* fgr);
+};
+extern int FgrDraw_Standin_MeshLOD;
+struct FgrDraw_SborZkz {
+  static void OnlyDekor_ZakazVBO(t_Fgr* fgr);
+  static void DekorFly_ZakVBO(t_Fgr* fgr);
+  static void Bomb1_ZakVBO(t_Fgr* fgr);
+  static void SnarVrag1_ZakVBO(t_Fgr* fgr);
+  static void Kubik_VBO(t_Fgr* fgr);
+  static void Kubik_Rnd_VBO(t_Fgr* fgr);
 };
 extern typeGrassPivot GrassPiv[181], GrassPiv2[251];
 

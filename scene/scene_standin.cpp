@@ -1,7 +1,12 @@
 // Stand-in: the render-order queues are not built yet.
 #include "scene/scene.h"
+#include "world/world.h"
 
 int masPointersFgrTeneKrugi_NowKlv = 0;
+void masPointersFgrTeneKrugi_Add(t_Fgr*) {
+  StandIn_Note("masPointersFgrTeneKrugi_Add");
+  ++masPointersFgrTeneKrugi_NowKlv;
+}
 void RenderSys2::Sbros_NowIn() {}
 
 int MuSStandIn_SigFreeKlv = 0;

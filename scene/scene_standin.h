@@ -9,6 +9,9 @@ struct RenderSys2 {
     static int bindUseVBO;  // 1 when the open binding uses buffer objects
 };
 extern int masPointersFgrTeneKrugi_NowKlv;
+// STAND-IN shadow-circle list of the ground light layer: only counted.
+struct t_Fgr;
+void masPointersFgrTeneKrugi_Add(t_Fgr* fgr);
 
 // STAND-INS for the per-frame steps the game's world step calls, until the
 // draw-time animators and snow ("Scene drawing III") and the flare chain and

@@ -19,6 +19,60 @@ struct t_Fgr;
 int Pere_FgrKonPlus(t_Fgr* fgr, mV3& a, mV3& b, int mode, float scale);
 int Pere_FgrPiramid(t_Fgr* fgr, float scale, mV3& a, mV3& b);
 
+// STAND-IN behaviours of the figure kinds and the activation hooks, until the
+// simulation issues build them kind by kind. Each only notes its call in the
+// world's stand-in trace (StandIn_Note).
+struct FgrUpd_Sbor {
+  static void Upd_Koleso(t_Fgr* fgr);
+  static void Upd_Pr2(t_Fgr* fgr);
+  static void OnlyDekorEff(t_Fgr* fgr);
+  static void DekorFly(t_Fgr* fgr);
+  static void WarFly(t_Fgr* fgr);
+  static void WarBall(t_Fgr* fgr);
+  static void GromBall(t_Fgr* fgr);
+  static void WayWFly(t_Fgr* fgr);
+  static void Upd_Vert(t_Fgr* fgr);
+  static void Upd_Snar(t_Fgr* fgr);
+  static void Upd_SnarVrag1(t_Fgr* fgr);
+  static void LZonX(t_Fgr* fgr);
+  static void Vrag1(t_Fgr* fgr);
+  static void EnemySpawner(t_Fgr* fgr);
+  static void VragPushka_Update(t_Fgr* fgr);
+  static void VragWalker_Update(t_Fgr* fgr);
+  static void AnSpawner(t_Fgr* fgr);
+  static void Kubik(t_Fgr* fgr);
+  static void KubikRnd(t_Fgr* fgr);
+  static void Kub_Spring(t_Fgr* fgr);
+  static void KubikUniK(t_Fgr* fgr);
+  static void Kub_Harvi(t_Fgr* fgr);
+  static void Patrons(t_Fgr* fgr);
+  static void Medals(t_Fgr* fgr);
+  static void WallOBB(t_Fgr* fgr);
+  static void TelePort(t_Fgr* fgr);
+  static void GabarNorm(t_Fgr* fgr);
+  static void GabarMini(t_Fgr* fgr);
+  static void GabarKlin(t_Fgr* fgr);
+  static void GabarBriket(t_Fgr* fgr);
+  static void GabarBolt(t_Fgr* fgr);
+  static void GabarStop(t_Fgr* fgr);
+  static void StaRace1(t_Fgr* fgr);
+  static void LapGate(t_Fgr* fgr);
+  static void KustLug_Grass(t_Fgr* fgr);
+  static void SektorV(t_Fgr* fgr);
+  static void FishTarget(t_Fgr* fgr);
+  static void FishPoint(t_Fgr* fgr);
+  static void FlareAura(t_Fgr* fgr);
+  static void Smoke1(t_Fgr* fgr);
+  static void OnDeactivate(t_Fgr* fgr);
+  // 1 accepts the activation; the stand-in answers SimStandin_OnActivateAnswer.
+  static int OnActivate(t_Fgr* fgr);
+};
+// Test seam: the answer of the stand-in activation hook (1 at start).
+extern int SimStandin_OnActivateAnswer;
+// STAND-IN motion drivers of figures and of projectiles (only noted).
+void _Root_MovingFgr(t_Fgr* fgr);
+void _Root_MovingFgrSnar(t_Fgr* fgr);
+
 // STAND-IN smoke spawner until the smoke figures land: makes no figure
 // (null) and counts the calls.
 t_Fgr* Game_AddFreeSmoke1(mV3 position, float dy, int lifeMs, float r, float g, float b,

@@ -104,9 +104,10 @@ int t_MasLineZna::_Load(const char* path) {
 
 tFgrOporPointers::tFgrOporPointers()
     : StandIn_LastAdd(nullptr), StandIn_LastUse(nullptr), StandIn_LastAddSlot(0),
-      StandIn_LastUseSlot(0) {
+      StandIn_LastUseSlot(0), resetKlv(0) {
   std::memset(mOP, 0, sizeof mOP);
 }
+void tFgrOporPointers::ResetOpor() { ++resetKlv; }
 
 int tFgrOporPointers::Add(int slot, t_Fgr* fgr) {
   if (fgr == nullptr) return 0;

@@ -69,6 +69,9 @@ struct tFgrOporPointers {
   float mOP[401][2];
   tFgrOporPointers();
   void Load_FgrOP2Flo(const char* path);
+  // STAND-IN: empties the support registry before a stage starts (counted).
+  void ResetOpor();
+  int resetKlv;
   // STAND-IN until the support registry lands: remember the last provider
   // (Add) and the last user (Use) with their support slot; 1 for a figure.
   int Add(int slot, t_Fgr* fgr);

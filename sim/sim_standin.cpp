@@ -1,6 +1,7 @@
 // Stand-in until the simulation lands: the reaction-code dispatch.
 #include "app/stacks.h"
 #include "sim/sim.h"
+#include "world/world.h"
 
 Fgr3* priv_OneLogRea_FromFgr = nullptr;
 
@@ -33,6 +34,56 @@ void oneLogRea::x(int code, Fgr3* figure) {
 // Stand-ins: no cone or pyramid is ever hit.
 int Pere_FgrKonPlus(t_Fgr*, mV3&, mV3&, int, float) { return 0; }
 int Pere_FgrPiramid(t_Fgr*, float, mV3&, mV3&) { return 0; }
+
+// Stand-ins: behaviours and motion drivers only note their call.
+void FgrUpd_Sbor::Upd_Koleso(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::Upd_Koleso"); }
+void FgrUpd_Sbor::Upd_Pr2(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::Upd_Pr2"); }
+void FgrUpd_Sbor::OnlyDekorEff(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::OnlyDekorEff"); }
+void FgrUpd_Sbor::DekorFly(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::DekorFly"); }
+void FgrUpd_Sbor::WarFly(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::WarFly"); }
+void FgrUpd_Sbor::WarBall(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::WarBall"); }
+void FgrUpd_Sbor::GromBall(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::GromBall"); }
+void FgrUpd_Sbor::WayWFly(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::WayWFly"); }
+void FgrUpd_Sbor::Upd_Vert(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::Upd_Vert"); }
+void FgrUpd_Sbor::Upd_Snar(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::Upd_Snar"); }
+void FgrUpd_Sbor::Upd_SnarVrag1(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::Upd_SnarVrag1"); }
+void FgrUpd_Sbor::LZonX(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::LZonX"); }
+void FgrUpd_Sbor::Vrag1(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::Vrag1"); }
+void FgrUpd_Sbor::EnemySpawner(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::EnemySpawner"); }
+void FgrUpd_Sbor::VragPushka_Update(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::VragPushka_Update"); }
+void FgrUpd_Sbor::VragWalker_Update(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::VragWalker_Update"); }
+void FgrUpd_Sbor::AnSpawner(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::AnSpawner"); }
+void FgrUpd_Sbor::Kubik(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::Kubik"); }
+void FgrUpd_Sbor::KubikRnd(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::KubikRnd"); }
+void FgrUpd_Sbor::Kub_Spring(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::Kub_Spring"); }
+void FgrUpd_Sbor::KubikUniK(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::KubikUniK"); }
+void FgrUpd_Sbor::Kub_Harvi(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::Kub_Harvi"); }
+void FgrUpd_Sbor::Patrons(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::Patrons"); }
+void FgrUpd_Sbor::Medals(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::Medals"); }
+void FgrUpd_Sbor::WallOBB(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::WallOBB"); }
+void FgrUpd_Sbor::TelePort(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::TelePort"); }
+void FgrUpd_Sbor::GabarNorm(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::GabarNorm"); }
+void FgrUpd_Sbor::GabarMini(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::GabarMini"); }
+void FgrUpd_Sbor::GabarKlin(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::GabarKlin"); }
+void FgrUpd_Sbor::GabarBriket(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::GabarBriket"); }
+void FgrUpd_Sbor::GabarBolt(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::GabarBolt"); }
+void FgrUpd_Sbor::GabarStop(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::GabarStop"); }
+void FgrUpd_Sbor::StaRace1(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::StaRace1"); }
+void FgrUpd_Sbor::LapGate(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::LapGate"); }
+void FgrUpd_Sbor::KustLug_Grass(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::KustLug_Grass"); }
+void FgrUpd_Sbor::SektorV(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::SektorV"); }
+void FgrUpd_Sbor::FishTarget(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::FishTarget"); }
+void FgrUpd_Sbor::FishPoint(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::FishPoint"); }
+void FgrUpd_Sbor::FlareAura(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::FlareAura"); }
+void FgrUpd_Sbor::Smoke1(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::Smoke1"); }
+void FgrUpd_Sbor::OnDeactivate(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::OnDeactivate"); }
+int SimStandin_OnActivateAnswer = 1;
+int FgrUpd_Sbor::OnActivate(t_Fgr*) {
+  StandIn_Note("FgrUpd_Sbor::OnActivate");
+  return SimStandin_OnActivateAnswer;
+}
+void _Root_MovingFgr(t_Fgr*) { StandIn_Note("_Root_MovingFgr"); }
+void _Root_MovingFgrSnar(t_Fgr*) { StandIn_Note("_Root_MovingFgrSnar"); }
 
 int SimStandIn_SmokeKlv = 0;
 

@@ -647,6 +647,20 @@ Image Loading() {
   return im;
 }
 
+// The prize picture of a stage without a prize: a dim plate with a frame
+// and a dash in the middle.
+void NoPrize(Image& im) {
+  for (int y = 0; y < im.h; ++y)
+    for (int x = 0; x < im.w; ++x) {
+      const int d = std::min(std::min(x, y), std::min(im.w - 1 - x, im.h - 1 - y));
+      float r = 0.1f, g = 0.11f, b = 0.14f;
+      if (d < 6) r = g = b = 0.55f;
+      if (y >= im.h / 2 - 6 && y < im.h / 2 + 6 && x >= im.w / 4 && x < im.w * 3 / 4)
+        r = g = b = 0.45f;
+      im.set(x, y, r, g, b);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -663,8 +677,10 @@ int main(int argc, char** argv) {
   struct Single {
     const char* name;
     int w, h;
-    int look;  // 0 plain frame, 1 exit mark, 2 menu background, 3 background with the exit mark, 4 title
+    int look;  // 0 plain frame, 1 exit mark, 2 menu background, 3 background with the exit mark,
+               // 4 title, 5 no prize
   } singles[] = {
+      {"menu/sta-prize/eng/0.tga", 128, 128, 5},    {"menu/sta-prize/loc/0.tga", 128, 128, 5},
       {"menu/fon/titul-foto1.tga", 1024, 512, 4},   {"menu/fon/exit-ug.tga", 128, 64, 1},
       {"menu/fon/frm1-41-1024.tga", 1024, 768, 3},  {"menu/fon/frm2-41-1024.tga", 1024, 768, 3},
       {"menu/fon/frm-table-1024.tga", 1024, 768, 2}, {"menu/fon/game_over01.tga", 256, 256, 0},
@@ -680,6 +696,8 @@ int main(int argc, char** argv) {
       MenuBackground(im, Tint(Hash(s.name), 0.3f, 0.9f), Hash(s.name), s.look == 3);
     else if (s.look == 4)
       TitlePicture(im, Hash(s.name));
+    else if (s.look == 5)
+      NoPrize(im);
     else
       Frame(im, Tint(Hash(s.name), 0.3f, 0.9f), Hash(s.name));
     ok &= WriteTga(s.name, im, false, false);

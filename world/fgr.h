@@ -9,6 +9,7 @@
 #include "foundation/vec3.h"
 #include "render/light.h"
 
+class CCamera;
 struct ByteLenta;
 
 // Slots of the integer array n (n_Fgr_*) and of the float array nf (nf_Fgr_*).
@@ -278,8 +279,15 @@ struct t_Fgr {
   // Placement code n[44] of a loaded figure: support provider or bunker spot.
   void TrySmenPosition();
 
-  // Frame update, drawing and visibility mark by kind.
+  // Frame update: hooks, then the kind's behaviour (Wrks_StdUpdProc).
   static void _MainUpdate(t_Fgr* fgr);
+  // Visibility, distance and editor tests, then the kind's drawing.
   static void Draw(t_Fgr* fgr);
+  // The editor's polygon pass: with a parent only its children, without one
+  // no child its parent draws.
+  void DrawPoly(t_Fgr* parent);
+  // Sets n[22] when the figure is out of view this frame.
   void TryFrustumProc();
+  // 1 when linked sectors hide the figure from the camera; 0 for null.
+  int RenderCancelFromSektor(const CCamera* camera);
 };

@@ -3,6 +3,8 @@
 #include "world/fgr.h"
 #include "world/arena.h"
 #include "world/lineika.h"
+#include "world/arenastart.h"
+#include "world/dispatch.h"
 #include "world/wrk.h"
 #include "world/etap.h"
 #include "world/links.h"
@@ -10,4 +12,3 @@
 #include "world/fgrnames.h"
 #include "world/kubcolor.h"
 #include "world/world_standin.h"
-#include "world/world_render_standin.h"

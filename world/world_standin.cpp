@@ -2,20 +2,14 @@
 #include "app/zormodes.h"
 #include "world/world.h"
 
-int FgrStandIn_UpdateKlv = 0, FgrStandIn_DrawKlv = 0;
-
-// STAND-IN until the per-frame update dispatch lands: only counts the call.
-void t_Fgr::_MainUpdate(t_Fgr* fgr) {
-  if (fgr != nullptr) ++FgrStandIn_UpdateKlv;
+const char* StandIn_Trace[StandIn_TraceLast + 1];
+int StandIn_TraceKlv = 0, StandIn_TraceOn = 0;
+void StandIn_TraceClear() {
+  StandIn_TraceKlv = 0;
+  for (const char*& t : StandIn_Trace) t = nullptr;
 }
 
-// STAND-IN until the per-kind draw dispatch lands: only counts the call.
-void t_Fgr::Draw(t_Fgr* fgr) {
-  if (fgr != nullptr) ++FgrStandIn_DrawKlv;
-}
-
-// STAND-IN until the visibility mark lands: every figure stays visible.
-void t_Fgr::TryFrustumProc() {}
+void SpeFgr_TrySetFruAll() {}
 
 int FgrStandIn_FrustumInfoKlv = 0, FgrStandIn_SetToOporaKlv = 0;
 
@@ -62,10 +56,4 @@ int Snar_AnZakaz(int kind, int extra) {
   SnarStandIn_LastExtra = extra;
   Snar_IFC_pOrigin = nullptr;
   return SnarStandIn_Answer;
-}
-
-int EtapsStandIn_UpdateKlv = 0, EtapsStandIn_LastLogic = 0;
-void etaps_Update_Sbor::UpdateArenaX(int logic) {
-  ++EtapsStandIn_UpdateKlv;
-  EtapsStandIn_LastLogic = logic;
 }

@@ -3,10 +3,20 @@
 
 struct t_Fgr;
 
-// STAND-IN counters of the figure dispatch stand-ins (t_Fgr::_MainUpdate,
-// t_Fgr::Draw in world_standin.cpp), so the passes can be watched until the
-// per-frame update and draw dispatch replace them.
-extern int FgrStandIn_UpdateKlv, FgrStandIn_DrawKlv;
+// Trace of the stand-in procedures (behaviours, drawings, hooks of sim/ and
+// scene/), so tests can see which ones the dispatch reached and in which
+// order. Off (StandIn_TraceOn 0) it costs one test a call.
+const int StandIn_TraceLast = 31;
+extern const char* StandIn_Trace[StandIn_TraceLast + 1];
+extern int StandIn_TraceKlv, StandIn_TraceOn;
+inline void StandIn_Note(const char* name) {
+  if (StandIn_TraceOn != 0 && StandIn_TraceKlv <= StandIn_TraceLast)
+    StandIn_Trace[StandIn_TraceKlv++] = name;
+}
+void StandIn_TraceClear();
+
+// STAND-IN until the universal setters land: records nothing.
+void SpeFgr_TrySetFruAll();
 
 // STAND-IN visibility anchor until the universal setters land: only counts.
 void SetOnlyFrustumInfo(t_Fgr* fgr);
@@ -32,10 +42,3 @@ extern t_Fgr* Snar_IFC_pOrigin;
 // every order refused). Test seams: the orders counted, the last one kept.
 int Snar_AnZakaz(int kind, int extra);
 extern int SnarStandIn_Answer, SnarStandIn_ZakazKlv, SnarStandIn_LastKind, SnarStandIn_LastExtra;
-
-// STAND-IN for the stages' own logic steps until the per-frame dispatch
-// lands: only counts the calls and keeps the last logic number.
-struct etaps_Update_Sbor {
-  static void UpdateArenaX(int logic);
-};
-extern int EtapsStandIn_UpdateKlv, EtapsStandIn_LastLogic;

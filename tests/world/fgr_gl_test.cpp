@@ -66,16 +66,16 @@ TEST_F(FgrGl, GamePassDrawsUsableFiguresSlotZeroIncludedAndConsumesSkipMarks) {
   c.fgr[2].n[n_Fgr_Active] = 0;
   MakeLive(c.fgr[3], wrk_Pr1);
   GlobPriv_FgrPartVBO = 0;
-  int before = FgrStandIn_DrawKlv;
+  StandInTrace trace;
   c._DrawVV(VVodaID_i1_m0);
-  EXPECT_EQ(FgrStandIn_DrawKlv - before, 2);  // slots 0 and 3
+  EXPECT_EQ(trace.Count("FgrDraw_Sbor::Pr1"), 2);  // slots 0 and 3
   EXPECT_EQ(c.fgr[1].n[n_Fgr_IgnorRender], 0);
   EXPECT_EQ(GlobPriv_FgrPartVBO, 1);
-  before = FgrStandIn_DrawKlv;
+  trace.Clear();
   c._DrawVV(4);  // the editor-only pass outside the editor
-  EXPECT_EQ(FgrStandIn_DrawKlv, before);
+  EXPECT_EQ(trace.Count("FgrDraw_Sbor::Pr1"), 0);
   c._DrawVV(2);  // platform pass, same rule
-  EXPECT_EQ(FgrStandIn_DrawKlv - before, 3);
+  EXPECT_EQ(trace.Count("FgrDraw_Sbor::Pr1"), 3);
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
   GlobPriv_FgrPartVBO = 0;
 }
@@ -94,12 +94,13 @@ TEST_F(FgrGl, EditorPassShowsInactiveFiguresOnlyWithSpaceOrHelpLines) {
     int help, space, drawn;
   };
   const Case cases[] = {{0, 0, 2}, {1, 0, 3}, {0, 1, 3}};
+  StandInTrace trace;
   for (const Case& k : cases) {
     org2n[org2::DrawEditHelpLines] = k.help;
     nsMKeys::n[32] = static_cast<short>(k.space);
-    const int before = FgrStandIn_DrawKlv;
+    trace.Clear();
     c._DrawVV(4);
-    EXPECT_EQ(FgrStandIn_DrawKlv - before, k.drawn) << k.help << k.space;
+    EXPECT_EQ(trace.Count("FgrDraw_Sbor::Pr1"), k.drawn) << k.help << k.space;
     GLboolean mask[4];
     glGetBooleanv(GL_COLOR_WRITEMASK, mask);
     EXPECT_TRUE(mask[0] && mask[1] && mask[2] && mask[3]);

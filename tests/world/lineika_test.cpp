@@ -93,18 +93,19 @@ TEST_F(Lineika, RoundRobinClaimsEverySlotOnceThenGivesZero) {
 
 TEST_F(Lineika, UpdateRunsUsableFiguresSlotZeroIncludedAndDropsStaleDeactivations) {
   Fgr_xLineika c(4, "probe");
-  MakeLive(c.fgr[0], wrk_Pr1);
-  MakeLive(c.fgr[3], wrk_Pr1);
+  MakeLive(c.fgr[0], wrk_Pr2);
+  MakeLive(c.fgr[3], wrk_Pr2);
   c.fgr[3].n[n_Fgr_UpdateWay] = -1;
   c.fgr[3].mpSvet[2] = reinterpret_cast<t_Svet*>(&c);
   MakeLive(c.fgr[2], wrk_Pr1);
   c.fgr[2].n[n_Fgr_Active] = 0;
   c.fgr[2].n[n_Fgr_UpdateWay] = -1;
   c.fgr[4].n[n_Fgr_UpdateWay] = -1;  // a free slot
-  const int before = FgrStandIn_UpdateKlv;
+  StandInTrace trace;
   c._Update();
-  EXPECT_EQ(FgrStandIn_UpdateKlv - before, 2);
-  EXPECT_EQ(c.fgr[3].n[n_Fgr_UpdateWay], -1);  // usable: the update consumes it
+  // Slot 0 runs its behaviour; slot 3 its deactivation hook instead.
+  EXPECT_EQ(trace.Joined(), "FgrUpd_Sbor::Upd_Pr2 FgrUpd_Sbor::OnDeactivate");
+  EXPECT_EQ(c.fgr[3].n[n_Fgr_UpdateWay], 0);  // usable: the update consumed it
   EXPECT_EQ(c.fgr[3].mpSvet[2], nullptr);
   EXPECT_EQ(c.fgr[2].n[n_Fgr_UpdateWay], 0);
   EXPECT_EQ(c.fgr[4].n[n_Fgr_UpdateWay], 0);

@@ -1,0 +1,530 @@
+// The per-frame dispatch: which behaviours and drawings each kind reaches,
+// the update's order of hooks, the draw-distance, sector and frustum tests
+// and the editor's show switches.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "editors/editors.h"
+#include "foundation/log.h"
+#include "game/game.h"
+#include "render/camera.h"
+#include "scene/scene.h"
+#include "sim/sim.h"
+#include "support/tmp_dir.h"
+#include "world/world_test_util.h"
+
+namespace {
+
+class Dispatch : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved_ = ArenV[1];
+    for (int k = 0; k < 7; ++k) savedSw_[k] = org2n[kSwitches[k]];
+    for (int i : kSwitches) org2n[i] = 0;
+    HeroV[1].pos = mV3(0, 0, 0);
+    HalfAxisFogFar = 700;
+    HalfAxisFogFar2 = 1400;
+    GlobPriv_FgrPartVBO = 0;
+    SimStandin_OnActivateAnswer = 1;
+  }
+  void TearDown() override {
+    ArenV[1] = saved_;
+    for (int k = 0; k < 7; ++k) org2n[kSwitches[k]] = savedSw_[k];
+    GlobPriv_FgrPartVBO = 0;
+    SimStandin_OnActivateAnswer = 1;
+    FgrGlobManipul_Sel = nullptr;
+    FgrGlobManipul_OldSel = nullptr;
+  }
+  static constexpr int kSwitches[] = {org2::ZonNotWorkFromLoadLvl, org2::SvetoKv_FgrTeneKrugi,
+                                      org2::Car_ZoomLook,          org2::Walls_ForcePersonFru,
+                                      org2::DrawEd_OnlyLinkLines,  org2::DrawEditHelpLines,
+                                      org2::DrawEd_OnlySel};
+  int savedSw_[7];
+  Arena_vars saved_;
+};
+constexpr int Dispatch::kSwitches[];
+
+std::string Updated(t_Fgr& f) {
+  StandInTrace trace;
+  t_Fgr::_MainUpdate(&f);
+  return trace.Joined();
+}
+
+std::string Drawn(t_Fgr& f) {
+  StandInTrace trace;
+  t_Fgr::Draw(&f);
+  return trace.Joined();
+}
+
+std::string Polygons(t_Fgr& f, t_Fgr* parent) {
+  StandInTrace trace;
+  f.DrawPoly(parent);
+  return trace.Joined();
+}
+
+TEST_F(Dispatch, EveryKindReachesExactlyItsBehaviourAfterItsMotionDriver) {
+  ResidentMode game(0);
+  const std::string M = "_Root_MovingFgr ", S = "_Root_MovingFgrSnar ", U = "FgrUpd_Sbor::";
+  struct Case {
+    int kind, subType;
+    std::string want;
+  };
+  const Case cases[] = {
+      {1, 0, U + "Upd_Koleso"},          {6, 0, U + "Upd_Pr2"},
+      {8, 0, U + "OnlyDekorEff"},        {10, 0, U + "DekorFly"},
+      {11, 0, U + "WarFly"},             {12, 0, S + U + "WarBall"},
+      {13, 0, S + U + "GromBall"},       {14, 0, U + "WayWFly"},
+      {101, 0, M + U + "Upd_Vert"},      {200, 0, S + U + "Upd_Snar"},
+      {201, 0, S + U + "Upd_Snar"},      {202, 0, S + U + "Upd_Snar"},
+      {204, 0, S + U + "Upd_SnarVrag1"}, {300, 0, U + "LZonX"},
+      {400, 0, S + U + "Vrag1"},         {403, 0, U + "EnemySpawner"},
+      {415, 0, U + "VragPushka_Update"}, {416, 0, M + U + "VragWalker_Update"},
+      {420, 0, U + "AnSpawner"},         {700, 0, U + "Kubik"},
+      {701, 0, U + "KubikRnd"},          {702, 0, U + "Kub_Spring"},
+      {703, 0, U + "KubikUniK"},         {704, 0, U + "Kub_Harvi"},
+      {804, 0, U + "Patrons"},           {805, 0, U + "Medals"},
+      {904, 0, U + "WallOBB"},           {905, 1, "masPFgrAlfaTree_Add"},
+      {905, 2, ""},                      {1400, 0, U + "TelePort"},
+      {1504, 0, U + "GabarNorm"},        {1505, 0, U + "GabarMini"},
+      {1507, 0, U + "GabarKlin"},        {1510, 0, U + "GabarBriket"},
+      {1511, 0, U + "GabarBolt"},        {1512, 0, U + "GabarStop"},
+      {1520, 0, U + "StaRace1"},         {1521, 0, U + "LapGate"},
+      {1610, 0, U + "KustLug_Grass"},    {1620, 0, U + "SektorV"},
+      {1703, 0, U + "FishTarget"},       {1704, 0, U + "FishPoint"},
+      {1801, 0, U + "FlareAura"},        {0, 0, ""},
+      {3, 0, ""},                        {5, 0, ""},
+      {100, 0, ""},                      {901, 0, ""},
+      {1100, 0, ""},                     {9999, 0, ""},
+  };
+  for (const Case& c : cases) {
+    t_Fgr f;
+    MakeLive(f, c.kind, mV3(1, 2, 3));
+    f.n[n_Fgr_VersWrkIFC] = c.subType;
+    f.basePos = mV3(9, 9, 9);
+    EXPECT_EQ(Updated(f), c.want) << c.kind << "/" << c.subType;
+    EXPECT_FLOAT_EQ(f.basePos.x, 1) << c.kind;
+    EXPECT_FLOAT_EQ(f.basePos.z, 3) << c.kind;
+  }
+}
+
+TEST_F(Dispatch, UpdateHonoursTheStopSwitchTheStoppedWorldAndTheOneShotRequests) {
+  t_Fgr f;
+  {
+    ResidentMode game(0);
+    MakeLive(f, wrk_Kubik);
+    f.n[n_Fgr_ZeroVel] = 1;
+    org2n[org2::ZonNotWorkFromLoadLvl] = 1;
+    f.n[n_Fgr_Active] = 5;
+    EXPECT_EQ(Updated(f), "");
+    EXPECT_EQ(f.n[n_Fgr_ZeroVel], 1);  // the pending velocity reset waits too
+    EXPECT_EQ(f.n[n_Fgr_Active], 5);
+    org2n[org2::ZonNotWorkFromLoadLvl] = 0;
+
+    // A refused activation keeps the request and runs no behaviour.
+    SimStandin_OnActivateAnswer = 0;
+    EXPECT_EQ(Updated(f), "FgrUpd_Sbor::OnActivate");
+    EXPECT_EQ(f.n[n_Fgr_Active], 5);
+    EXPECT_EQ(f.n[n_Fgr_ZeroVel], 0);
+    SimStandin_OnActivateAnswer = 1;
+    EXPECT_EQ(Updated(f), "FgrUpd_Sbor::OnActivate FgrUpd_Sbor::Kubik");
+    EXPECT_EQ(f.n[n_Fgr_Active], 1);
+
+    f.n[n_Fgr_UpdateWay] = -1;
+    f.n[n_Fgr_Active] = 5;
+    EXPECT_EQ(Updated(f), "FgrUpd_Sbor::OnDeactivate");
+    EXPECT_EQ(f.n[n_Fgr_UpdateWay], 0);
+    EXPECT_EQ(f.n[n_Fgr_Active], 5);
+
+    org2n[org2::SvetoKv_FgrTeneKrugi] = 1;
+    f.n[n_Fgr_Active] = 1;
+    EXPECT_EQ(Updated(f), "masPointersFgrTeneKrugi_Add FgrUpd_Sbor::Kubik");
+    org2n[org2::SvetoKv_FgrTeneKrugi] = 0;
+  }
+  // Outside game mode only the craft moves: its vehicle update, then its motion step.
+  ResidentMode editor(1);
+  t_Fgr craft;
+  MakeLive(craft, wrk_MainVert);
+  EXPECT_EQ(Updated(craft), "FgrUpd_Sbor::Upd_Vert _Root_MovingFgr");
+  f.n[n_Fgr_UpdateWay] = -1;
+  f.n[n_Fgr_Active] = 5;
+  EXPECT_EQ(Updated(f), "");
+  EXPECT_EQ(f.n[n_Fgr_UpdateWay], -1);
+}
+
+TEST_F(Dispatch, EveryKindReachesExactlyItsDrawingsInOrder) {
+  const std::string D = "FgrDraw_Sbor::", Z = "FgrDraw_SborZkz::";
+  struct Case {
+    int kind;
+    int editor, ordered, slot, value;  // slot < 0: nothing set
+    std::string want;
+  };
+  const Case cases[] = {
+      {3, 0, 0, -1, 0, "FgrUpd_Sbor::Smoke1 " + D + "Smoke1"},
+      {5, 0, 0, -1, 0, D + "Pr1"},
+      {6, 0, 0, -1, 0, D + "Pr2"},
+      {8, 0, 0, n_Fgr_ShowMesh, 100, Z + "OnlyDekor_ZakazVBO"},
+      {8, 1, 0, n_Fgr_ShowMesh, 100, Z + "OnlyDekor_ZakazVBO"},
+      {8, 0, 1, -1, 0, D + "OnlyDekor"},
+      {10, 0, 1, -1, 0, Z + "DekorFly_ZakVBO"},
+      {10, 0, 0, -1, 0, D + "DekorFly"},
+      {11, 0, 0, -1, 0, D + "WarFly"},
+      {12, 0, 0, -1, 0, D + "WarBall"},
+      {13, 0, 0, -1, 0, D + "GromBallSpr " + D + "GromBall"},
+      {14, 0, 0, -1, 0, D + "WayWFly"},
+      {101, 0, 0, -1, 0, D + "DrawPlayer2"},
+      {200, 0, 0, n_Fgr_RenderWay, 1, D + "Snar1_LandSvet " + D + "Snar1"},
+      {200, 0, 0, -1, 0, ""},
+      {201, 0, 1, n_Fgr_RenderWay, 1, D + "Bomb1_LandSvet " + Z + "Bomb1_ZakVBO"},
+      {201, 0, 0, n_Fgr_RenderWay, 1, D + "Bomb1_LandSvet " + D + "Bomb1"},
+      {202, 0, 0, n_Fgr_RenderWay, 1, D + "PowerSnar_LandSvet " + D + "PowerSnar"},
+      {204, 0, 1, -1, 0, D + "SnarV1_LandSvet " + Z + "SnarVrag1_ZakVBO"},
+      {204, 0, 0, -1, 0, D + "SnarV1_LandSvet " + D + "SnarVrag1"},
+      {300, 0, 0, -1, 0, ""},
+      {300, 1, 0, -1, 0, D + "LZonX"},
+      {400, 0, 0, -1, 0, D + "Vrag1"},
+      {403, 0, 0, -1, 0, D + "EnemySpawner"},
+      {415, 0, 0, -1, 0, D + "VragPushka"},
+      {420, 0, 0, -1, 0, D + "AnSpawner"},
+      {700, 0, 1, -1, 0, Z + "Kubik_VBO"},
+      {700, 0, 0, -1, 0, D + "Kubik"},
+      {700, 0, 0, n_Fgr_u6, 1, ""},
+      {701, 0, 1, -1, 0, Z + "Kubik_Rnd_VBO"},
+      {701, 0, 0, -1, 0, D + "Kubik_Rnd"},
+      {702, 0, 0, -1, 0, D + "Kubik_Spring"},
+      {703, 0, 0, -1, 0, D + "Kubik_UniK"},
+      {703, 0, 0, n_Fgr_u6, 2, ""},
+      {704, 0, 0, -1, 0, D + "Kubik_Harvi"},
+      {804, 0, 0, -1, 0, D + "Patrons"},
+      {805, 0, 0, -1, 0, D + "Medals"},
+      {901, 0, 0, -1, 0, D + "Stolb1"},
+      {904, 0, 0, -1, 0, D + "WallOBB"},
+      {905, 0, 0, n_Fgr_VersWrkIFC, 2, D + "Sfer1"},
+      {905, 0, 0, n_Fgr_VersWrkIFC, 1, ""},
+      {907, 0, 0, -1, 0, D + "Konus1"},
+      {1100, 0, 0, -1, 0, D + "Plato1"},
+      {1400, 0, 0, -1, 0, D + "TelePort"},
+      {1504, 0, 0, -1, 0, D + "GabarNorm"},
+      {1505, 0, 0, -1, 0, D + "GabarMini"},
+      {1507, 0, 0, -1, 0, D + "GabarKlin"},
+      {1510, 0, 0, -1, 0, D + "GabarBriket"},
+      {1511, 0, 0, -1, 0, D + "GabarBolt"},
+      {1512, 0, 0, -1, 0, D + "GabarStop"},
+      {1520, 0, 0, -1, 0, D + "StaRace1"},
+      {1521, 0, 0, -1, 0, D + "LapGate"},
+      {1608, 0, 0, -1, 0, D + "Trampa"},
+      {1610, 0, 0, -1, 0, D + "KustLug"},
+      {1620, 0, 0, -1, 0, ""},
+      {1703, 0, 0, -1, 0, D + "FishTarget"},
+      {1704, 0, 0, -1, 0, D + "FishPoint"},
+      {1801, 0, 0, -1, 0, D + "FlareAuraFigura"},
+      {416, 0, 0, -1, 0, ""},
+      {0, 0, 0, -1, 0, ""},
+      {9, 0, 0, -1, 0, ""},
+      {500, 0, 0, -1, 0, ""},
+  };
+  const int savedDekor = org2n[org2::Vis_Dekor];
+  org2n[org2::Vis_Dekor] = 1;
+  for (const Case& c : cases) {
+    ResidentMode mode(c.editor);
+    t_Fgr f;
+    MakeLive(f, c.kind);
+    if (c.slot >= 0) f.n[c.slot] = c.value;
+    GlobPriv_FgrPartVBO = c.ordered;
+    std::string got = Drawn(f);
+    // The editor adds the link lines of every kind but the craft and zones first.
+    const std::string links = D + "DrawLinksForEdit";
+    if (c.editor && got.compare(0, links.size(), links) == 0) got = got.substr(links.size() + (got.size() > links.size()));
+    EXPECT_EQ(got, c.want) << c.kind << " editor " << c.editor << " ordered " << c.ordered;
+  }
+  org2n[org2::Vis_Dekor] = savedDekor;
+}
+
+TEST_F(Dispatch, EditorDrawsLinkLinesOfAllButCraftAndZonesAndMarksTheSelection) {
+  ResidentMode editor(1);
+  org2n[org2::Vis_Pushka] = 1;
+  t_Fgr f;
+  MakeLive(f, wrk_VragPushka);
+  FgrGlobManipul_Sel = &f;
+  GlobPriv_SelFgrSvetDemo = 0;
+  EXPECT_EQ(Drawn(f), "FgrDraw_Sbor::_SpeZone FgrDraw_Sbor::DrawLinksForEdit FgrDraw_Sbor::VragPushka");
+  EXPECT_EQ(GlobPriv_SelFgrSvetDemo, 1);
+  FgrGlobManipul_Sel = nullptr;
+  EXPECT_EQ(Drawn(f), "FgrDraw_Sbor::DrawLinksForEdit FgrDraw_Sbor::VragPushka");
+  EXPECT_EQ(GlobPriv_SelFgrSvetDemo, 0);
+  MakeLive(f, wrk_MainVert);
+  EXPECT_EQ(Drawn(f), "FgrDraw_Sbor::DrawPlayer2");
+  MakeLive(f, wrk_LZon);
+  EXPECT_EQ(Drawn(f), "FgrDraw_Sbor::LZonX");
+  // A child its parent draws is skipped; the pillar's parent is passed on.
+  t_Fgr parent, pillar;
+  MakeLive(pillar, wrk_Stolb);
+  pillar.pLink[0] = &parent;
+  pillar.n[n_Fgr_ParentDraw] = 1;
+  EXPECT_EQ(Drawn(pillar), "");
+  pillar.n[n_Fgr_ParentDraw] = 0;
+  org2n[org2::Vis_Stolb] = 1;
+  EXPECT_EQ(Drawn(pillar), "FgrDraw_Sbor::DrawLinksForEdit FgrDraw_Sbor::Stolb1_Parent");
+}
+
+TEST_F(Dispatch, PolygonPassByKindAndParent) {
+  const std::string D = "FgrDraw_Sbor::";
+  struct Case {
+    int kind, slot, value;
+    std::string want;
+  };
+  const Case cases[] = {
+      {8, -1, 0, D + "UniPoly_OnlyDekorMesh"},  {8, n_Fgr_GeometrBaseNom, 1, ""},
+      {8, n_Fgr_BodySfersSrc, 1, ""},           {415, n_Fgr_VersWrkIFC, 2, D + "UniPoly_VragPushka"},
+      {415, n_Fgr_VersWrkIFC, 3, ""},           {901, -1, 0, D + "Stolb1_Poly"},
+      {904, -1, 0, D + "WallOBB_Poly"},         {905, -1, 0, D + "UniPoly_MainMesh"},
+      {907, -1, 0, D + "UniPoly_MainMesh"},     {1400, -1, 0, D + "UniPoly_MainMesh"},
+      {1512, -1, 0, D + "UniPoly_MainMesh"},    {1520, -1, 0, D + "UniPoly_MainMesh"},
+      {1521, -1, 0, D + "UniPoly_MainMesh"},    {1100, -1, 0, D + "Plato1_Poly"},
+      {1504, n_Fgr_VersWrkIFC, 2, D + "UniPoly_GabarNormBak"},
+      {1504, -1, 0, D + "UniPoly_MainMesh"},    {1507, n_Fgr_LifeStep, 40, D + "UniPoly_KlinGoriz"},
+      {1507, -1, 0, D + "UniPoly_MainMesh"},    {1608, -1, 0, D + "Trampa_Poly"},
+      {700, -1, 0, ""},                         {101, -1, 0, ""},
+  };
+  for (const Case& c : cases) {
+    t_Fgr f;
+    MakeLive(f, c.kind);
+    if (c.slot >= 0) f.n[c.slot] = c.value;
+    EXPECT_EQ(Polygons(f, nullptr), c.want) << c.kind;
+  }
+  t_Fgr parent, other, pillar;
+  MakeLive(pillar, wrk_Stolb);
+  pillar.pLink[0] = &parent;
+  EXPECT_EQ(Polygons(pillar, &other), "");
+  EXPECT_EQ(Polygons(pillar, &parent), D + "Stolb1_Parent");
+  EXPECT_EQ(Polygons(pillar, nullptr), D + "Stolb1_Parent");
+  pillar.n[n_Fgr_ParentDraw] = 1;
+  EXPECT_EQ(Polygons(pillar, nullptr), "");
+  EXPECT_EQ(Polygons(pillar, &parent), D + "Stolb1_Parent");
+}
+
+TEST_F(Dispatch, DrawDistanceIsTheFogSquareThenTheRange) {
+  HalfAxisFogFar = 700;
+  HalfAxisFogFar2 = 1400;
+  struct Case {
+    float hx, hz, range;
+    int zoom, near;
+  };
+  const Case cases[] = {
+      {0, 0, 30, 0, 1},        {699, -700, 30, 0, 1},  {700, 0, 30, 0, 1},
+      {700.5f, 0, 30, 0, 0},   {0, -700.5f, 30, 0, 0}, {60, 0, 60, 0, 1},
+      {60.5f, 0, 60, 0, 0},    {0, -60, 60, 0, 1},     {200, 200, 60, 1, 1},
+      {800, 0, 60, 1, 0},      {49, 49, 49, 0, 1},
+  };
+  t_Fgr f;
+  MakeLive(f, wrk_Kubik, mV3(100, 5, 100));
+  for (const Case& c : cases) {
+    HeroV[1].pos = mV3(100 + c.hx, 999, 100 + c.hz);
+    org2n[org2::Car_ZoomLook] = c.zoom;
+    EXPECT_EQ(Fgr_NearToHeroForDraw(&f, c.range), c.near) << c.hx << " " << c.hz << " " << c.range;
+  }
+  // Walls, the craft and platforms are drawn at any distance; a cube only inside the range.
+  ResidentMode game(0);
+  org2n[org2::Car_ZoomLook] = 0;
+  HeroV[1].pos = mV3(5000, 0, 5000);
+  t_Fgr wall, cube;
+  MakeLive(wall, wrk_WallOBB);
+  MakeLive(cube, wrk_Kubik);
+  cube.nf[nf_Fgr_DstEndAlfa] = 30;
+  EXPECT_EQ(Drawn(wall), "FgrDraw_Sbor::WallOBB");
+  EXPECT_EQ(Drawn(cube), "");
+  HeroV[1].pos = mV3(600, 0, -600);
+  EXPECT_EQ(Drawn(cube), "FgrDraw_Sbor::Kubik");  // range below 50: the fog square only
+}
+
+TEST_F(Dispatch, SectorsHideAFigureOutsideAllOfTheirRegions) {
+  CCamera cam;
+  cam.m_vPosition = mV3(0, 0, 0);
+  t_Fgr f, plain, region1, region2;
+  MakeLive(f, wrk_Kubik);
+  EXPECT_EQ(f.RenderCancelFromSektor(nullptr), 0);
+  EXPECT_EQ(f.RenderCancelFromSektor(&cam), 0);
+
+  // A sector without a region decides by its own usability.
+  MakeLive(plain, wrk_Sektor);
+  f.pLink[3] = &plain;
+  EXPECT_EQ(f.RenderCancelFromSektor(&cam), 0);
+  plain.n[n_Fgr_Active] = 0;
+  EXPECT_EQ(f.RenderCancelFromSektor(&cam), 1);
+  f.pLink[3] = nullptr;
+
+  // Regions (sphere of radius nf[29]): visible while the eye is inside one of them.
+  MakeLive(region1, wrk_Sektor, mV3(100, 0, 0));
+  MakeLive(region2, wrk_Sektor, mV3(-100, 0, 0));
+  for (t_Fgr* r : {&region1, &region2}) {
+    r->n[n_Fgr_LogRKapkan] = 2;
+    r->nf[nf_Fgr_FreeRadius] = 10;
+  }
+  f.pLink[1] = &region1;
+  f.pLink[12] = &region2;
+  EXPECT_EQ(f.RenderCancelFromSektor(&cam), 1);
+  cam.m_vPosition = mV3(-95, 0, 0);
+  EXPECT_EQ(f.RenderCancelFromSektor(&cam), 0);
+  cam.m_vPosition = mV3(0, 0, 0);
+  region1.n[n_Fgr_Active] = 0;  // an unusable region is passed over
+  region2.n[n_Fgr_Active] = 0;
+  EXPECT_EQ(f.RenderCancelFromSektor(&cam), 0);
+  // A linked figure of another kind does not count.
+  region1.n[n_Fgr__Wrk] = wrk_Kubik;
+  region1.n[n_Fgr_Active] = 1;
+  EXPECT_EQ(f.RenderCancelFromSektor(&cam), 0);
+}
+
+TEST_F(Dispatch, FrustumMarkByVisibilityMode) {
+  TmpDir dir;
+  LogSetFolder(dir.File("").c_str());
+  LogResetCounters();
+  // A view frustum that holds the box |x|, |y|, |z| <= 10.
+  const float planes[6][4] = {{-1, 0, 0, 10}, {1, 0, 0, 10}, {0, 1, 0, 10},
+                              {0, -1, 0, 10}, {0, 0, -1, 10}, {0, 0, 1, 10}};
+  const fru0::CFrustum savedFru = Fru1;
+  std::memcpy(Fru1.m_Frustum, planes, sizeof planes);
+
+  t_Fgr f;
+  auto mark = [&](int kind, const mV3& p, int mode, int a = 0, int c = 0) {
+    MakeLive(f, kind, p);
+    f.n[n_Fgr_Fru_ax] = mode;
+    f.n[n_Fgr_Fru_by] = a;
+    f.n[n_Fgr_Fru_cz] = c;
+    f.TryFrustumProc();
+    return f.n[n_Fgr_IgnorRender];
+  };
+  const mV3 in(0, 0, 0), out(50, 0, 0);
+  EXPECT_EQ(mark(wrk_Kubik, out, 0), 0);
+  EXPECT_EQ(mark(wrk_Kubik, out, -3), 0);
+  EXPECT_EQ(mark(wrk_Kubik, out, 1), 1);
+  EXPECT_EQ(mark(wrk_Kubik, in, 1), 0);
+  EXPECT_EQ(mark(wrk_Kubik, out, 55), 0);
+  EXPECT_EQ(mark(wrk_Smoke, out, 0), 1);  // smoke without n[12] always tested
+  MakeLive(f, wrk_Smoke, out);
+  f.n[n_Fgr_RenderWay] = 1;
+  f.TryFrustumProc();
+  EXPECT_EQ(f.n[n_Fgr_IgnorRender], 0);
+  // A forced wall is tested with its own box, not re-centred on its position.
+  org2n[org2::Walls_ForcePersonFru] = 1;
+  MakeLive(f, wrk_WallOBB, out);
+  f.box.SinhroToPivot(0, 0, 0);
+  f.TryFrustumProc();
+  EXPECT_EQ(f.n[n_Fgr_IgnorRender], 0);
+  org2n[org2::Walls_ForcePersonFru] = 0;
+  // A mark already set stays.
+  MakeLive(f, wrk_Kubik, in);
+  f.n[n_Fgr_Fru_ax] = 1;
+  f.n[n_Fgr_IgnorRender] = 1;
+  f.TryFrustumProc();
+  EXPECT_EQ(f.n[n_Fgr_IgnorRender], 1);
+
+  // Mode 70 with a piece number outside Land hides the figure (no read past Land).
+  EXPECT_EQ(mark(wrk_Kubik, in, 70, 99, 1), 1);
+  EXPECT_EQ(mark(wrk_Kubik, in, 70, -1, 1), 1);
+  EXPECT_EQ(mark(wrk_Kubik, in, 70, 0, 1), 1);  // piece 0 not loaded
+  EXPECT_EQ(mark(wrk_Kubik, in, 71, 0, 1), 1);
+
+  // Mode 60: tied to a platform slot and its logical index.
+  ArenV[1].EtapNom = 7;
+  Glob_FirstFruBug = 0;
+  t_Fgr& p = Plato.fgr[3];
+  const t_Fgr savedP = p;
+  p.logIndex = 70005;
+  p.n[n_Fgr_IgnorRender] = 1;
+  EXPECT_EQ(mark(wrk_Kubik, in, 60, 3, 70005), 1);
+  p.n[n_Fgr_IgnorRender] = 0;
+  EXPECT_EQ(mark(wrk_Kubik, out, 60, 3, 70005), 0);
+  EXPECT_EQ(mark(wrk_Kubik, in, 60, -1, 70005), 0);
+  EXPECT_EQ(f.n[n_Fgr_Fru_ax], 60);  // not a slot: nothing done
+  EXPECT_EQ(mark(wrk_Kubik, in, 60, Plato.capacity + 1, 70005), 0);
+  EXPECT_EQ(f.n[n_Fgr_Fru_ax], 60);
+  p.n[n_Fgr_IgnorRender] = 1;
+  EXPECT_EQ(mark(wrk_Kubik, in, 60, 3, 70004), 0);  // the tie is broken
+  EXPECT_EQ(f.n[n_Fgr_Fru_ax], 0);
+  EXPECT_EQ(mark(wrk_Kubik, in, 60, 3, 0), 0);
+  EXPECT_EQ(f.n[n_Fgr_Fru_ax], 0);
+  p = savedP;
+  const std::string log = dir.Read("log.txt");
+  const std::string line = "\n FirstFruBug \xED\xE0 \xFD\xF2\xE0\xEF\xE5 7 \n";
+  ASSERT_NE(log.find(line), std::string::npos) << log;
+  EXPECT_EQ(log.find(line, log.find(line) + 1), std::string::npos);  // logged once
+  Fru1 = savedFru;
+  LogSetFolder("");
+}
+
+TEST_F(Dispatch, EditorShowSwitchesCountShownFiguresByGroup) {
+  struct Case {
+    int kind, group;
+    short sw;
+    int* klv;
+  };
+  const Case cases[] = {
+      {904, 0, org2::Vis_Wall, &VisKlv_Wall},         {901, 0, org2::Vis_Stolb, &VisKlv_Stolb},
+      {1504, 0, org2::Vis_Gabar, &VisKlv_Gabar},      {1505, 0, org2::Vis_Gabar, &VisKlv_Gabar},
+      {1507, 0, org2::Vis_Gabar, &VisKlv_Gabar},      {1510, 0, org2::Vis_Gabar, &VisKlv_Gabar},
+      {1511, 0, org2::Vis_Gabar, &VisKlv_Gabar},      {1512, 9, org2::Vis_Gabar, &VisKlv_Gabar},
+      {905, 0, org2::Vis_Sfer, &VisKlv_Sfer},         {8, 0, org2::Vis_Dekor, &VisKlv_Dekor},
+      {3, 0, org2::Vis_Smoke, &VisKlv_Smoke},         {415, 0, org2::Vis_Pushka, &VisKlv_Pushka},
+      {1610, 0, org2::Vis_KustLug, &VisKlv_KustLug},  {700, 0, org2::Vis_Kubik, &VisKlv_Kubik},
+      {701, 0, org2::Vis_KubikRnd, &VisKlv_KubikRnd}, {1703, 0, org2::Vis_FTarget, &VisKlv_FTarget},
+      {1704, 0, org2::Vis_FPoint, &VisKlv_FPoint},    {1100, 2, org2::Vis_Plato, &VisKlv_Plato},
+      {1400, 3, org2::Vis_i1_other, &VisKlv_i1_other}, {300, 4, org2::Vis_Zon, &VisKlv_Zon},
+      {702, 5, org2::Vis_KubOther, &VisKlv_KubOther}, {804, 6, org2::Vis_FishOther, &VisKlv_FishOther},
+      {1608, 7, org2::Vis_HolmOther, &VisKlv_HolmOther}, {11, 8, org2::Vis_WarFly, &VisKlv_WarFly},
+      {400, 9, org2::Vis_Vrag1, &VisKlv_Vrag1},
+  };
+  for (const Case& c : cases) {
+    t_Fgr f;
+    MakeLive(f, c.kind);
+    f.n[n_Fgr_VVodaID] = c.group;
+    const int saved = org2n[c.sw];
+    org2n[c.sw] = 0;
+    const int before = *c.klv;
+    EXPECT_EQ(Edit1_ResidentKlv_HideFgr(&f), 1) << c.kind;
+    EXPECT_EQ(*c.klv, before) << c.kind;
+    org2n[c.sw] = -2;
+    EXPECT_EQ(Edit1_ResidentKlv_HideFgr(&f), 0) << c.kind;
+    EXPECT_EQ(*c.klv, before + 1) << c.kind;
+    org2n[c.sw] = saved;
+  }
+  // Another input group is shown and not counted.
+  t_Fgr f;
+  MakeLive(f, wrk_Pr1);
+  for (int g : {0, 1, 10, 11, 12}) {
+    f.n[n_Fgr_VVodaID] = g;
+    EXPECT_EQ(Edit1_ResidentKlv_HideFgr(&f), 0) << g;
+  }
+}
+
+TEST_F(Dispatch, EditorHelpLinesBySwitchesAndSelection) {
+  t_Fgr sel, old, other;
+  FgrGlobManipul_Sel = &sel;
+  FgrGlobManipul_OldSel = &old;
+  struct Case {
+    int editor, onlyLinks, help, onlySel;
+    t_Fgr* fgr;
+    int want;
+  };
+  const Case cases[] = {
+      {0, 0, 1, 0, &other, 0}, {1, 0, 1, 0, &other, 1}, {1, 1, 1, 0, &other, 0},
+      {1, 0, 0, 0, &other, 0}, {1, 0, -1, 0, &other, 0}, {1, 0, 1, 1, &other, 0},
+      {1, 0, 1, 1, &sel, 1},   {1, 0, 1, 1, &old, 1},   {1, 0, 1, 1, nullptr, 1},
+  };
+  for (const Case& c : cases) {
+    ResidentMode mode(c.editor);
+    org2n[org2::DrawEd_OnlyLinkLines] = c.onlyLinks;
+    org2n[org2::DrawEditHelpLines] = c.help;
+    org2n[org2::DrawEd_OnlySel] = c.onlySel;
+    EXPECT_EQ(NeedEditorHelpLines(c.fgr), c.want)
+        << c.editor << c.onlyLinks << c.help << c.onlySel << (c.fgr == &sel) << (c.fgr == &old);
+  }
+  FgrDraw_Standin_MeshLOD = 0;
+  EXPECT_EQ(Kubik_Rnd_NeedAurKub(&other), 1);
+  FgrDraw_Standin_MeshLOD = 1;
+  EXPECT_EQ(Kubik_Rnd_NeedAurKub(&other), 0);
+  FgrDraw_Standin_MeshLOD = 0;
+}
+
+}  // namespace
