@@ -20,6 +20,7 @@
 #include "support/gl_fixture.h"
 #include "world/stage_fixture.h"
 #include "world/world.h"
+#include "world/world_test_util.h"
 
 namespace {
 
@@ -102,6 +103,25 @@ TEST_F(PlayGl, AStageStartsWithFullArmourWeaponOneAndTwoOpenSlots) {
   EXPECT_EQ(G_BunkerWait, 60000);
   EXPECT_EQ(Game_PausePriemKmd, 3000);
   EXPECT_EQ(GameToMenu_FirstFrmResult, 1);
+}
+
+TEST_F(PlayGl, ASingleRaceGateKeepsItsQualifyingTimesOverTheStart) {
+  StageAhead(2);
+  Zon.ClearSlots();
+  t_Fgr& gate = Zon.fgr[1];
+  MakeLive(gate, wrk_LapGate, mV3(0, 20, 10));
+  gate.n[n_Fgr_u2] = 1;  // single race
+  gate.n[n_Fgr_Device1Src] = 300111;
+  gate.n[n_Fgr_Device1Nom] = 200222;
+  gate.n[n_Fgr_Device2Src] = 100333;
+  ASSERT_EQ(Zon._Save_Block(2, ""), 1);
+  Zon.ClearSlots();
+  ASSERT_EQ(ArenaStart::_LoadEtapNom(2), 1) << tmp_.Log();
+  EXPECT_EQ(RaceOne_Q1Time, 300111);
+  EXPECT_EQ(RaceOne_Q2Time, 200222);
+  EXPECT_EQ(RaceOne_Q3Time, 100333);
+  EXPECT_EQ(Indy500_QTime, 50777);  // the other race keeps its reset value
+  Zon.ClearSlots();
 }
 
 TEST_F(PlayGl, HeldForwardKeepsTheChaseEyeBehindAndAboveTheCraft) {
