@@ -22,12 +22,11 @@ int Glob_FirstLevelGame = 3000;
 int MayTakeMedalExtraSlotToNextEtap = 0;
 int GlobHero_MonolitStop = 0, GameHero1_BlokFireKmd = 0;
 
-int spe_gazKeyDownMilli = 0, spe_gazAutoPush = 0, spe_GravityDopEff = 0;
+int spe_gazKeyDownMilli = 0, spe_gazAutoPush = 0;
 int Glob_BuksRearMode = 0, Glob_BlokAutoGaz = 0;
-int Glob_TimeCurseStone = 0, Glob_TimeCurseTormoz = 0;
 int Wait_GameInerAutoLock = 0, Glob_AutoHoldLockInerView = 0;
 int spe_StopSmenAruj_AfterMidMouse = 0;
-int straf_toch_monolit = 0, spe_GromBallPrizeNakop = 0, spe_Vrag1PrizeNakop = 0;
+int spe_GromBallPrizeNakop = 0, spe_Vrag1PrizeNakop = 0;
 
 int glob_wait_brik_spark = 0, CameraPilotSpadWait = 0, Glob_NewVrag1Wait = 0;
 int Glob_SnarV1_WaitNewStart = 0, Glob_MomentFire_WaitNewStart = 0, Glob_WarFlyFirePauz = 0;

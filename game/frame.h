@@ -2,6 +2,7 @@
 // gas scheme, the world step's timers, the level-start resets and the race
 // statistics the game mode owns.
 #pragma once
+#include "sim/motion.h"
 #include "world/links.h"
 
 // Stage outcome: 0 playing, 1 victory (film runs), 2 bunker missed, 3 out of
@@ -31,24 +32,23 @@ extern int MayTakeMedalExtraSlotToNextEtap;  // 1 after a victory
 extern int GlobHero_MonolitStop;   // per frame: a boundary wall stopped the craft
 extern int GameHero1_BlokFireKmd;  // an enemy gun blocks firing for one frame
 
-// Gas scheme.
+// Gas scheme. The push-to-land time spe_GravityDopEff, the curse times and
+// the pickup block are the motion step's (sim/motion.h).
 extern int spe_gazKeyDownMilli;  // ms forward held: 0 released, 1 just pressed
 const int spe_gazKeyDownMilli_ForTormoz = 190;
 extern int spe_gazAutoPush;      // cruise: gas every frame
-extern int spe_GravityDopEff;    // ms left of the push-to-land effect
 const int spe_GravityDopEff_Dlit = 4000;
 extern int Glob_BuksRearMode;    // ms after leaving reverse without braking on back
 extern int Glob_BlokAutoGaz;     // 1 while modifier 2 holds the automatic gas off
-extern int Glob_TimeCurseStone, Glob_TimeCurseTormoz;  // curse times, ms
 extern int Wait_GameInerAutoLock, Glob_AutoHoldLockInerView;
 extern int spe_StopSmenAruj_AfterMidMouse;  // ms the wheel may not switch weapons
-extern int straf_toch_monolit, spe_GromBallPrizeNakop, spe_Vrag1PrizeNakop;
+extern int spe_GromBallPrizeNakop, spe_Vrag1PrizeNakop;
 
 // World-step timers (ms, counted down to 0).
 extern int glob_wait_brik_spark, CameraPilotSpadWait, Glob_NewVrag1Wait, Glob_SnarV1_WaitNewStart,
     Glob_MomentFire_WaitNewStart, Glob_WarFlyFirePauz;
 // Countdown-pass timers owned by the game mode.
-extern int SkiTaking_BlockWayMil, Glob_Kub_AnMutantWait, Wait_GameOuterKamKran, Hero_BoomSoundWait,
+extern int Glob_Kub_AnMutantWait, Wait_GameOuterKamKran, Hero_BoomSoundWait,
     RExtra_UpBar_ArDmgXT, Car_AutoGaz_WaitNewKmd, VertSopla_Wait, VertSopla_Wait2,
     Glob_ZvuFishTarOnAir, masJetSled_PrivMej, Vert_AfterTPortSlomZeroWeapon;
 

@@ -31,9 +31,26 @@ void oneLogRea::x(int code, Fgr3* figure) {
   x(code);
 }
 
-// Stand-ins: no cone or pyramid is ever hit.
-int Pere_FgrKonPlus(t_Fgr*, mV3&, mV3&, int, float) { return 0; }
-int Pere_FgrPiramid(t_Fgr*, float, mV3&, mV3&) { return 0; }
+#include "sim/sim_standin.h"
+#include "world/fgr.h"
+
+namespace {
+void FreeShot(t_Fgr* f) {
+  if (f == nullptr) return;
+  f->n[n_Fgr_Status] = 0;
+  f->n[n_Fgr_Active] = 0;
+}
+}  // namespace
+
+// Stand-ins until the collision response and the crash reactions land.
+void (*FinCollisFaza_StandinHook)(t_Fgr*, t_Fgr*) = nullptr;
+int FinCollisFaza::MainRoot(t_Fgr* mover, t_Fgr* other) {
+  if (FinCollisFaza_StandinHook != nullptr) FinCollisFaza_StandinHook(mover, other);
+  return 0;
+}
+void _Root_FinC_SnarOff(t_Fgr* shot, int) { FreeShot(shot); }
+void Game_DestroyAnySnar_OnBadStart(t_Fgr* shot, int) { FreeShot(shot); }
+void Game_AddSmoke1_(t_Fgr*, int, float, int) {}
 
 // Stand-ins: behaviours and motion drivers only note their call.
 void FgrUpd_Sbor::Upd_Koleso(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::Upd_Koleso"); }
@@ -82,7 +99,6 @@ int FgrUpd_Sbor::OnActivate(t_Fgr*) {
   StandIn_Note("FgrUpd_Sbor::OnActivate");
   return SimStandin_OnActivateAnswer;
 }
-void _Root_MovingFgr(t_Fgr*) { StandIn_Note("_Root_MovingFgr"); }
 void _Root_MovingFgrSnar(t_Fgr*) { StandIn_Note("_Root_MovingFgrSnar"); }
 
 int SimStandIn_SmokeKlv = 0;
@@ -91,33 +107,4 @@ int SimStandIn_SmokeKlv = 0;
 t_Fgr* Game_AddFreeSmoke1(mV3, float, int, float, float, float, float, float, float) {
   ++SimStandIn_SmokeKlv;
   return nullptr;
-}
-
-// Stand-ins until the drive model and the motion step land.
-#include "scene/terrain.h"
-#include "sim/sim_shell_standin.h"
-
-float RootPSS_MotorPartFlo = 0, RootPSS_VelocityPartFlo = 0, RootPSS_GraviLenPart = 0;
-float RulSysRotNow = 0;
-
-int Otrez_PereFgrs(t_Fgr*, mV3&, mV3&, int) { return 0; }
-void Otrez_PereAnVrag(t_Fgr*, mV3&, mV3&) {}
-
-void t_Car::PovorotGetZna(int, int, int, int, int) {}
-void t_Car::TryToLimit1() {}
-void t_Car::TryToLimit3() {}
-void t_Car::TryToZeroStop(int) { nf[1] = 0; }
-int t_Car::SpeedHotForMotor0() { return 0; }
-int t_Car::SpeedHotForMotor2() { return 0; }
-int t_Car::SpeedHotForMotor3() { return 0; }
-
-// Stand-in: the terrain pieces only (no pad, trampolines or platforms).
-int Land_Wld::OtrezY_PereAnBase(float& height, mV3 point, float reach) {
-  if (reach < 0.0001f) reach = 0.1f;
-  TDL_TempPos.set(point.x, point.y - reach, point.z);
-  TDL_FavorPere.y = -99999;
-  TDL_FavorSurfNom = 0;
-  if (!OtrezY_Lands() || TDL_FavorPere.y > point.y) return 0;
-  height = TDL_FavorPere.y;
-  return 1;
 }

@@ -24,8 +24,8 @@ class HeroTest : public GameTest {
     ResetOnNewLevel_Uchot();
     OtmotkaSbor1_Sbros();
     t_Car& car = Rulo[Rulo_Player];
-    for (int i = 0; i < t_Car::IntKlv; ++i) car.n[i] = 0;
-    for (int i = 0; i < t_Car::FloKlv; ++i) car.nf[i] = 0;
+    for (int i = 0; i <= tCar::n_Last; ++i) car.n[i] = 0;
+    for (int i = 0; i <= tCar::nf_Last; ++i) car.nf[i] = 0;
     car.nf[42] = 1;
     Fgr_MVert.fgr[0].SetPos(0, 0, 0);
     Fgr_MVert.fgr[0].nf[1] = 0;  // heading 0: forward is +z
