@@ -84,6 +84,10 @@ const int Race1_90sec_InteresCredit = 175000;
 const int OBC_60sec_InteresCredit = 60000;
 extern int Glob_Race1ClearLapBonus, Glob_Race1ClearLapBonusFaza;
 
+// Resets hero source 1 and plays sound `index` of group 0 on it; the caller
+// has asked NotSound.
+void Zvu_Hero1Play(int index, float gain, float pitch, int loop);
+
 // Hero details and engine heat.
 extern float Glob_KPH;             // speed shown
 extern int Glob_TextKPH;           // speed line: 0 number, 1 gear word, 2 limited, 3 countdown

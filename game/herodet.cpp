@@ -237,15 +237,8 @@ void _Game_Sbor::Zvu_PlayerRezident(int gearChanged) {
   const int gear = Rulo[Rulo_Player].n[3];
   if (gearChanged) {
     if (org2n[org2::Vert_MotorSound]) ZSrcHero_SetMotor();
-    if (org2n[org2::Vert_GearSound] && gear != 0) {
-      const unsigned src = ZSrcHero[1];
-      ZSrc_Reset(src);
-      ZSrc_SetBuf(src, 0, 47);
-      ZSrc_Gain(src, 0.65f);
-      ZSrc_Pitch(src, Rand2F(0.95f, 1.0f, 5));
-      ZSrc_LoopFlag(src, 0);
-      Zvu_PlayPro1(1, src);
-    }
+    if (org2n[org2::Vert_GearSound] && gear != 0)
+      Zvu_Hero1Play(47, 0.65f, Rand2F(0.95f, 1.0f, 5), 0);
   }
   static int binokState = 0;
   if (org2n[org2::Car_ZoomLook] != binokState) {
@@ -255,14 +248,18 @@ void _Game_Sbor::Zvu_PlayerRezident(int gearChanged) {
   if (org2n[org2::Vert_MotorSound]) ZSrcHero_MotorPitch();
   if (G_BunkerIsOpen == 1 && G_BunkerWait <= 7999) {
     G_BunkerIsOpen = 2;
-    const unsigned src = ZSrcHero[1];
-    ZSrc_Reset(src);
-    ZSrc_SetBuf(src, 0, 38);
-    ZSrc_Gain(src, 0.8f);
-    ZSrc_Pitch(src, Rand2F(0.65f, 0.7f, 5));
-    ZSrc_LoopFlag(src, 0);
-    Zvu_PlayPro1(1, src);
+    Zvu_Hero1Play(38, 0.8f, Rand2F(0.65f, 0.7f, 5), 0);
   }
+}
+
+void Zvu_Hero1Play(int index, float gain, float pitch, int loop) {
+  const unsigned src = ZSrcHero[1];
+  ZSrc_Reset(src);
+  ZSrc_SetBuf(src, 0, index);
+  ZSrc_Gain(src, gain);
+  ZSrc_Pitch(src, pitch);
+  ZSrc_LoopFlag(src, loop);
+  Zvu_PlayPro1(1, src);
 }
 
 void _Game_Sbor::HeroLevelUp_Snd() {

@@ -140,19 +140,11 @@ namespace {
 // Siren 1 or 2 on hero source 1; nothing while sound is off or muted.
 void ArmorSiren(int siren) {
   if (NotSound() || org2n[org2::SoundMute]) return;
-  const unsigned src = ZSrcHero[1];
-  ZSrc_Reset(src);
-  ZSrc_SetBuf(src, 0, Rand2(12, 13));
-  if (siren == 1) {
-    ZSrc_Gain(src, 0.7f);
-    ZSrc_Pitch(src, Rand2F(0.9f, 1.0f, 10));
-    ZSrc_LoopFlag(src, 0);
-  } else {
-    ZSrc_Gain(src, 0.4f);
-    ZSrc_Pitch(src, Rand2F(0.85f, 0.95f, 10));
-    ZSrc_LoopFlag(src, 1);
-  }
-  Zvu_PlayPro1(1, src);
+  const int index = Rand2(12, 13);  // drawn before the pitch
+  if (siren == 1)
+    Zvu_Hero1Play(index, 0.7f, Rand2F(0.9f, 1.0f, 10), 0);
+  else
+    Zvu_Hero1Play(index, 0.4f, Rand2F(0.85f, 0.95f, 10), 1);
 }
 
 }  // namespace

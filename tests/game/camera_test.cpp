@@ -12,17 +12,10 @@
 
 namespace {
 
-class HeroTest : public GameTest {
+class HeroTest : public GameFrameTest {
  protected:
-  static void SetUpTestSuite() {
-    GameTest::SetUpTestSuite();
-    LoadGeneral_InitAllKmd();
-  }
   void SetUp() override {
-    GameTest::SetUp();
-    for (int i = 0; i <= nsMKeys::n_Last; ++i) nsMKeys::n[i] = 0;
-    ResetOnNewLevel_Uchot();
-    OtmotkaSbor1_Sbros();
+    GameFrameTest::SetUp();
     t_Car& car = Rulo[Rulo_Player];
     for (int i = 0; i <= tCar::n_Last; ++i) car.n[i] = 0;
     for (int i = 0; i <= tCar::nf_Last; ++i) car.nf[i] = 0;
@@ -33,7 +26,6 @@ class HeroTest : public GameTest {
     org2n[org2::GameOuterKamKran] = 2;
     org2n[org2::HeroFreeLook] = 0;
     org2n[org2::Car_LockInerView] = 0;
-    ArenV[1].TimeLeft = 600000;
     Count1.General_Armor = 2000;
     Msg_3Minute = Msg_1Minute = 0;
     Glob_MotorTempera = 0;

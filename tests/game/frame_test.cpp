@@ -7,17 +7,10 @@
 
 namespace {
 
-class FrameTest : public GameTest {
+class FrameTest : public GameFrameTest {
  protected:
-  static void SetUpTestSuite() {
-    GameTest::SetUpTestSuite();
-    LoadGeneral_InitAllKmd();
-  }
   void SetUp() override {
-    GameTest::SetUp();
-    for (int i = 0; i <= nsMKeys::n_Last; ++i) nsMKeys::n[i] = 0;
-    ResetOnNewLevel_Uchot();
-    OtmotkaSbor1_Sbros();
+    GameFrameTest::SetUp();
     spe_2008g_resetOnStartEtap();
     Game_PausePriemKmd = 0;
     Glob_BuksRearMode = 0;
@@ -26,7 +19,6 @@ class FrameTest : public GameTest {
     G_BunkerBox.SinhroToPivot(0, 0, 0);
     G_BunkerBox.SetHalfs(10, 5, 10);
     HeroV[1].pos.set(100, 0, 100);
-    ArenV[1].TimeLeft = 600000;
     Rulo[Rulo_Player].n[3] = 0;
     Rulo[Rulo_Player].nf[1] = 0;
     Glob_MayUseAchTable = zor1_LookRes = 0;
