@@ -28,3 +28,5 @@ void Flare_Sbor::FlareChain_Reset() { ++SceneStandin_FrameStepKlv; }
 void SveKvad_box_UpdPos() { ++SceneStandin_FrameStepKlv; }
 void PeregonSvetikTo_LandSvetik() { ++SceneStandin_FrameStepKlv; }
 void PixBuf_RenderSveKvad() { ++SceneStandin_FrameStepKlv; }
+
+void SetShadowPolyUni(t_Fgr*) {}
