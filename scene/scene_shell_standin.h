@@ -48,8 +48,15 @@ struct t_Sprr1 {
 };
 extern t_Sprr1 Sprr1;
 
+// STAND-IN particle pool: its per-frame step only counts the calls.
+struct MultiSpr_ {
+  int UpdateKlv = 0;
+  void Update() { ++UpdateKlv; }
+};
+
 // STAND-IN particle pools 0..7 (room for 500, 1000, 700, 1000, 500, 350, 350, 350).
 struct Sbor_AllMultiSprSingle {
+  MultiSpr_ Spr[8];
   static const int PoolKlv = 8;
   static const int kRoom[PoolKlv];
   mV3* mPool[PoolKlv];
