@@ -49,7 +49,7 @@ extern int glob_wait_brik_spark, CameraPilotSpadWait, Glob_NewVrag1Wait, Glob_Sn
     Glob_MomentFire_WaitNewStart, Glob_WarFlyFirePauz;
 // Countdown-pass timers owned by the game mode.
 extern int Glob_Kub_AnMutantWait, Wait_GameOuterKamKran, Hero_BoomSoundWait,
-    RExtra_UpBar_ArDmgXT, Car_AutoGaz_WaitNewKmd, VertSopla_Wait, VertSopla_Wait2,
+    Car_AutoGaz_WaitNewKmd, VertSopla_Wait, VertSopla_Wait2,
     Glob_ZvuFishTarOnAir, masJetSled_PrivMej, Vert_AfterTPortSlomZeroWeapon;
 
 // 1 when the world must not run: the resident mode is not the game and

@@ -11,6 +11,7 @@
 #include "foundation/helpers.h"
 #include "foundation/switches.h"
 #include "game/count.h"
+#include "game/frame.h"
 #include "game/game_standin.h"
 #include "game/kubcharge.h"
 #include "game/sbor.h"

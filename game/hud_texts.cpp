@@ -10,6 +10,7 @@
 #include "foundation/clock.h"
 #include "foundation/switches.h"
 #include "game/count.h"
+#include "game/frame.h"
 #include "game/game_standin.h"
 #include "game/hud.h"
 #include "game/sbor.h"

@@ -9,6 +9,7 @@
 #include "foundation/switches.h"
 #include "foundation/vec3.h"
 #include "game/count.h"
+#include "game/frame.h"
 #include "game/game_standin.h"
 #include "game/hero.h"
 #include "game/hud.h"

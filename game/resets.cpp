@@ -24,7 +24,7 @@ int OBC_TabloBestResIn = 0;
 int Glob_Race1ClearLapBonus = 50, Glob_Race1ClearLapBonusFaza = 0;
 
 int Glob_Kub_AnMutantWait = 0, Wait_GameOuterKamKran = 0;
-int Hero_BoomSoundWait = 0, RExtra_UpBar_ArDmgXT = 0, Car_AutoGaz_WaitNewKmd = 0;
+int Hero_BoomSoundWait = 0, Car_AutoGaz_WaitNewKmd = 0;
 int VertSopla_Wait = 0, VertSopla_Wait2 = 0, Glob_ZvuFishTarOnAir = 0, masJetSled_PrivMej = 0;
 int Vert_AfterTPortSlomZeroWeapon = 0;
 

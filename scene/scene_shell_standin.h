@@ -48,10 +48,13 @@ struct t_Sprr1 {
 };
 extern t_Sprr1 Sprr1;
 
-// STAND-IN particle pool: its per-frame step only counts the calls.
+// STAND-IN particle pool: its per-frame step and its drawing only count the
+// calls.
 struct MultiSpr_ {
   int UpdateKlv = 0;
+  int drawKlv = 0;
   void Update() { ++UpdateKlv; }
+  void Draw() { ++drawKlv; }
 };
 
 // STAND-IN particle pools 0..7 (room for 500, 1000, 700, 1000, 500, 350, 350, 350).

@@ -7,12 +7,13 @@ struct t_Fgr;
 void masPointersFgrTeneKrugi_Add(t_Fgr* fgr);
 
 // STAND-INS for the per-frame steps the game's world step calls, until the
-// draw-time animators and snow ("Scene drawing III") and the flare chain and
-// ground light layer ("Scene drawing VI") land. Each only counts its calls.
+// draw-time animators and snow, the flare chain and the ground light layer
+// land. Each only counts its calls.
 void UpdateFintsForFgrDraw();
 void Snow_LastInKadrProc();
 struct Flare_Sbor {
   static void FlareChain_Reset();
+  static void FlareChain_TryExe();
 };
 void SveKvad_box_UpdPos();
 void PeregonSvetikTo_LandSvetik();

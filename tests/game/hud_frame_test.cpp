@@ -111,6 +111,9 @@ class HudFrame : public ::testing::Test {
     org2n[org2::AktivIPPI] = ippi_Game;
     GameChangeStatus = 20;
     G_EtapResult = 0;
+    // A live craft and no outcome: the frames here only draw.
+    Count1.General_Armor = 800;
+    G_UchotIgnorVictory = 1;
     Glob_BuksGameAfterMenu = 0;
     // The projection the configuration file gives.
     savedGlaz_[0] = glaz1[0], savedGlaz_[1] = glaz1[1], savedGlaz_[2] = glaz1[2];
@@ -127,6 +130,7 @@ class HudFrame : public ::testing::Test {
     org2n[org2::State2D] = 0;
     Root_IPPI = t_Root_IPPI();
     GameChangeStatus = 0;
+    G_UchotIgnorVictory = 0;
     nsMKeys::nFlushProc();
     LogSetFolder(nullptr);
     if (chdir(cwd_) != 0) ADD_FAILURE() << "cannot return to " << cwd_;
@@ -264,8 +268,11 @@ TEST_F(HudFrame, TheZoomViewDrawsOnlyItsSight) {
   _Game_Sbor::Render_GMain();
   const std::vector<unsigned char> sky = Region(0, RExtra_UpBarY, kW, RExtra_UpBarH);
   const std::vector<unsigned char> bare = Region(WarM_Crs1X, WarM_Crs1Y, WarM_Crs1W, WarM_Crs1W);
+  // The game frame reads the zoom from its key, so the passes are drawn here.
   ClearSky();
-  ippi_zor1::Game_Step();
+  _Game_Sbor::Render_GSet1();
+  _Game_Sbor::Render_GMain();
+  _Game_Sbor::Render_GExtra1();
   const std::vector<unsigned char> top = Region(0, RExtra_UpBarY, kW, RExtra_UpBarH);
   EXPECT_EQ(Differs(top, sky), 0) << "no top bar";
   EXPECT_GT(Differs(bare, Region(WarM_Crs1X, WarM_Crs1Y, WarM_Crs1W, WarM_Crs1W)), 0.05);
