@@ -3,7 +3,9 @@
 #include "game/game.h"
 #include "menu/menu.h"
 
-int zor1_LookRes = 0;
+int ListRecords_PlayerPlace = 0, ListRecords_In1 = 1, ListRecords_In2 = 2, ListRecords_In3 = 3,
+    ListRecords_In4 = 19, ListRecords_In5 = 20;
+int Glob_MayUseAchTable = 0, zor1_LookRes = 0;
 
 // STAND-IN: the outcome never enters the records; the picture stays 1580 ms.
 void _Menu_Sbor::ProcessAchInfo() {
