@@ -24,7 +24,6 @@ int Glob_FinTablePlace = 0, Game_PausePriemKmd = 0, Game_TimeStartMesto = 0,
 int Msg_3Minute = 0, Msg_1Minute = 0;
 int Glob_MotorTemperaMnoj = 0, Glob_MotorTempera = 0, Glob_Race1ClearLapBonus = 0,
     Glob_Race1ClearLapBonusFaza = 0, First5_PushkaCount = 0, First5_WarFlyCount = 0;
-int GrassKustErrInfo = 0, GrassRockErrInfo = 0;
 int Glob_OneMoreRangStarFlash = 0, Glob_OneMoreRangStarFlashExtra = 0, Glob_NewVrag1Wait = 0;
 int GLob_InputNamePredPauza = 0, Glob_MayUseAchTable = 0, GameResultFon_Part = 0,
     Wait_AfterAchTableTry = 0;

@@ -28,7 +28,6 @@ extern int Glob_FinTablePlace, Game_PausePriemKmd, Game_TimeStartMesto, GameToMe
 extern int Msg_3Minute, Msg_1Minute;
 extern int Glob_MotorTemperaMnoj, Glob_MotorTempera, Glob_Race1ClearLapBonus,
     Glob_Race1ClearLapBonusFaza, First5_PushkaCount, First5_WarFlyCount;
-extern int GrassKustErrInfo, GrassRockErrInfo;
 extern int Glob_OneMoreRangStarFlash, Glob_OneMoreRangStarFlashExtra, Glob_NewVrag1Wait;
 extern int GLob_InputNamePredPauza, Glob_MayUseAchTable, GameResultFon_Part,
     Wait_AfterAchTableTry;

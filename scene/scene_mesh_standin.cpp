@@ -1,5 +1,5 @@
-// STAND-INS (see scene_mesh_standin.h); delete with the header once the
-// scene drawing provides these.
+// STAND-IN bodies of the model-group binding of RenderSys2 (scene_standin.h),
+// until the render-order queues land.
 #include "scene/scene.h"
 
 #include <GL/gl.h>
@@ -8,10 +8,6 @@
 #include "foundation/switches.h"
 #include "render/glext2.h"
 #include "render/mdlgru.h"
-
-t_FintFloat TorusRotate1(0, 0, 360, 0.6f, 0, 15);
-t_FintFloat TorusRotate2(0, 0, 360, 1.25f, 0, 15);
-t_FintFloat torusTex1_ScrolX(0, 0, 10, 0.015f, 0, 10);
 
 int RenderSys2::bindUseVBO = 0;
 

@@ -9,5 +9,3 @@ extern float Glob_KubHarvi_SvetR, Glob_KubHarvi_SvetG, Glob_KubHarvi_SvetB;
 extern int GlobPriv_SelFgrSvetDemo;
 // 1 while the collections' normal draw pass runs: figures file render orders.
 extern int GlobPriv_FgrPartVBO;
-// Cube fog animators (colour red, green, blue; start; length), read by fog preset 12.
-extern t_FintFloat KubFog_ClrPuls1, KubFog_ClrPuls2, KubFog_ClrPuls3, KubFog_Near, KubFog_ToFar;

@@ -19,3 +19,18 @@ void MuS_Proc::_Create_KubSigFree(int, int count, mV3, float, float, float, floa
                                   float) {
   if (count > 0) MuSStandIn_SigFreeKlv += count;
 }
+
+int MuSStandIn_SnowKlv = 0, MuSStandIn_SnowPool = -1;
+mV3 MuSStandIn_SnowPos;
+float MuSStandIn_SnowClr[4] = {0, 0, 0, 0};
+// Stand-in: no particles yet.
+void MuS_Proc::_Create_Snow1(int pool, mV3 pos, float, float, float, float r, float g, float b,
+                             float a) {
+  ++MuSStandIn_SnowKlv;
+  MuSStandIn_SnowPool = pool;
+  MuSStandIn_SnowPos = pos;
+  MuSStandIn_SnowClr[0] = r;
+  MuSStandIn_SnowClr[1] = g;
+  MuSStandIn_SnowClr[2] = b;
+  MuSStandIn_SnowClr[3] = a;
+}

@@ -29,5 +29,12 @@ struct MuS_Proc {
   // counts the pairs asked for.
   static void _Create_KubSigFree(int pool, int count, mV3 pos, float speed, float sizeMin,
                                  float sizeMax, float r, float g, float b, float a);
+  // STAND-IN until the particle pools land: one snow flake in pool `pool`;
+  // counts the flakes and keeps the last one's pool, position and colour.
+  static void _Create_Snow1(int pool, mV3 pos, float speed, float sizeMin, float sizeMax, float r,
+                            float g, float b, float a);
 };
 extern int MuSStandIn_SigFreeKlv;
+extern int MuSStandIn_SnowKlv, MuSStandIn_SnowPool;
+extern mV3 MuSStandIn_SnowPos;
+extern float MuSStandIn_SnowClr[4];
