@@ -1,4 +1,4 @@
-// Stand-in: the render-order queues are not built yet.
+// Stand-in: the shadow-circle list is not built yet.
 #include "scene/scene.h"
 #include "world/world.h"
 
@@ -7,7 +7,6 @@ void masPointersFgrTeneKrugi_Add(t_Fgr*) {
   StandIn_Note("masPointersFgrTeneKrugi_Add");
   ++masPointersFgrTeneKrugi_NowKlv;
 }
-void RenderSys2::Sbros_NowIn() {}
 
 void masJetSled_AddElem(float, float, float, float) {}
 void masSnarBoomLand_AddElem(mV3) {}
@@ -19,6 +18,7 @@ void MuS_Proc::_Create_KubSigFree(int, int count, mV3, float, float, float, floa
                                   float) {
   if (count > 0) MuSStandIn_SigFreeKlv += count;
 }
+
 
 int MuSStandIn_SnowKlv = 0, MuSStandIn_SnowPool = -1;
 mV3 MuSStandIn_SnowPos;

@@ -11,4 +11,7 @@
 #include "world/fgrfile.h"
 #include "world/fgrnames.h"
 #include "world/kubcolor.h"
+#include "world/placement.h"
+#include "world/factories.h"
+#include "world/shots.h"
 #include "world/world_standin.h"

@@ -9,30 +9,6 @@ void StandIn_TraceClear() {
   for (const char*& t : StandIn_Trace) t = nullptr;
 }
 
-void SpeFgr_TrySetFruAll() {}
-
-int FgrStandIn_FrustumInfoKlv = 0, FgrStandIn_SetToOporaKlv = 0;
-
-void SetOnlyFrustumInfo(t_Fgr* fgr) {
-  if (fgr != nullptr) ++FgrStandIn_FrustumInfoKlv;
-}
-
-int InitFromCode_SetToOpora(t_Fgr* fgr, int) {
-  if (fgr == nullptr) return 0;
-  ++FgrStandIn_SetToOporaKlv;
-  return 1;
-}
-
-void Fgr_TryUpdateBoxForOBB(t_Fgr* fgr, int force) {
-  if (fgr == nullptr) return;
-  const int k = fgr->n[n_Fgr__Wrk];
-  if (!force && k != wrk_LZon && k != wrk_WallOBB && k != wrk_GabarBriket && k != wrk_GabarStop &&
-      k != wrk_Trampa)
-    return;
-  const mV3 e = fgr->obb.GetMaxAxisXYZ(0);
-  fgr->box.SetHalfs(e.x, e.y, e.z);
-}
-
 int FgrWarFly_AddNew(int kind, int preset) {
   const int s = AktivIPPI_ResidentOfEditor() ? FgrWarFly.GetNearFreeSlot(1)
                                              : FgrWarFly.GetNextFreeSlot(1);
@@ -46,14 +22,9 @@ int FgrWarFly_AddNew(int kind, int preset) {
   return s;
 }
 
-t_Fgr* Snar_IFC_pOrigin = nullptr;
-int SnarStandIn_Answer = 0, SnarStandIn_ZakazKlv = 0, SnarStandIn_LastKind = 0,
-    SnarStandIn_LastExtra = 0;
-
-int Snar_AnZakaz(int kind, int extra) {
-  ++SnarStandIn_ZakazKlv;
-  SnarStandIn_LastKind = kind;
-  SnarStandIn_LastExtra = extra;
-  Snar_IFC_pOrigin = nullptr;
-  return SnarStandIn_Answer;
+int IFC_i1_m0::i1_m0_InitFromCode(t_Fgr* fgr, int, int) {
+  if (fgr == nullptr) return 0;
+  fgr->n[n_Fgr_Status] = 0;
+  fgr->n[n_Fgr_Active] = 0;
+  return 0;
 }

@@ -15,30 +15,13 @@ inline void StandIn_Note(const char* name) {
 }
 void StandIn_TraceClear();
 
-// STAND-IN until the universal setters land: records nothing.
-void SpeFgr_TrySetFruAll();
-
-// STAND-IN visibility anchor until the universal setters land: only counts.
-void SetOnlyFrustumInfo(t_Fgr* fgr);
-extern int FgrStandIn_FrustumInfoKlv;
-// STAND-IN ground placement until the universal setters land: counts and
-// answers 1 for a figure.
-int InitFromCode_SetToOpora(t_Fgr* fgr, int withFrustum);
-extern int FgrStandIn_SetToOporaKlv;
-
-// STAND-IN: refits the box half sizes round the oriented box (kinds 300, 904,
-// 1510, 1512, 1608 only, unless force) until the universal setters land.
-void Fgr_TryUpdateBoxForOBB(t_Fgr* fgr, int force);
-
 // STAND-IN flyer adder until the flyer factories land: claims a FgrWarFly slot
 // (the lowest in the level editor, round-robin otherwise) and sets it live and
 // active with the kind and the preset as sub-type. Slot number, 0 when full.
 int FgrWarFly_AddNew(int kind, int preset);
 
-// The shooter handed to the next shot order; Snar_AnZakaz clears it.
-extern t_Fgr* Snar_IFC_pOrigin;
-// STAND-IN shot factory until the shot and prize factories land: makes no
-// shot, clears Snar_IFC_pOrigin and answers SnarStandIn_Answer (0 by default:
-// every order refused). Test seams: the orders counted, the last one kept.
-int Snar_AnZakaz(int kind, int extra);
-extern int SnarStandIn_Answer, SnarStandIn_ZakazKlv, SnarStandIn_LastKind, SnarStandIn_LastExtra;
+// STAND-IN item initialiser until the item collection's initialisers land:
+// refuses every figure (the slot is freed, 0).
+struct IFC_i1_m0 {
+  static int i1_m0_InitFromCode(t_Fgr* fgr, int kind, int subType);
+};

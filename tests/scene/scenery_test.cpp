@@ -86,7 +86,8 @@ TEST(SkyBelt, MiddleColourStepsTowardTheSecondColour) {
 
 TEST_F(Scenery, CloudScrollCasesPickTheScrollValues) {
   float o[4];
-  SkyDekorSbor::CloudScroll(1, o);  // creates the values at this time
+  SkyDekorSbor::CloudScroll(1, o);  // creates the values
+  for (int i = 0; i < 5; ++i) SkyDekorSbor::CloudFint(i).timer.start = gMilli;
   Tick(3000);
   for (int c : {0, 5, -1}) {
     SkyDekorSbor::CloudScroll(c, o);
