@@ -7,7 +7,6 @@
 
 float Glob_KubHarvi_SvetR = 1, Glob_KubHarvi_SvetG = 1, Glob_KubHarvi_SvetB = 1;
 void Flare_Sbor::FlareChain_TryExe() {}
-MultiSpr_ MuS_Draw[8];
 int needSvetoLayer(const Box0*, const Box0*) { return 0; }
 
 namespace {

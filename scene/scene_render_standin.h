@@ -8,16 +8,5 @@
 
 // Diffuse colour of light 7 in light preset 9, set by the cube drawing.
 extern float Glob_KubHarvi_SvetR, Glob_KubHarvi_SvetG, Glob_KubHarvi_SvetB;
-// STAND-IN flare chain: nothing drawn.
-struct Flare_Sbor {
-  static void FlareChain_TryExe();
-};
-// STAND-IN particle pools' drawing: counts the calls per pool.
-struct MultiSpr_ {
-  int drawKlv;
-  MultiSpr_() : drawKlv(0) {}
-  void Draw() { ++drawKlv; }
-};
-extern MultiSpr_ MuS_Draw[8];
 // STAND-IN ground light layer test: always 0 (the layer is never added).
 int needSvetoLayer(const Box0* layer, const Box0* figure);
