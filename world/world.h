@@ -11,4 +11,5 @@
 #include "world/fgrfile.h"
 #include "world/fgrnames.h"
 #include "world/kubcolor.h"
+#include "world/ifc.h"
 #include "world/world_standin.h"

@@ -30,10 +30,19 @@ extern int FgrStandIn_SetToOporaKlv;
 // 1510, 1512, 1608 only, unless force) until the universal setters land.
 void Fgr_TryUpdateBoxForOBB(t_Fgr* fgr, int force);
 
-// STAND-IN flyer adder until the flyer factories land: claims a FgrWarFly slot
-// (the lowest in the level editor, round-robin otherwise) and sets it live and
-// active with the kind and the preset as sub-type. Slot number, 0 when full.
-int FgrWarFly_AddNew(int kind, int preset);
+// STAND-INS for the universal setters and cloning, until they land.
+// IFC_UniSetPos puts the pivot and the box centre on SpawnItemPivot; the four
+// template setters do nothing.
+void IFC_UniSetPos(t_Fgr* fgr);
+void IFC_UniSetRot(t_Fgr* fgr, int mode, t_Fgr* source);
+void IFC_UniSetGbr(t_Fgr* fgr, int mode, t_Fgr* source);
+void IFC_UniSetDkr(t_Fgr* fgr, int mode, t_Fgr* source);
+void IFC_UniSetClr(t_Fgr* fgr, int mode, t_Fgr* source);
+// STAND-IN clones: copy the input group's template (FgrGlob_i1_m0Shab,
+// FgrGlob_FgrWarFlyShab, FgrGlob_Vr1Shab for groups 3, 8, 9) or the previous
+// selection into the figure; 1 on success, 0 without a source.
+int IFC_KlonAutoVVoda(t_Fgr* fgr);
+int IFC_KlonOldSel(t_Fgr* fgr);
 
 // The shooter handed to the next shot order; Snar_AnZakaz clears it.
 extern t_Fgr* Snar_IFC_pOrigin;
