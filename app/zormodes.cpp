@@ -161,7 +161,7 @@ int Menu_Step() {
     if (GameChangeStatus_Wait <= 0) {
       // Entry 300 is console-writable: only a loaded vehicle slot is copied.
       const int v = org2n[org2::Car_NomVers];
-      if (v >= 0 && v <= Rulo_Last && v != Rulo_Player && Rulo[v].mI[0] == 1)
+      if (v >= 0 && v <= Rulo_Last && v != Rulo_Player && Rulo[v].n[tCar::Status] == 1)
         Rulo[v].CopyTo(Rulo[Rulo_Player]);
       Root_IPPI.Set_ChangeTo(ippi_Game);
     }

@@ -2,12 +2,15 @@
 #include "game/game_standin.h"
 
 #include "app/zormodes.h"
+#include "foundation/switches.h"
 
 int Glob_Race1_InFirstLap = 0, RaceOne_TekLapLeft = 0;
 int Vert_AfterTPortSlomZeroWeapon = 0;
 
 int GameStandin_ResetKlv = 0;
-int StopUpdateWorld() { return AktivIPPI_ResidentOfGame() ? 0 : 1; }
+int StopUpdateWorld() {
+  return !AktivIPPI_ResidentOfGame() && org2n[org2::UpdateInEditor] <= 0 ? 1 : 0;
+}
 void spe_2008g_resetOnStartEtap() { ++GameStandin_ResetKlv; }
 void ResetOnNewLevel_Uchot() { ++GameStandin_ResetKlv; }
 void Reset_org2n_SpeFlags() { ++GameStandin_ResetKlv; }
@@ -28,3 +31,4 @@ int GLob_InputNamePredPauza = 0, Glob_MayUseAchTable = 0, GameResultFon_Part = 0
 float Glob_Vint2TransY = 1.2f, Glob_Vint2Sc = 0.5f;
 int RaceOne_Q1Time = 0, RaceOne_Q2Time = 0, RaceOne_Q3Time = 0, Indy500_QTime = 0,
     Indy500_QTimeMega = 0;
+int Glob_BlokAutoGaz = 0;

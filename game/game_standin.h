@@ -12,7 +12,8 @@ extern int Vert_AfterTPortSlomZeroWeapon;
 // resets, until Game mode II (game frame and results) lands. The resets are
 // counted in GameStandin_ResetKlv.
 extern int GameStandin_ResetKlv;
-// 1 when the world is not updated: outside game mode.
+// 1 when the world is not updated: outside game mode without the forced
+// update (org2::UpdateInEditor).
 int StopUpdateWorld();
 void spe_2008g_resetOnStartEtap();
 void ResetOnNewLevel_Uchot();
@@ -36,3 +37,5 @@ extern float Glob_Vint2TransY, Glob_Vint2Sc;
 // STAND-IN race globals written by the lap-gate fix-ups of the record reader,
 // until the race statistics land.
 extern int RaceOne_Q1Time, RaceOne_Q2Time, RaceOne_Q3Time, Indy500_QTime, Indy500_QTimeMega;
+// STAND-IN: non-zero blocks automatic gas (the command intake sets it).
+extern int Glob_BlokAutoGaz;

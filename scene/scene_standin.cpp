@@ -9,6 +9,10 @@ void masPointersFgrTeneKrugi_Add(t_Fgr*) {
 }
 void RenderSys2::Sbros_NowIn() {}
 
+void masJetSled_AddElem(float, float, float, float) {}
+void masSnarBoomLand_AddElem(mV3) {}
+void MuS_Proc::_Create_KubSignal(int, t_Fgr*, int) {}
+
 int MuSStandIn_SigFreeKlv = 0;
 // Stand-in: no particles yet.
 void MuS_Proc::_Create_KubSigFree(int, int count, mV3, float, float, float, float, float, float,

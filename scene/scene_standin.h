@@ -14,10 +14,19 @@ struct t_Fgr;
 void masPointersFgrTeneKrugi_Add(t_Fgr* fgr);
 
 #include "foundation/vec3.h"
-// STAND-IN particle creators until the particle pools land; the real ones
-// take the pool MuS[pool]. Counts the pairs asked for.
+struct t_Fgr;
+
+// STAND-INS for the particle pools and the ground marks until the particle
+// pools and effects land; the real ones take the pool MuS[pool].
+// Jet-trail point under the player's craft; does nothing.
+void masJetSled_AddElem(float x, float z, float red, float blue);
+// Scorch mark on the ground at pos; does nothing.
+void masSnarBoomLand_AddElem(mV3 pos);
 struct MuS_Proc {
-  // Ring burst of up to 90 particle pairs round pos in particle pool `pool`.
+  // Ring of `count` sparks around the figure in particle pool `pool`; does nothing.
+  static void _Create_KubSignal(int pool, t_Fgr* fgr, int count);
+  // Ring burst of up to 90 particle pairs round pos in particle pool `pool`;
+  // counts the pairs asked for.
   static void _Create_KubSigFree(int pool, int count, mV3 pos, float speed, float sizeMin,
                                  float sizeMax, float r, float g, float b, float a);
 };

@@ -201,6 +201,16 @@ struct Land_Wld {
   static int OtrezY_Lands();
   // Surface point of the cell under TDL_TempPos into TDL_ResultPere; 1 / 0.
   static int TryPereLandTrg(int piece, int cell, int i0, int i1, int i2);
+
+  // Probe members, defined in sim/ (sim/probe.cpp).
+  // Highest support under p within dy (below 0.0001 counts as 0.1): the start
+  // pad while the start flag is set, trampolines, platforms, then terrain.
+  // 1 with y its height, else 0 with y -99999; the TDL_* results and
+  // Glob_KrutSklonPinok describe the support.
+  static int OtrezY_PereAnBase(float& y, mV3 p, float dy);
+  // Highest platform top or terrain cell top under p (flat: whether it is
+  // level); 1 when one was found.
+  static int _AnBase_MaxPlatoY(int& flat, float& y, mV3 p);
 };
 
 // Shared platform grid (arrays and uploads in render/mdlgru.h).

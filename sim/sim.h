@@ -14,11 +14,6 @@ struct oneLogRea {
 
 struct t_Fgr;
 #include "foundation/vec3.h"
-// STAND-INS for the segment tests against a figure's cone and pyramid, until
-// the segment and shape intersection lands: both answer 0 (no hit).
-int Pere_FgrKonPlus(t_Fgr* fgr, mV3& a, mV3& b, int mode, float scale);
-int Pere_FgrPiramid(t_Fgr* fgr, float scale, mV3& a, mV3& b);
-
 // STAND-IN behaviours of the figure kinds and the activation hooks, until the
 // simulation issues build them kind by kind. Each only notes its call in the
 // world's stand-in trace (StandIn_Note).
@@ -69,8 +64,7 @@ struct FgrUpd_Sbor {
 };
 // Test seam: the answer of the stand-in activation hook (1 at start).
 extern int SimStandin_OnActivateAnswer;
-// STAND-IN motion drivers of figures and of projectiles (only noted).
-void _Root_MovingFgr(t_Fgr* fgr);
+// STAND-IN motion driver of projectiles (only noted).
 void _Root_MovingFgrSnar(t_Fgr* fgr);
 
 // STAND-IN smoke spawner until the smoke figures land: makes no figure
@@ -79,4 +73,9 @@ t_Fgr* Game_AddFreeSmoke1(mV3 position, float dy, int lifeMs, float r, float g, 
                           float f36, float f37, float f38);
 extern int SimStandIn_SmokeKlv;
 
+#include "sim/car.h"
+#include "sim/motion.h"
+#include "sim/opora.h"
+#include "sim/probe.h"
+#include "sim/sim_standin.h"
 #include "sim/sim_shell_standin.h"

@@ -31,9 +31,26 @@ void oneLogRea::x(int code, Fgr3* figure) {
   x(code);
 }
 
-// Stand-ins: no cone or pyramid is ever hit.
-int Pere_FgrKonPlus(t_Fgr*, mV3&, mV3&, int, float) { return 0; }
-int Pere_FgrPiramid(t_Fgr*, float, mV3&, mV3&) { return 0; }
+#include "sim/sim_standin.h"
+#include "world/fgr.h"
+
+namespace {
+void FreeShot(t_Fgr* f) {
+  if (f == nullptr) return;
+  f->n[n_Fgr_Status] = 0;
+  f->n[n_Fgr_Active] = 0;
+}
+}  // namespace
+
+// Stand-ins until the collision response and the crash reactions land.
+void (*FinCollisFaza_StandinHook)(t_Fgr*, t_Fgr*) = nullptr;
+int FinCollisFaza::MainRoot(t_Fgr* mover, t_Fgr* other) {
+  if (FinCollisFaza_StandinHook != nullptr) FinCollisFaza_StandinHook(mover, other);
+  return 0;
+}
+void _Root_FinC_SnarOff(t_Fgr* shot, int) { FreeShot(shot); }
+void Game_DestroyAnySnar_OnBadStart(t_Fgr* shot, int) { FreeShot(shot); }
+void Game_AddSmoke1_(t_Fgr*, int, float, int) {}
 
 // Stand-ins: behaviours and motion drivers only note their call.
 void FgrUpd_Sbor::Upd_Koleso(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::Upd_Koleso"); }
@@ -82,7 +99,6 @@ int FgrUpd_Sbor::OnActivate(t_Fgr*) {
   StandIn_Note("FgrUpd_Sbor::OnActivate");
   return SimStandin_OnActivateAnswer;
 }
-void _Root_MovingFgr(t_Fgr*) { StandIn_Note("_Root_MovingFgr"); }
 void _Root_MovingFgrSnar(t_Fgr*) { StandIn_Note("_Root_MovingFgrSnar"); }
 
 int SimStandIn_SmokeKlv = 0;

@@ -279,6 +279,13 @@ struct t_Fgr {
   // Placement code n[44] of a loaded figure: support provider or bunker spot.
   void TrySmenPosition();
 
+  // Ground support by kind (defined in sim/): n[19] the result.
+  void FindOpora();
+  // Body of kinds 100 and 500 on its wheels.
+  void FindOpora_MCar();
+  // Rest at nf[29] (wheels, kind 9) or 0.5 above the support.
+  void FindOpora_Default();
+
   // Frame update: hooks, then the kind's behaviour (Wrks_StdUpdProc).
   static void _MainUpdate(t_Fgr* fgr);
   // Visibility, distance and editor tests, then the kind's drawing.

@@ -116,7 +116,7 @@ TEST_F(ShellGl, LoadsTheGeneralResourcesWithTheirDefaultsAndLayout) {
   EXPECT_FLOAT_EQ(GlobVector_JustUp.y, 1);
   EXPECT_NE(GlobQuadric, nullptr);
   EXPECT_FLOAT_EQ(MSpr_Normals[20500][2], 1);
-  EXPECT_EQ(Rulo[3].mI[0], 1);
+  EXPECT_EQ(Rulo[3].n[0], 1);
 
   // The run-time lines of text group 0.
   EXPECT_EQ(gr_TBuf_Last[0], 94);
@@ -365,8 +365,8 @@ TEST_F(ShellGl, TheInputLinesDrawTheirBarAndText) {
 
 TEST_F(ShellGl, AChosenStageWaitsThenTakesALoadedVehicleAndStartsTheGame) {
   ASSERT_EQ(LoadGeneralRes(), 1);
-  Rulo[3].mF[5] = 7.5f;
-  Rulo[1].mF[5] = 0;
+  Rulo[3].nf[5] = 7.5f;
+  Rulo[1].nf[5] = 0;
   org2n[org2::Car_NomVers] = 3;
   GameChangeStatus = 3;
   GameChangeStatus_Wait = 100;
@@ -379,15 +379,15 @@ TEST_F(ShellGl, AChosenStageWaitsThenTakesALoadedVehicleAndStartsTheGame) {
   ippi_zor1::Menu_Step();
   EXPECT_EQ(GameChangeStatus_Wait, 0);
   EXPECT_EQ(Root_IPPI.NomChangeTo, 2);
-  EXPECT_FLOAT_EQ(Rulo[1].mF[5], 7.5f);
+  EXPECT_FLOAT_EQ(Rulo[1].nf[5], 7.5f);
 
   // A console-set vehicle number outside the loaded slots keeps slot 1.
   for (int bad : {300, -1, 5, 1}) {
     Root_IPPI.NomChangeTo = -1;
-    Rulo[1].mF[5] = 1.25f;
+    Rulo[1].nf[5] = 1.25f;
     org2n[org2::Car_NomVers] = bad;
     ippi_zor1::Menu_Step();
-    EXPECT_FLOAT_EQ(Rulo[1].mF[5], 1.25f) << bad;
+    EXPECT_FLOAT_EQ(Rulo[1].nf[5], 1.25f) << bad;
     EXPECT_EQ(Root_IPPI.NomChangeTo, 2);
   }
   GameChangeStatus = 0;

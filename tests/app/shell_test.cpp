@@ -36,7 +36,7 @@ class SnapshotEnv : public ::testing::Environment {
     gSnap.sumSlots = GeneralSumVVodSlots;
     gSnap.vehiclesEmpty = 1;
     for (const t_Car& c : Rulo)
-      for (int i = 0; i < t_Car::IntKlv; ++i) gSnap.vehiclesEmpty &= c.mI[i] == 0;
+      for (int i = 0; i <= tCar::n_Last; ++i) gSnap.vehiclesEmpty &= c.n[i] == 0;
     const IK_* singles[] = {&ik_KmdCase_2, &ik__Shift, &ik_Digits11, &ik_Digits12, &ik_edit_space,
                             &ik_edit_kam_up, &ik_edit_kam_down, &ik_edit_KamSkUp, &ik_edit_KamSkDn,
                             &ik_edit_KamForw, &ik_edit_KamBack, &ik_edit_KamLeft, &ik_edit_KamRight,

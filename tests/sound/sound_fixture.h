@@ -75,8 +75,8 @@ class SoundTest : public ::testing::Test {
     SoundSetDeviceHook(&hook);
     HeroV[1].pos = HeroV[1].vel = mV3(0, 0, 0);
     HeroV[1].look = mV3(0, 0, -1);
-    for (int i = 0; i < t_Car::IntKlv; ++i) Rulo[Rulo_Player].n[i] = 0;
-    for (int i = 0; i < t_Car::FloKlv; ++i) Rulo[Rulo_Player].nf[i] = 0;
+    for (int i = 0; i <= tCar::n_Last; ++i) Rulo[Rulo_Player].n[i] = 0;
+    for (int i = 0; i <= tCar::nf_Last; ++i) Rulo[Rulo_Player].nf[i] = 0;
     gFrameTime = GFrameTime = 1;
     Rand2Seed(7);
     WriteWav("t.wav", 22050 * kWavMs / 1000);

@@ -66,7 +66,9 @@ std::string Polygons(t_Fgr& f, t_Fgr* parent) {
 
 TEST_F(Dispatch, EveryKindReachesExactlyItsBehaviourAfterItsMotionDriver) {
   ResidentMode game(0);
-  const std::string M = "_Root_MovingFgr ", S = "_Root_MovingFgrSnar ", U = "FgrUpd_Sbor::";
+  // The motion driver of kinds 101 and 416 is the simulation's own: it leaves
+  // no trace but writes the frame's fall distance.
+  const std::string M = "", S = "_Root_MovingFgrSnar ", U = "FgrUpd_Sbor::";
   struct Case {
     int kind, subType;
     std::string want;
@@ -103,7 +105,9 @@ TEST_F(Dispatch, EveryKindReachesExactlyItsBehaviourAfterItsMotionDriver) {
     MakeLive(f, c.kind, mV3(1, 2, 3));
     f.n[n_Fgr_VersWrkIFC] = c.subType;
     f.basePos = mV3(9, 9, 9);
+    f.fallStep = -1;
     EXPECT_EQ(Updated(f), c.want) << c.kind << "/" << c.subType;
+    EXPECT_EQ(f.fallStep >= 0, c.kind == wrk_MainVert || c.kind == wrk_VragWalker) << c.kind;
     EXPECT_FLOAT_EQ(f.basePos.x, 1) << c.kind;
     EXPECT_FLOAT_EQ(f.basePos.z, 3) << c.kind;
   }
@@ -146,7 +150,9 @@ TEST_F(Dispatch, UpdateHonoursTheStopSwitchTheStoppedWorldAndTheOneShotRequests)
   ResidentMode editor(1);
   t_Fgr craft;
   MakeLive(craft, wrk_MainVert);
-  EXPECT_EQ(Updated(craft), "FgrUpd_Sbor::Upd_Vert _Root_MovingFgr");
+  craft.fallStep = -1;
+  EXPECT_EQ(Updated(craft), "FgrUpd_Sbor::Upd_Vert");
+  EXPECT_GT(craft.fallStep, 0) << "its motion step ran";
   f.n[n_Fgr_UpdateWay] = -1;
   f.n[n_Fgr_Active] = 5;
   EXPECT_EQ(Updated(f), "");

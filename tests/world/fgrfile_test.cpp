@@ -199,14 +199,14 @@ TEST_F(FgrRecordFile, LoadFixUps) {
     EXPECT_FLOAT_EQ(g.obb.pos.z, s.z) << s.code;
     EXPECT_FLOAT_EQ(g.box.x, s.x) << s.code;
   }
-  FgrOpor1.StandIn_LastAdd = nullptr;
+  FgrOpor1.ResetOpor();
   f.n[n_Fgr_BlendBox] = 250;
   RoundTrip(f, g);
-  EXPECT_EQ(FgrOpor1.StandIn_LastAdd, nullptr);
+  for (t_Fgr* p : FgrOpor1.Pr_FgrOP) EXPECT_EQ(p, nullptr);
   f.n[n_Fgr_BlendBox] = 300;
   RoundTrip(f, g);
-  EXPECT_EQ(FgrOpor1.StandIn_LastAdd, &g);
-  EXPECT_EQ(FgrOpor1.StandIn_LastAddSlot, 3);
+  EXPECT_EQ(FgrOpor1.Pr_FgrOP[3], &g);
+  FgrOpor1.ResetOpor();
   f.n[n_Fgr_BlendBox] = 0;
 
   MakeLive(f, wrk_LapGate);
