@@ -3,3 +3,4 @@
 #include "editors/editors_standin.h"
 #include "editors/editors_shell_standin.h"
 #include "editors/editmodes.h"
+#include "editors/templates.h"

@@ -110,7 +110,3 @@ t_MMdl_FaceSv::t_MMdl_FaceSv() { f[0] = f[1] = 0; }
 
 t_MouseMoveForZna::t_MouseMoveForZna() : StartX(0), StartY(0), DX(0), DY(0), On(0) {}
 void t_MouseMoveForZna::SlejOnFrame() {}
-
-t_Fgr *FgrGlob_RotShab = nullptr, *FgrGlob_GbrShab = nullptr, *FgrGlob_DkrShab = nullptr,
-      *FgrGlob_ClrShab = nullptr, *FgrGlob_i1_m0Shab = nullptr, *FgrGlob_FgrWarFlyShab = nullptr,
-      *FgrGlob_Vr1Shab = nullptr;

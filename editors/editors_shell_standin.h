@@ -110,8 +110,3 @@ extern t_MouseMoveForZna MouseMove_ShadRingEdit;
 // Test seams: calls of the stand-ins the tests look for.
 extern int EdStandin_AutoSaveKlv;
 extern int EdStandin_LastShadLand, EdStandin_LastFotoLand;
-
-// STAND-INS for the editor's template figures (null: none) until the
-// universal setters land.
-extern t_Fgr *FgrGlob_RotShab, *FgrGlob_GbrShab, *FgrGlob_DkrShab, *FgrGlob_ClrShab,
-    *FgrGlob_i1_m0Shab, *FgrGlob_FgrWarFlyShab, *FgrGlob_Vr1Shab;

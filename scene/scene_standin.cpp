@@ -19,3 +19,5 @@ void MuS_Proc::_Create_KubSigFree(int, int count, mV3, float, float, float, floa
                                   float) {
   if (count > 0) MuSStandIn_SigFreeKlv += count;
 }
+
+void SetShadowPolyUni(t_Fgr*) {}

@@ -31,3 +31,8 @@ struct MuS_Proc {
                                  float sizeMax, float r, float g, float b, float a);
 };
 extern int MuSStandIn_SigFreeKlv;
+
+struct t_Fgr;
+// STAND-IN shadow polygon of a placed figure until the projected shadow
+// polygons land: does nothing.
+void SetShadowPolyUni(t_Fgr* fgr);

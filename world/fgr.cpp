@@ -5,6 +5,7 @@
 
 #include "app/zormodes.h"
 #include "world/arena.h"
+#include "world/placement.h"
 #include "world/world_standin.h"
 
 const t_WrkName WrkNameTable[WrkName_Klv] = {

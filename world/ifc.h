@@ -88,11 +88,6 @@ struct IFC_i1_m0 {
   static void FlareMini_IFC(t_Fgr* f);
 };
 
-// The in-editor one-shot clones of a new figure (switches 2430, then 2401):
-// -1 when none ran (outside the editor, or neither switch set), else the
-// clone's result; a failed clone frees the slot.
-int IFC_TryEditorKlon(t_Fgr* f);
-
 // Flyers (11), fire and acid balls (12), thunder balls (13), way flyers (14).
 // The adder answers the FgrWarFly slot or 0; the initialiser 1, or 0 with the
 // slot freed (also for null).

@@ -10,10 +10,8 @@ namespace {
 
 float R(float lo, float hi, int steps) { return Rand2F(lo, hi, steps); }
 
-// Oriented-box full sizes and box half sizes.
 void Gab(t_Fgr* f, float w, float h, float d, float hx, float hy, float hz) {
-  f->SetGabar(w, h, d);
-  f->box.SetHalfs(hx, hy, hz);
+  Fgr_GabarBox(f, w, h, d, hx, hy, hz);
 }
 void Set3(t_Fgr* f, int first, float a, float b, float c) {
   f->nf[first] = a;
@@ -80,32 +78,12 @@ void Cone(t_Fgr* f, float radius, float columnH, float apexH, float innerR) {
   f->nf[nf_Fgr_OriginKonTan] = radius / apexH;
   f->nf[nf_Fgr_YFloor2] = innerR;
 }
-void Free(t_Fgr* f) { f->n[n_Fgr_Active] = f->n[n_Fgr_Status] = 0; }
 void PivotTo(t_Fgr* f, int first, const mV3& d) {
   const mV3 p = f->obb.pos;
   Set3(f, first, p.x + d.x, p.y + d.y, p.z + d.z);
 }
 
 }  // namespace
-
-int IFC_TryEditorKlon(t_Fgr* f) {
-  if (f == nullptr || !AktivIPPI_ResidentOfEditor()) return -1;
-  int k;
-  if (org2n[org2::NewFgrKlon_UseAutoVVoda] != 0) {
-    org2n[org2::NewFgrKlon_UseAutoVVoda] = 0;
-    k = IFC_KlonAutoVVoda(f);
-  } else if (org2n[org2::NewFgrKlon_OldSel] != 0) {
-    org2n[org2::NewFgrKlon_OldSel] = 0;
-    k = IFC_KlonOldSel(f);
-  } else {
-    return -1;
-  }
-  if (k != 1) {
-    Free(f);
-    return 0;
-  }
-  return 1;
-}
 
 int IFC_i1_m0::i1_m0_InitFromCode(t_Fgr* f, int kind, int sub) {
   if (f == nullptr) return 0;
@@ -116,11 +94,9 @@ int IFC_i1_m0::i1_m0_InitFromCode(t_Fgr* f, int kind, int sub) {
   f->n[n_Fgr_VersWrkIFC] = sub;
   f->n[n_Fgr_VVodaID] = VVodaID_i1_m0;
   IFC_UniSetPos(f);
-  const int klon = IFC_TryEditorKlon(f);
-  if (klon >= 0) return klon;
-  f->n[n_Fgr_Tex2] = -1;
-  f->nf[nf_Fgr_Tex2ScX] = f->nf[nf_Fgr_Tex2ScY] = 1.0f;
-  Scale(f, 1, 1, 1);
+  const int klon = Fgr_TryEditorKlon(f);
+  if (klon != 0) return klon > 0 ? 1 : Fgr_RefuseSlot(f);
+  Fgr_IFC_Defaults(f);
 
   typedef void (*Member)(t_Fgr*);
   Member m = nullptr;
@@ -199,10 +175,7 @@ int IFC_i1_m0::i1_m0_InitFromCode(t_Fgr* f, int kind, int sub) {
     case wrk_Flare: m = sub == 1 ? FlareMini_IFC : Flare1_InitFromCode; break;
     default: break;
   }
-  if (m == nullptr) {
-    Free(f);
-    return 0;
-  }
+  if (m == nullptr) return Fgr_RefuseSlot(f);
   m(f);
   if (kind == wrk_VragPushka && sub == 3) f->FreeNaprav_UpdForRail(0);
   return 1;

@@ -4,7 +4,7 @@
 #include "app/globals.h"
 #include "app/resources.h"
 #include "app/zormodes.h"
-#include "editors/editors_shell_standin.h"
+#include "editors/templates.h"
 #include "foundation/helpers.h"
 #include "foundation/switches.h"
 #include "render/tbuf.h"
@@ -14,11 +14,7 @@ namespace {
 
 float R(float lo, float hi, int steps) { return Rand2F(lo, hi, steps); }
 
-void Free(t_Fgr* f) { f->n[n_Fgr_Active] = f->n[n_Fgr_Status] = 0; }
-void Gab(t_Fgr* f, float w, float h, float d) {
-  f->SetGabar(w, h, d);
-  f->box.SetHalfs(w / 2, h / 2, d / 2);
-}
+void Gab(t_Fgr* f, float w, float h, float d) { Fgr_GabarBox(f, w, h, d, w / 2, h / 2, d / 2); }
 void Set3(t_Fgr* f, int first, float a, float b, float c) {
   f->nf[first] = a;
   f->nf[first + 1] = b;
@@ -204,11 +200,9 @@ int FgrWarFly_InitFromCode(t_Fgr* f, int kind, int preset) {
   f->n[n_Fgr_VersWrkIFC] = preset;
   f->n[n_Fgr_VVodaID] = VVodaID_FgrWarFly;
   IFC_UniSetPos(f);
-  const int klon = IFC_TryEditorKlon(f);
-  if (klon >= 0) return klon;
-  f->n[n_Fgr_Tex2] = -1;
-  f->nf[nf_Fgr_Tex2ScX] = f->nf[nf_Fgr_Tex2ScY] = 1.0f;
-  Set3(f, nf_Fgr_DkrSX, 1, 1, 1);
+  const int klon = Fgr_TryEditorKlon(f);
+  if (klon != 0) return klon > 0 ? 1 : Fgr_RefuseSlot(f);
+  Fgr_IFC_Defaults(f);
   Set3(f, nf_Fgr_TargetX, 0.8f, 0, 0.8f);
   f->n[n_Fgr_SvetMesh1] = 20;
   f->n[n_Fgr_UnderSun] = 1;
@@ -220,7 +214,7 @@ int FgrWarFly_InitFromCode(t_Fgr* f, int kind, int preset) {
     case wrk_WarBall: (preset == 1 ? WarBallAcid_IFC : WarBallFire_IFC)(f); return 1;
     case wrk_GromBall: GromBall_IFC(f); return 1;
     case wrk_WayWFly: WayWFly_IFC(f); return 1;
-    default: Free(f); return 0;
+    default: return Fgr_RefuseSlot(f);
   }
 }
 
@@ -232,7 +226,7 @@ int FgrWarFly_AddNew(int kind, int preset) {
   }
   if (editor) NoteKind(TestCar_2TBuf, "FgrWarFly_AddNew", kind);
   if (kind < wrk_WarFly || kind > wrk_WayWFly) return 0;
-  const int s = editor ? FgrWarFly.GetNearFreeSlot(1) : FgrWarFly.GetNextFreeSlot(1);
+  const int s = Fgr_AddNewSlot(FgrWarFly);
   if (s <= 0) return 0;
   return FgrWarFly_InitFromCode(&FgrWarFly.fgr[s], kind, preset) ? s : 0;
 }
@@ -280,16 +274,11 @@ int Fgr_Vr1_InitFromCode(t_Fgr* f, int kind, int preset) {
   f->n[n_Fgr_VersWrkIFC] = preset;
   f->n[n_Fgr_VVodaID] = VVodaID_Fgr_Vr1;
   IFC_UniSetPos(f);
-  const int klon = IFC_TryEditorKlon(f);
-  if (klon >= 0) return klon;
-  f->n[n_Fgr_Tex2] = -1;
-  f->nf[nf_Fgr_Tex2ScX] = f->nf[nf_Fgr_Tex2ScY] = 1.0f;
-  Set3(f, nf_Fgr_DkrSX, 1, 1, 1);
+  const int klon = Fgr_TryEditorKlon(f);
+  if (klon != 0) return klon > 0 ? 1 : Fgr_RefuseSlot(f);
+  Fgr_IFC_Defaults(f);
   IFC_UniSetRot(f, org2n[org2::NewFgrRot_Spec], FgrGlob_RotShab);
-  if (kind != wrk_Vrag1) {
-    Free(f);
-    return 0;
-  }
+  if (kind != wrk_Vrag1) return Fgr_RefuseSlot(f);
   if (preset == 1) return 1;
   IFC_Vrag1_DefaultMain(f);
   IFC_Vrag1_DefGabars(f);
@@ -305,8 +294,7 @@ int Fgr_Vr1_AddNew(int kind, int preset) {
   }
   NoteKind(0, "Fgr_Vr1_AddNew", kind);
   if (kind != wrk_Vrag1) return 0;
-  const int s = AktivIPPI_ResidentOfEditor() ? Fgr_Vr1.GetNearFreeSlot(1)
-                                             : Fgr_Vr1.GetNextFreeSlot(1);
+  const int s = Fgr_AddNewSlot(Fgr_Vr1);
   if (s <= 0) return 0;
   return Fgr_Vr1_InitFromCode(&Fgr_Vr1.fgr[s], kind, preset) ? s : 0;
 }

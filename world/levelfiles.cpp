@@ -17,6 +17,7 @@
 #include "world/fgrfile.h"
 #include "world/kubcolor.h"
 #include "world/lineika.h"
+#include "world/placement.h"
 #include "world/world_standin.h"
 
 namespace fs = std::filesystem;

@@ -11,5 +11,8 @@
 #include "world/fgrfile.h"
 #include "world/fgrnames.h"
 #include "world/kubcolor.h"
+#include "world/placement.h"
+#include "world/factories.h"
+#include "world/shots.h"
 #include "world/ifc.h"
 #include "world/world_standin.h"

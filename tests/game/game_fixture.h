@@ -80,7 +80,6 @@ class GameTest : public ::testing::Test {
     Glob_Medal_AltArujMightTime = Glob_Medal_AltArujBombTime = 0;
     Vert_AfterTPortSlomZeroWeapon = 0;
     Need_BurningGrom = WaitNew_BurningGrom = 0;
-    SnarStandIn_Answer = 0;
     HeroSlots_ClearAll();
     HeroSlots_NowMaxKlv = 2;
     Ekran.W = 800;
@@ -89,7 +88,6 @@ class GameTest : public ::testing::Test {
   }
   void TearDown() override {
     std::memcpy(org2n, savedOrg_, sizeof(savedOrg_));
-    SnarStandIn_Answer = 0;
     LogSetFolder(nullptr);
     std::string cmd = "rm -rf '" + dir_ + "'";
     if (std::system(cmd.c_str()) != 0) ADD_FAILURE() << "cannot remove " << dir_;

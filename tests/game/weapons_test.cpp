@@ -6,7 +6,31 @@ class Weapons : public GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
-    SnarStandIn_LastKind = SnarStandIn_LastExtra = 0;
+    Snar.ClearSlots();
+  }
+  void TearDown() override {
+    Snar.ClearSlots();
+    GameTest::TearDown();
+  }
+  // Live shots in the Snar collection.
+  static int LiveShots() {
+    int k = 0;
+    for (int i = 0; i <= Snar.capacity; ++i) k += Snar.fgr[i].n[n_Fgr_Status] != 0;
+    return k;
+  }
+  // The only live shot; null unless exactly one lives.
+  static const t_Fgr* OnlyShot() {
+    const t_Fgr* shot = nullptr;
+    for (int i = 0; i <= Snar.capacity; ++i) {
+      if (Snar.fgr[i].n[n_Fgr_Status] == 0) continue;
+      if (shot != nullptr) return nullptr;
+      shot = &Snar.fgr[i];
+    }
+    return shot;
+  }
+  // Every claimable Snar slot taken: the next order is refused.
+  static void FillSnar() {
+    for (int i = 1; i <= Snar.capacity; ++i) Snar.fgr[i].n[n_Fgr_Status] = 1;
   }
   // One world step of the firing mechanism with the fire command at fire.
   static void Step(int fire) {
@@ -114,29 +138,45 @@ TEST_F(Weapons, ChargeReleasedAtExactlyHalfTheMaximum) {
     ASSERT_EQ(Glob_HeroSpeBombFlag, 1) << c.weapon;
     EXPECT_FLOAT_EQ(Glob_ArujStartForce, 0.01f);
     Glob_ArujStartForce = c.charge;
+    Snar.ClearSlots();
     Step(0);
     EXPECT_EQ(Glob_HeroSpeBombFlag, 0);
-    EXPECT_EQ(SnarStandIn_LastKind, c.kind) << c.weapon << " " << c.charge;
-    EXPECT_EQ(SnarStandIn_LastExtra, c.preset) << c.weapon << " " << c.charge;
+    const t_Fgr* shot = OnlyShot();
+    ASSERT_NE(shot, nullptr) << c.weapon << " " << c.charge;
+    EXPECT_EQ(shot->n[n_Fgr__Wrk], c.kind) << c.weapon << " " << c.charge;
+    EXPECT_EQ(shot->n[n_Fgr_VersWrkIFC], c.preset) << c.weapon << " " << c.charge;
   }
 }
 
 TEST_F(Weapons, ARefusedOrderSpendsNothing) {
+  // Snar full: weapons 2 and 3 order, are refused, spend nothing and leave no shooter.
+  FillSnar();
   HeroV[1].kmdFire = 1;
   for (int w : {2, 3}) {
     Hero_NowAruj = w;
     HeroAruj[w].Klv = 6;
     Glob_ArujWaitNewStart = 380;
-    const int orders = SnarStandIn_ZakazKlv;
+    TBufUpdate(0, 0, "%s", "");
     Step(1);
-    EXPECT_EQ(SnarStandIn_ZakazKlv, orders + 1);
+    EXPECT_EQ(Text(0).rfind("Snar_AnZakaz: ", 0), 0u) << w;
     EXPECT_EQ(HeroAruj[w].Klv, 6);
     EXPECT_EQ(Glob_ArujTekWait, 250);
     EXPECT_EQ(Snar_IFC_pOrigin, nullptr);
   }
-  SnarStandIn_Answer = 1;  // an accepted shot spends its round
+  // A charged bomb released into a full Snar.
+  Hero_NowAruj = 5;
+  HeroAruj[5].Klv = 2;
+  Step(1);
+  Step(0);
+  EXPECT_EQ(Text(0), "Snar_AnZakaz: 201, (extra0)");
+  EXPECT_EQ(HeroAruj[5].Klv, 2);
+  EXPECT_EQ(Snar_IFC_pOrigin, nullptr);
+
+  Snar.ClearSlots();  // an accepted shot spends its round
+  Hero_NowAruj = 3;
   Hero_SetWaitForAruj(3);
   Step(1);
+  EXPECT_EQ(LiveShots(), 1);
   EXPECT_EQ(HeroAruj[3].Klv, 5);
   EXPECT_EQ(Glob_ArujTekWait, 1800);
   EXPECT_EQ(Text(Hero_ArujTekTBuf), "5");
@@ -145,7 +185,6 @@ TEST_F(Weapons, ARefusedOrderSpendsNothing) {
 TEST_F(Weapons, LocksAndTheChaseView) {
   Hero_NowAruj = 1;
   org2n[org2::Hero_NoFire] = 1;
-  const int orders = SnarStandIn_ZakazKlv;
   Step(1);
   EXPECT_EQ(GameStatBar_LastMsg(), 171);
   org2n[org2::Hero_NoFire] = 100;  // all firing off in the inner view
@@ -156,28 +195,28 @@ TEST_F(Weapons, LocksAndTheChaseView) {
   ResetStatusBarSystem();
   Step(1);
   EXPECT_EQ(GameStatBar_LastMsg(), 171);
-  EXPECT_EQ(SnarStandIn_ZakazKlv, orders);
+  EXPECT_EQ(LiveShots(), 0);
 
   org2n[org2::HeroFreeLook] = 0;  // weapon 3 does not fire in the chase view
   Hero_NowAruj = 3;
   HeroAruj[3].Klv = 3;
   Step(1);
-  EXPECT_EQ(SnarStandIn_ZakazKlv, orders);
+  EXPECT_EQ(LiveShots(), 0);
   org2n[org2::AktivIPPI] = 0;  // nor outside the game
   Hero_NowAruj = 2;
   Step(1);
-  EXPECT_EQ(SnarStandIn_ZakazKlv, orders);
+  EXPECT_EQ(LiveShots(), 0);
 }
 
 TEST_F(Weapons, BombsLeaveWithTheMinimumChargeAndNeverBelowZero) {
-  SnarStandIn_Answer = 1;
   Hero_NowAruj = 5;
   HeroAruj[5].Klv = 1;
   Poker();  // a poker bomb takes one more
   Step(1);
   EXPECT_EQ(Glob_HeroSpeBombFlag, 1);
   Step(0);
-  EXPECT_EQ(SnarStandIn_LastKind, 201);
+  ASSERT_NE(OnlyShot(), nullptr);
+  EXPECT_EQ(OnlyShot()->n[n_Fgr__Wrk], 201);
   EXPECT_FLOAT_EQ(Glob_ArujStartForce, 0.05f);
   EXPECT_EQ(HeroAruj[5].Klv, 0);
   EXPECT_EQ(Text(Hero_ArujTekTBuf), "0");
@@ -245,15 +284,21 @@ TEST_F(Weapons, ChaseViewAimsFromTheCraft) {
   craft.SetPos(mV3(1, 2, 3));
   org2n[org2::HeroFreeLook] = 0;
   Hero_NowAruj = 1;
-  SnarStandIn_Answer = 1;
   Step(1);
-  EXPECT_EQ(SnarStandIn_LastKind, 200);
-  EXPECT_EQ(SnarStandIn_LastExtra, 0);
+  // One live hero shell from the craft, the craft in its link 2.
+  const t_Fgr* shot = OnlyShot();
+  ASSERT_NE(shot, nullptr);
+  EXPECT_EQ(shot->n[n_Fgr__Wrk], 200);
+  EXPECT_EQ(shot->n[n_Fgr_VersWrkIFC], 0);
+  EXPECT_EQ(shot->Get_pLink(2), &craft);
+  EXPECT_EQ(Snar_IFC_pOrigin, nullptr);
+  EXPECT_FLOAT_EQ(shot->Pos(1).x, Snar_IFC_StPos.x);
   EXPECT_FLOAT_EQ(Snar_IFC_StPos.x, 1);
   EXPECT_FLOAT_EQ(Snar_IFC_StPos.z, 3);
   EXPECT_EQ(Glob_ArujTekWait, Glob_ArujWaitNewStart);
   EXPECT_EQ(HeroAruj[1].Klv, 1);  // weapon 1 spends nothing
   Step(0);  // only while fire is held
   EXPECT_EQ(Glob_ArujTekWait, 0);
+  EXPECT_EQ(LiveShots(), 1);
   craft.ClearAll();
 }

@@ -299,11 +299,15 @@ TEST_F(LevelFiles, SupportUsersAndTheEditorPasses) {
   EXPECT_EQ(FgrOpor1.Povtor(301), 1) << "row 301 used";
   EXPECT_FLOAT_EQ(Zon.fgr[3].obb.pos.x, 1) << "400 is a support code, not a user";
   FgrOpor1.ResetOpor();
-  const int fru = FgrStandIn_FrustumInfoKlv, opora = FgrStandIn_SetToOporaKlv;
-  Zon.TrySetFruAll();
-  Zon.TrySetOporaFruAll(1);
-  EXPECT_EQ(FgrStandIn_FrustumInfoKlv, fru + 2);
-  EXPECT_EQ(FgrStandIn_SetToOporaKlv, opora + 2);
+  // The visibility pass visits live figures only (a ball records its own box).
+  MakeLive(i1_m0.fgr[2], wrk_Sfer);
+  MakeLive(i1_m0.fgr[3], wrk_Sfer);
+  i1_m0.fgr[3].n[n_Fgr_Status] = 0;
+  i1_m0.TrySetFruAll();
+  EXPECT_EQ(i1_m0.fgr[2].n[n_Fgr_Fru_ax], 1);
+  EXPECT_EQ(i1_m0.fgr[3].n[n_Fgr_Fru_ax], 0);
+  i1_m0.fgr[2].ClearAll();
+  i1_m0.fgr[3].ClearAll();
 }
 
 // A block file of n entries whose figures are all live boxes.
