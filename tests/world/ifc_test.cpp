@@ -9,7 +9,7 @@
 
 #include "app/globals.h"
 #include "app/resources.h"
-#include "editors/editors_shell_standin.h"
+#include "editors/templates.h"
 #include "render/tbuf.h"
 #include "sim/sim_fixture.h"
 #include "world/world_test_util.h"
@@ -159,8 +159,8 @@ class Ifc : public simfx::SimWorld {
       return;
     }
     for (int k = 0; k < 4; ++k) {
-      if (f.n[n_Fgr_Tex1 + 2 * k] == 0)
-        EXPECT_TRUE(pics.count(f.n[n_Fgr_Tex1 + 2 * k + 1])) << "texture " << k + 1;
+      if (f.n[n_Fgr_Tex1 + 2 * k] != 0) continue;
+      EXPECT_TRUE(pics.count(f.n[n_Fgr_Tex1 + 2 * k + 1])) << "texture " << k + 1;
     }
   }
 
