@@ -3,7 +3,9 @@
 // mip levels of entries whose mip mode is 4..6, and the single menu pictures.
 // Usage: gen_pictures <game data folder>
 //
-// The look of a listed picture follows its folder: "ris/<kind>/<name>.tga"
+// Group 0 (base/ris_sbr0.txt) is drawn from its table, tools/pictures0.h:
+// one look per slot that serves every use of the picture. In the other
+// lists the look of a picture follows its folder: "ris/<kind>/<name>.tga"
 // with kind glow, sprite, icon, tick, bar, panel, frame, overlay, hgrad,
 // vgrad, ground, sky, checker, noise, white or font. Colours vary with the
 // name. Textured-font pictures ("ris/font/") are written only when missing,
@@ -27,6 +29,8 @@
 #include <iterator>
 #include <string>
 #include <vector>
+
+#include "tools/pictures0.h"
 
 namespace {
 
@@ -294,6 +298,20 @@ void Overlay(Image& im) {
     }
 }
 
+// Grey 128, alpha 0 over the middle rising to 255 on the border: the edge
+// overlay of the ground light layer leaves the layer inside untouched.
+void EdgeFade(Image& im) {
+  for (int y = 0; y < im.h; ++y)
+    for (int x = 0; x < im.w; ++x) {
+      const float dx = std::fabs((x + 0.5f) / im.w * 2 - 1), dy = std::fabs((y + 0.5f) / im.h * 2 - 1);
+      const float edge = std::max(dx, dy);  // 0 in the middle, 1 on the border
+      float a = (edge - 0.5f) / 0.5f;
+      a = a < 0 ? 0 : a;
+      if (x == 0 || y == 0 || x == im.w - 1 || y == im.h - 1) a = 1;
+      im.set(x, y, 128 / 255.0f, 128 / 255.0f, 128 / 255.0f, a * a);
+    }
+}
+
 void Gradient(Image& im, Colour c, bool horizontal) {
   for (int y = 0; y < im.h; ++y)
     for (int x = 0; x < im.w; ++x) {
@@ -436,9 +454,8 @@ std::string Kind(const std::string& name) {
   return name.substr(a + 1, b - a - 1);
 }
 
-// Builds the picture of a listed name.
-Image Make(const std::string& name) {
-  const std::string k = Kind(name);
+// Builds the picture of a listed name in look k.
+Image Make(const std::string& k, const std::string& name) {
   const unsigned h = Hash(name);
   const Colour c = Tint(h, 0.25f, 0.95f);
   if (k == "glow" || k == "sprite") {
@@ -474,6 +491,11 @@ Image Make(const std::string& name) {
   if (k == "overlay") {
     Image im(512, 512, 32);
     Overlay(im);
+    return im;
+  }
+  if (k == "edgefade") {
+    Image im(128, 128, 32);
+    EdgeFade(im);
     return im;
   }
   if (k == "hgrad" || k == "vgrad") {
@@ -520,15 +542,21 @@ std::string Trim(const std::string& s) {
   return s.substr(a, s.find_last_not_of(" \t\r") - a + 1);
 }
 
-// The (name, mip) entries of a list: three header lines, then four lines
-// per picture (slot, file name, archive, mip mode).
-int ReadList(const std::string& rel, std::vector<std::pair<std::string, int>>& out) {
+struct Entry {
+  int slot;
+  std::string first;  // file name
+  int second;         // mip mode
+};
+
+// The entries of a list: three header lines, then four lines per picture
+// (slot, file name, archive, mip mode).
+int ReadList(const std::string& rel, std::vector<Entry>& out) {
   std::ifstream f((gRoot + "/" + rel).c_str());
   if (!f) return 0;
   std::vector<std::string> lines;
   for (std::string l; std::getline(f, l);) lines.push_back(Trim(l));
   for (size_t i = 3; i + 3 < lines.size(); i += 4) {
-    out.emplace_back(lines[i + 1], std::atoi(lines[i + 3].c_str()));
+    out.push_back(Entry{std::atoi(lines[i].c_str()), lines[i + 1], std::atoi(lines[i + 3].c_str())});
   }
   return 1;
 }
@@ -539,8 +567,9 @@ std::string Tga(const std::string& name) {
   return name;
 }
 
-int Listed(const std::string& list) {
-  std::vector<std::pair<std::string, int>> entries;
+// The pictures of a list; group0 draws each by its row of the group-0 table.
+int Listed(const std::string& list, bool group0) {
+  std::vector<Entry> entries;
   if (!ReadList(list, entries)) {
     std::fprintf(stderr, "gen_pictures: no list %s\n", list.c_str());
     return 0;
@@ -549,10 +578,23 @@ int Listed(const std::string& list) {
   for (const auto& e : entries) {
     const std::string file = Tga(e.first);
     // Font pictures made elsewhere stay; these are the fallback.
-    if (Kind(e.first) == "font" && MTime(gRoot + "/" + file) >= 0) continue;
+    if ((group0 ? std::string(PictureRow0Of(e.slot) ? PictureRow0Of(e.slot)->look : "")
+                : Kind(e.first)) == "font" &&
+        MTime(gRoot + "/" + file) >= 0) continue;
     if (UpToDate(file) && (e.second < 4 || e.second > 6 || UpToDate(file.substr(0, file.rfind('.')) + "1.tga")))
       continue;
-    const Image im = Make(e.first);
+    std::string look = Kind(e.first);
+    if (group0) {
+      const PictureRow0* row = PictureRow0Of(e.slot);
+      if (row == nullptr) {
+        std::fprintf(stderr, "gen_pictures: slot %d of %s has no row in the picture table\n",
+                     e.slot, list.c_str());
+        ok = 0;
+        continue;
+      }
+      look = row->look;
+    }
+    const Image im = Make(look, e.first);
     const unsigned h = Hash(file);
     ok &= WriteTga(file, im, im.bpp == 4 && (h & 2), (h & 4) != 0);
     if (e.second >= 4 && e.second <= 6 && im.bpp == 3) {
@@ -671,8 +713,8 @@ int main(int argc, char** argv) {
   gRoot = argv[1];
   const std::string stamp = StampText();
   gFresh = FileText(gRoot + "/" + kStamp) == stamp;
-  int ok = Listed("base/ris_sbr0.txt");
-  ok &= Listed("base/ris_editors.txt");
+  int ok = Listed("base/ris_sbr0.txt", true);
+  ok &= Listed("base/ris_editors.txt", false);
   if (!UpToDate("menu/fon/loading1.tga")) ok &= WriteTga("menu/fon/loading1.tga", Loading(), false, false);
   struct Single {
     const char* name;
