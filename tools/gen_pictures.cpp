@@ -313,7 +313,8 @@ void Overlay(Image& im) {
 void EdgeFade(Image& im) {
   for (int y = 0; y < im.h; ++y)
     for (int x = 0; x < im.w; ++x) {
-      const float dx = std::fabs((x + 0.5f) / im.w * 2 - 1), dy = std::fabs((y + 0.5f) / im.h * 2 - 1);
+      const float dx = std::fabs((x + 0.5f) / im.w * 2 - 1);
+      const float dy = std::fabs((y + 0.5f) / im.h * 2 - 1);
       const float edge = std::max(dx, dy);  // 0 in the middle, 1 on the border
       float a = (edge - 0.5f) / 0.5f;
       a = a < 0 ? 0 : a;

@@ -35,7 +35,8 @@ const PictureRow0 kPictures0[] = {
     {9, "frame",
      "poster frame"},
     {10, "edgefade",
-     "the ground light layer's edge overlay; HUD weapon squares and capacity mark; the editor's text-book background; wedge second layer"},
+     "the ground light layer's edge overlay; HUD weapon squares and capacity mark; "
+     "the editor's text-book background; wedge second layer"},
     {11, "ground",
      "ground"},
     {12, "ground",

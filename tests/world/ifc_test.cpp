@@ -215,6 +215,29 @@ TEST_F(Ifc, FlyerAndEnemyMeshesAndPicturesAreListed) {
   CheckLists(Fgr_Vr1.fgr[s], pics, meshes);
 }
 
+TEST_F(Ifc, OtherFamilyPresetsNameListedMeshesAndPictures) {
+  const std::set<int> pics = PictureSlots();
+  const int meshes = MeshCount();
+  void (*presets[])(t_Fgr*) = {SnarDefault_IFC, Snar2_IFC,        Snar23_IFC,   PowerSnar_IFC,
+                               PowerSnarSpeed_IFC, PowerSnarMini_IFC, Bomb_IFC, FishPoint_IFC,
+                               FishPointLift_IFC, RaceTrap_IFC,     PoisonOBB_IFC,
+                               IFC_Kub_Spring0,   IFC_Kub_SpringASwapLock, IFC_Kub_Harvi0,
+                               KustLug_IFC,       KustLugR3_IFC,    KustLugR5_IFC,
+                               KustLugGr3_IFC,    KustLugGr5_IFC,   KustLugGr8_IFC};
+  for (auto* p : presets) {
+    t_Fgr f;
+    f.ClearAll();
+    p(&f);
+    CheckLists(f, pics, meshes);
+  }
+  for (int icon : {Med_Turbo_InitTex1, Med_Bolt_InitTex1, Med_ABolt_InitTex1, Med_ReArmor_InitTex1,
+                   Med_KeyP_InitTex1, Med_AKeyP_InitTex1, Med_ArujFast_InitTex1,
+                   Med_ArujPwr_InitTex1, Med_ArujBomb_InitTex1, Med_Rengen_InitTex1,
+                   Med_KubSun_InitTex1, Med_AKubSun_InitTex1, Med_KubD_InitTex1,
+                   Med_Plus_InitTex1})
+    EXPECT_TRUE(pics.count(icon)) << icon;
+}
+
 TEST_F(Ifc, RefusedCombinationsLeaveTheSlotFree) {
   const struct {
     int kind, sub;
