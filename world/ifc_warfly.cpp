@@ -1,6 +1,4 @@
 // Factories of the flyers, balls and ground enemies.
-#include <string>
-
 #include "app/globals.h"
 #include "app/resources.h"
 #include "app/zormodes.h"
@@ -44,9 +42,9 @@ void FlyEnlarge(t_Fgr* f) {
   for (int i = nf_Fgr_DkrSX; i <= nf_Fgr_DkrSZ; ++i) f->nf[i] *= 4;
 }
 // Text line of group 0, when the group and the line exist.
-void Note(int line, const char* text) {
+void Note(int line, const char* who, const char* text) {
   if (line < 0 || gr_TBuf[0] == nullptr || line > gr_TBuf_Last[0]) return;
-  TBufUpdate(0, line, "%s", text);
+  TBufUpdate(0, line, "%s%s", who, text);
 }
 void NoteKind(int line, const char* what, int kind) {
   if (line < 0 || gr_TBuf[0] == nullptr || line > gr_TBuf_Last[0]) return;
@@ -221,7 +219,7 @@ int FgrWarFly_InitFromCode(t_Fgr* f, int kind, int preset) {
 int FgrWarFly_AddNew(int kind, int preset) {
   const int editor = AktivIPPI_ResidentOfEditor();
   if (ArenV[1].VragiOn == 0) {
-    if (editor) Note(TestCar_2TBuf, (std::string("FgrWarFly") + kNoVragi).c_str());
+    if (editor) Note(TestCar_2TBuf, "FgrWarFly", kNoVragi);
     return 0;
   }
   if (editor) NoteKind(TestCar_2TBuf, "FgrWarFly_AddNew", kind);
@@ -289,7 +287,7 @@ int Fgr_Vr1_InitFromCode(t_Fgr* f, int kind, int preset) {
 
 int Fgr_Vr1_AddNew(int kind, int preset) {
   if (ArenV[1].VragiOn == 0) {
-    Note(0, (std::string("Fgr_Vr1") + kNoVragi).c_str());
+    Note(0, "Fgr_Vr1", kNoVragi);
     return 0;
   }
   NoteKind(0, "Fgr_Vr1_AddNew", kind);
