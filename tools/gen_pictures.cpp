@@ -4,11 +4,11 @@
 // Usage: gen_pictures <game data folder>
 //
 // Group 0 (base/ris_sbr0.txt) is drawn from its table, tools/pictures0.h:
-// one look per slot that serves every use of the picture. In the other
-// lists the look of a picture follows its folder: "ris/<kind>/<name>.tga"
-// with kind glow, sprite, icon, tick, bar, panel, frame, overlay, hgrad,
-// vgrad, ground, sky, checker, noise, white, softglow or font. Colours vary with the
-// name. Textured-font pictures ("ris/font/") are written only when missing,
+// one look per slot that serves every use of the picture; a slot without a
+// row fails the run. In the other lists the look of a picture follows its
+// folder: "ris/<kind>/<name>.tga" with kind glow, sprite, icon, tick, bar,
+// panel, frame, overlay, hgrad, vgrad, ground, sky, checker, noise, white,
+// softglow or font. Colours vary with the name. Textured-font pictures ("ris/font/") are written only when missing,
 // as a fallback: 256 x 256 with 16 x 16 cells of 16 pixels; character code c
 // sits in cell c counted from the top left, left-aligned, white on
 // transparent, baseline 12 pixels below the cell top, in the face and pixel
@@ -288,6 +288,17 @@ void Bar(Image& im, Colour c) {
     }
 }
 
+// A bright bar: white, shaded across its height, with a light rim.
+void LightBar(Image& im) {
+  for (int y = 0; y < im.h; ++y)
+    for (int x = 0; x < im.w; ++x) {
+      const float v = (y + 0.5f) / im.h;
+      const bool edge = y < 2 || y >= im.h - 2 || x < 2 || x >= im.w - 2;
+      const float k = 0.6f + 0.4f * (1 - std::fabs(v - 0.35f) * 1.5f);
+      im.set(x, y, k, k, k, edge ? 1.0f : 0.9f);
+    }
+}
+
 void Panel(Image& im, Colour c, bool alpha) {
   for (int y = 0; y < im.h; ++y)
     for (int x = 0; x < im.w; ++x) {
@@ -310,13 +321,12 @@ void Overlay(Image& im) {
 
 // Grey 128, alpha 0 over the middle rising to 255 on the border: the edge
 // overlay of the ground light layer leaves the layer inside untouched.
-void EdgeFade(Image& im) {
+void EdgeFrame(Image& im) {
   for (int y = 0; y < im.h; ++y)
     for (int x = 0; x < im.w; ++x) {
       const float dx = std::fabs((x + 0.5f) / im.w * 2 - 1);
       const float dy = std::fabs((y + 0.5f) / im.h * 2 - 1);
-      const float edge = std::max(dx, dy);  // 0 in the middle, 1 on the border
-      float a = (edge - 0.5f) / 0.5f;
+      float a = (std::fmax(dx, dy) - 0.5f) / 0.5f;  // 0 up to half way, 1 on the border
       a = a < 0 ? 0 : a;
       if (x == 0 || y == 0 || x == im.w - 1 || y == im.h - 1) a = 1;
       im.set(x, y, 128 / 255.0f, 128 / 255.0f, 128 / 255.0f, a * a);
@@ -465,8 +475,16 @@ std::string Kind(const std::string& name) {
   return name.substr(a + 1, b - a - 1);
 }
 
-// Builds the picture of a listed name in look k.
-Image Make(const std::string& k, const std::string& name) {
+
+// The look of a slot of group 0 from the picture table, null when it has no row.
+const char* Group0Look(int slot) {
+  const PictureRow0* r = PictureRow0Of(slot);
+  return r != nullptr ? r->look : nullptr;
+}
+
+// Builds the picture of a listed name; look overrides the folder's kind.
+Image Make(const std::string& name, const char* look) {
+  const std::string k = look ? look : Kind(name);
   const unsigned h = Hash(name);
   const Colour c = Tint(h, 0.25f, 0.95f);
   if (k == "softglow") {
@@ -483,6 +501,24 @@ Image Make(const std::string& k, const std::string& name) {
   if (k == "icon") {
     Image im(64, 64, 32);
     Icon(im, c, h >> 24);
+    return im;
+  }
+  if (k.compare(0, 4, "icon") == 0) {
+    Image im(64, 64, 32);
+    Icon(im, Colour{0.8f, 0.8f, 0.8f}, unsigned(std::atoi(k.c_str() + 4)));
+    // Black outside the shape: the HUD draws some of these unblended or added.
+    for (size_t i = 0; i < im.px.size(); i += 4)
+      if (im.px[i + 3] == 0) im.px[i] = im.px[i + 1] = im.px[i + 2] = 0;
+    return im;
+  }
+  if (k == "lightbar") {
+    Image im(256, 32, 32);
+    LightBar(im);
+    return im;
+  }
+  if (k == "edge") {
+    Image im(64, 64, 32);
+    EdgeFrame(im);
     return im;
   }
   if (k == "tick") {
@@ -508,11 +544,6 @@ Image Make(const std::string& k, const std::string& name) {
   if (k == "overlay") {
     Image im(512, 512, 32);
     Overlay(im);
-    return im;
-  }
-  if (k == "edgefade") {
-    Image im(128, 128, 32);
-    EdgeFade(im);
     return im;
   }
   if (k == "hgrad" || k == "vgrad") {
@@ -561,8 +592,8 @@ std::string Trim(const std::string& s) {
 
 struct Entry {
   int slot;
-  std::string first;  // file name
-  int second;         // mip mode
+  std::string name;
+  int mip;
 };
 
 // The entries of a list: three header lines, then four lines per picture
@@ -573,7 +604,7 @@ int ReadList(const std::string& rel, std::vector<Entry>& out) {
   std::vector<std::string> lines;
   for (std::string l; std::getline(f, l);) lines.push_back(Trim(l));
   for (size_t i = 3; i + 3 < lines.size(); i += 4) {
-    out.push_back(Entry{std::atoi(lines[i].c_str()), lines[i + 1], std::atoi(lines[i + 3].c_str())});
+    out.push_back({std::atoi(lines[i].c_str()), lines[i + 1], std::atoi(lines[i + 3].c_str())});
   }
   return 1;
 }
@@ -584,41 +615,35 @@ std::string Tga(const std::string& name) {
   return name;
 }
 
-// The pictures of a list; group0 draws each by its row of the group-0 table.
-int Listed(const std::string& list, bool group0) {
+int Listed(const std::string& list) {
   std::vector<Entry> entries;
+  const bool group0 = list == "base/ris_sbr0.txt";
   if (!ReadList(list, entries)) {
     std::fprintf(stderr, "gen_pictures: no list %s\n", list.c_str());
     return 0;
   }
   int ok = 1;
   for (const auto& e : entries) {
-    const std::string file = Tga(e.first);
+    const std::string file = Tga(e.name);
     // Font pictures made elsewhere stay; these are the fallback.
-    if ((group0 ? std::string(PictureRow0Of(e.slot) ? PictureRow0Of(e.slot)->look : "")
-                : Kind(e.first)) == "font" &&
-        MTime(gRoot + "/" + file) >= 0) continue;
-    if (UpToDate(file) && (e.second < 4 || e.second > 6 || UpToDate(file.substr(0, file.rfind('.')) + "1.tga")))
+    if (Kind(e.name) == "font" && MTime(gRoot + "/" + file) >= 0) continue;
+    if (UpToDate(file) && (e.mip < 4 || e.mip > 6 || UpToDate(file.substr(0, file.rfind('.')) + "1.tga")))
       continue;
-    std::string look = Kind(e.first);
-    if (group0) {
-      const PictureRow0* row = PictureRow0Of(e.slot);
-      if (row == nullptr) {
-        std::fprintf(stderr, "gen_pictures: slot %d of %s has no row in the picture table\n",
-                     e.slot, list.c_str());
-        ok = 0;
-        continue;
-      }
-      look = row->look;
+    const char* look = group0 ? Group0Look(e.slot) : nullptr;
+    if (group0 && look == nullptr) {
+      std::fprintf(stderr, "gen_pictures: slot %d of %s has no row in the picture table\n",
+                   e.slot, list.c_str());
+      ok = 0;
+      continue;
     }
-    const Image im = Make(look, e.first);
+    const Image im = Make(e.name, look);
     const unsigned h = Hash(file);
     ok &= WriteTga(file, im, im.bpp == 4 && (h & 2), (h & 4) != 0);
-    if (e.second >= 4 && e.second <= 6 && im.bpp == 3) {
+    if (e.mip >= 4 && e.mip <= 6 && im.bpp == 3) {
       // Hand-made levels: the same look, tinted per level.
       const std::string base = file.substr(0, file.rfind('.'));
       int w = im.w, hh = im.h;
-      for (int lv = 1; lv < e.second; ++lv) {
+      for (int lv = 1; lv < e.mip; ++lv) {
         w = w > 1 ? w / 2 : 1;
         hh = hh > 1 ? hh / 2 : 1;
         Image l(w, hh, 24);
@@ -730,8 +755,8 @@ int main(int argc, char** argv) {
   gRoot = argv[1];
   const std::string stamp = StampText();
   gFresh = FileText(gRoot + "/" + kStamp) == stamp;
-  int ok = Listed("base/ris_sbr0.txt", true);
-  ok &= Listed("base/ris_editors.txt", false);
+  int ok = Listed("base/ris_sbr0.txt");
+  ok &= Listed("base/ris_editors.txt");
   if (!UpToDate("menu/fon/loading1.tga")) ok &= WriteTga("menu/fon/loading1.tga", Loading(), false, false);
   struct Single {
     const char* name;
