@@ -70,7 +70,7 @@ TEST(Pictures0, EveryGeneratedPictureLoads) {
 TEST(Pictures0, EdgeOverlayIsClearInTheMiddleAndOpaqueOnTheBorder) {
   const PictureRow0* row = PictureRow0Of(10);
   ASSERT_NE(row, nullptr);
-  EXPECT_STREQ(row->look, "edgefade");
+  EXPECT_STREQ(row->look, "edge");
   const std::map<int, std::string> list = ListEntries(ZOR_GAME_DATA);
   Image im;
   ASSERT_EQ(ReadImage2(&im.b, std::string(ZOR_GAME_DATA) + "/" + Tga(list.at(10)), "0", 3), 1);
