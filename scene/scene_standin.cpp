@@ -9,7 +9,8 @@ void masPointersFgrTeneKrugi_Add(t_Fgr*) {
 }
 
 void masJetSled_AddElem(float, float, float, float) {}
-void masSnarBoomLand_AddElem(mV3) {}
+int MuSStandIn_BoomLandKlv = 0;
+void masSnarBoomLand_AddElem(mV3) { ++MuSStandIn_BoomLandKlv; }
 void MuS_Proc::_Create_KubSignal(int, t_Fgr*, int) {}
 
 int MuSStandIn_SigFreeKlv = 0;
@@ -29,3 +30,13 @@ void PeregonSvetikTo_LandSvetik() { ++SceneStandin_FrameStepKlv; }
 void PixBuf_RenderSveKvad() { ++SceneStandin_FrameStepKlv; }
 
 void SetShadowPolyUni(t_Fgr*) {}
+
+// Stand-ins until the particle pools and effects land: counted only.
+int MuSStandIn_Boom1Klv = 0, MuSStandIn_BoomExplsnKlv = 0, MuSStandIn_ExplosFrom16Klv = 0;
+void MuS_Proc::_Create_Boom1(int, mV3, mV3, int) { ++MuSStandIn_Boom1Klv; }
+void MuS_Proc::_Create_BoomExplsn(int, mV3, mV3, int count, float, float, float, int) {
+  if (count > 0) MuSStandIn_BoomExplsnKlv += count;
+}
+void MuS_Proc::_Create_ExplosFrom16(int, mV3, float, int, float, float, float, float) {
+  ++MuSStandIn_ExplosFrom16Klv;
+}

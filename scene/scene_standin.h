@@ -27,7 +27,8 @@ struct t_Fgr;
 // pools and effects land; the real ones take the pool MuS[pool].
 // Jet-trail point under the player's craft; does nothing.
 void masJetSled_AddElem(float x, float z, float red, float blue);
-// Scorch mark on the ground at pos; does nothing.
+// Scorch mark on the ground at pos; only counted.
+extern int MuSStandIn_BoomLandKlv;
 void masSnarBoomLand_AddElem(mV3 pos);
 struct MuS_Proc {
   // Ring of `count` sparks around the figure in particle pool `pool`; does nothing.
@@ -36,8 +37,17 @@ struct MuS_Proc {
   // counts the pairs asked for.
   static void _Create_KubSigFree(int pool, int count, mV3 pos, float speed, float sizeMin,
                                  float sizeMax, float r, float g, float b, float a);
+  // Explosion of `rays` rays at pos along dir; counts its calls.
+  static void _Create_Boom1(int pool, mV3 pos, mV3 dir, int rays);
+  // Explosion burst along dir; counts the particles asked for.
+  static void _Create_BoomExplsn(int pool, mV3 pos, mV3 dir, int count, float sizeMin,
+                                 float sizeMax, float speed, int withCentre);
+  // One burst particle; counts its calls.
+  static void _Create_ExplosFrom16(int pool, mV3 pos, float size, int cellY, float r, float g,
+                                   float b, float a);
 };
-extern int MuSStandIn_SigFreeKlv;
+extern int MuSStandIn_SigFreeKlv, MuSStandIn_Boom1Klv, MuSStandIn_BoomExplsnKlv,
+    MuSStandIn_ExplosFrom16Klv;
 
 struct t_Fgr;
 // STAND-IN shadow polygon of a placed figure until the projected shadow

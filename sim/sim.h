@@ -18,6 +18,8 @@ struct t_Fgr;
 // simulation issues build them kind by kind. Each only notes its call in the
 // world's stand-in trace (StandIn_Note).
 struct FgrUpd_Sbor {
+  // 1 when the hero stands in the x/z square of half size r round the pivot.
+  static int Fgr_NearToHero(t_Fgr* fgr, float r);
   static void Upd_Koleso(t_Fgr* fgr);
   static void Upd_Pr2(t_Fgr* fgr);
   static void OnlyDekorEff(t_Fgr* fgr);
@@ -74,6 +76,7 @@ t_Fgr* Game_AddFreeSmoke1(mV3 position, float dy, int lifeMs, float r, float g, 
 extern int SimStandIn_SmokeKlv;
 
 #include "sim/car.h"
+#include "sim/collis.h"
 #include "sim/motion.h"
 #include "sim/opora.h"
 #include "sim/probe.h"

@@ -34,22 +34,11 @@ void oneLogRea::x(int code, Fgr3* figure) {
 #include "sim/sim_standin.h"
 #include "world/fgr.h"
 
-namespace {
-void FreeShot(t_Fgr* f) {
-  if (f == nullptr) return;
-  f->n[n_Fgr_Status] = 0;
-  f->n[n_Fgr_Active] = 0;
-}
-}  // namespace
-
-// Stand-ins until the collision response and the crash reactions land.
-void (*FinCollisFaza_StandinHook)(t_Fgr*, t_Fgr*) = nullptr;
-int FinCollisFaza::MainRoot(t_Fgr* mover, t_Fgr* other) {
-  if (FinCollisFaza_StandinHook != nullptr) FinCollisFaza_StandinHook(mover, other);
-  return 0;
-}
-void _Root_FinC_SnarOff(t_Fgr* shot, int) { FreeShot(shot); }
-void Game_DestroyAnySnar_OnBadStart(t_Fgr* shot, int) { FreeShot(shot); }
+// Stand-ins until the logic zones and the activation work land.
+int SimStandIn_InstantCaseKlv = 0;
+void _LogikR_InstantCase(int, t_Fgr*, t_Fgr*) { ++SimStandIn_InstantCaseKlv; }
+int SimStandIn_TrigerMissionKlv = 0;
+void StdFgrTrigerMission(t_Fgr*) { ++SimStandIn_TrigerMissionKlv; }
 void Game_AddSmoke1_(t_Fgr*, int, float, int) {}
 
 // Stand-ins: behaviours and motion drivers only note their call.
