@@ -22,7 +22,11 @@ void MuS_Proc::_Create_KubSigFree(int, int count, mV3, float, float, float, floa
 
 // Stand-ins: the per-frame scene steps only count their calls.
 int SceneStandin_FrameStepKlv = 0;
-void UpdateFintsForFgrDraw() { ++SceneStandin_FrameStepKlv; }
+extern int SvetStandIn_Klv;
+void UpdateFintsForFgrDraw() {
+  ++SceneStandin_FrameStepKlv;
+  SvetStandIn_Klv = 0;  // the light table is per frame
+}
 void Snow_LastInKadrProc() { ++SceneStandin_FrameStepKlv; }
 void Flare_Sbor::FlareChain_Reset() { ++SceneStandin_FrameStepKlv; }
 void SveKvad_box_UpdPos() { ++SceneStandin_FrameStepKlv; }
@@ -39,4 +43,30 @@ void MuS_Proc::_Create_BoomExplsn(int, mV3, mV3, int count, float, float, float,
 }
 void MuS_Proc::_Create_ExplosFrom16(int, mV3, float, int, float, float, float, float) {
   ++MuSStandIn_ExplosFrom16Klv;
+}
+int MuSStandIn_FlashKlv = 0;
+int MuS_Proc::_Create_Flash(int, mV3, int, int, int, int, float, float, float, float, float) {
+  return MuSStandIn_FlashKlv++;
+}
+
+// Stand-in light table until the ground light layer lands.
+#include "render/light.h"
+int SvetStandIn_Klv = 0;
+static t_Svet SvetStandIn_Tab[300];
+t_Svet* GetSvetikPro(int noTest, mV3 pos, float range) {
+  if (SvetStandIn_Klv >= 300) return nullptr;
+  if (range > 5000) range = 5000;
+  if (!noTest && range <= 4) return nullptr;
+  t_Svet& s = SvetStandIn_Tab[SvetStandIn_Klv++];
+  s.Reset();
+  s.range = static_cast<int>(range);
+  s.x = pos.x, s.y = pos.y, s.z = pos.z;
+  return &s;
+}
+void Add_SvetBallPos(mV3 pos, int radius, float dr, float dg, float db, float sr, float sg,
+                     float sb) {
+  t_Svet* s = GetSvetikPro(0, pos, static_cast<float>(radius));
+  if (s == nullptr) return;
+  s->diffuse[0] = dr, s->diffuse[1] = dg, s->diffuse[2] = db;
+  s->specular[0] = sr, s->specular[1] = sg, s->specular[2] = sb;
 }

@@ -42,14 +42,26 @@ struct MuS_Proc {
   // Explosion burst along dir; counts the particles asked for.
   static void _Create_BoomExplsn(int pool, mV3 pos, mV3 dir, int count, float sizeMin,
                                  float sizeMax, float speed, int withCentre);
+  // One flash particle; counts its calls and answers its number.
+  static int _Create_Flash(int pool, mV3 pos, int cellXmin, int cellXmax, int cellYmin,
+                           int cellYmax, float r, float g, float b, float a, float size);
   // One burst particle; counts its calls.
   static void _Create_ExplosFrom16(int pool, mV3 pos, float size, int cellY, float r, float g,
                                    float b, float a);
 };
 extern int MuSStandIn_SigFreeKlv, MuSStandIn_Boom1Klv, MuSStandIn_BoomExplsnKlv,
-    MuSStandIn_ExplosFrom16Klv;
+    MuSStandIn_ExplosFrom16Klv, MuSStandIn_FlashKlv;
 
 struct t_Fgr;
 // STAND-IN shadow polygon of a placed figure until the projected shadow
 // polygons land: does nothing.
 void SetShadowPolyUni(t_Fgr* fgr);
+
+// STAND-INS for the ground light layer's dynamic light table until it lands:
+// up to 300 entries per frame in SvetStandIn_Tab, SvetStandIn_Klv used; the
+// camera-box test is left out.
+struct t_Svet;
+t_Svet* GetSvetikPro(int noTest, mV3 pos, float range);
+void Add_SvetBallPos(mV3 pos, int radius, float dr, float dg, float db, float sr, float sg,
+                     float sb);
+extern int SvetStandIn_Klv;

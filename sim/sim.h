@@ -29,8 +29,13 @@ struct FgrUpd_Sbor {
   static void GromBall(t_Fgr* fgr);
   static void WayWFly(t_Fgr* fgr);
   static void Upd_Vert(t_Fgr* fgr);
+  // Shots: life, birth clear of the craft, flight sound, lights and trail.
   static void Upd_Snar(t_Fgr* fgr);
   static void Upd_SnarVrag1(t_Fgr* fgr);
+  static void SnarBeforeBorn(t_Fgr* fgr);
+  static void Upd_Snar_UniZvu(t_Fgr* fgr);
+  // A dynamic light of this frame at the figure: its colour, then (r, g, b).
+  static void Add_SvetBall(t_Fgr* fgr, int radius, float r, float g, float b);
   static void LZonX(t_Fgr* fgr);
   static void Vrag1(t_Fgr* fgr);
   static void EnemySpawner(t_Fgr* fgr);
@@ -66,8 +71,12 @@ struct FgrUpd_Sbor {
 };
 // Test seam: the answer of the stand-in activation hook (1 at start).
 extern int SimStandin_OnActivateAnswer;
-// STAND-IN motion driver of projectiles (only noted).
+// Projectile motion: per-kind fall and ground speed, at least one sub-step a
+// frame, or one clear jump (1) on the fast path.
 void _Root_MovingFgrSnar(t_Fgr* fgr);
+int _Root_MovingFgrSnar_Alter(t_Fgr* fgr, float& d);
+void SnarMove_TeorProbeg(t_Fgr* fgr, float& d);
+extern float VertMain_SnarBornRadius;  // a shot is born past this distance (6)
 
 // STAND-IN smoke spawner until the smoke figures land: makes no figure
 // (null) and counts the calls.

@@ -51,8 +51,6 @@ void FgrUpd_Sbor::WarBall(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::WarBall"); }
 void FgrUpd_Sbor::GromBall(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::GromBall"); }
 void FgrUpd_Sbor::WayWFly(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::WayWFly"); }
 void FgrUpd_Sbor::Upd_Vert(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::Upd_Vert"); }
-void FgrUpd_Sbor::Upd_Snar(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::Upd_Snar"); }
-void FgrUpd_Sbor::Upd_SnarVrag1(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::Upd_SnarVrag1"); }
 void FgrUpd_Sbor::LZonX(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::LZonX"); }
 void FgrUpd_Sbor::Vrag1(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::Vrag1"); }
 void FgrUpd_Sbor::EnemySpawner(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::EnemySpawner"); }
@@ -88,7 +86,6 @@ int FgrUpd_Sbor::OnActivate(t_Fgr*) {
   StandIn_Note("FgrUpd_Sbor::OnActivate");
   return SimStandin_OnActivateAnswer;
 }
-void _Root_MovingFgrSnar(t_Fgr*) { StandIn_Note("_Root_MovingFgrSnar"); }
 
 int SimStandIn_SmokeKlv = 0;
 
