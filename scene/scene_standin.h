@@ -7,10 +7,7 @@ struct t_Fgr;
 void masPointersFgrTeneKrugi_Add(t_Fgr* fgr);
 
 // STAND-INS for the per-frame steps the game's world step calls, until the
-// draw-time animators and snow, the flare chain and the ground light layer
-// land. Each only counts its calls.
-void UpdateFintsForFgrDraw();
-void Snow_LastInKadrProc();
+// flare chain and the ground light layer land. Each only counts its calls.
 struct Flare_Sbor {
   static void FlareChain_Reset();
   static void FlareChain_TryExe();
@@ -48,14 +45,16 @@ struct MuS_Proc {
   // One burst particle; counts its calls.
   static void _Create_ExplosFrom16(int pool, mV3 pos, float size, int cellY, float r, float g,
                                    float b, float a);
+  // STAND-IN until the particle pools land: one snow flake in pool `pool`;
+  // counts the flakes and keeps the last one's pool, position and colour.
+  static void _Create_Snow1(int pool, mV3 pos, float speed, float sizeMin, float sizeMax, float r,
+                            float g, float b, float a);
 };
+extern int MuSStandIn_SnowKlv, MuSStandIn_SnowPool;
+extern mV3 MuSStandIn_SnowPos;
+extern float MuSStandIn_SnowClr[4];
 extern int MuSStandIn_SigFreeKlv, MuSStandIn_Boom1Klv, MuSStandIn_BoomExplsnKlv,
     MuSStandIn_ExplosFrom16Klv, MuSStandIn_FlashKlv;
-
-struct t_Fgr;
-// STAND-IN shadow polygon of a placed figure until the projected shadow
-// polygons land: does nothing.
-void SetShadowPolyUni(t_Fgr* fgr);
 
 // STAND-INS for the ground light layer's dynamic light table until it lands:
 // up to 300 entries per frame in SvetStandIn_Tab, SvetStandIn_Klv used; the

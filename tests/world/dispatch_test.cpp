@@ -75,9 +75,9 @@ std::string Polygons(t_Fgr& f, t_Fgr* parent) {
 
 TEST_F(Dispatch, EveryKindReachesExactlyItsBehaviourAfterItsMotionDriver) {
   ResidentMode game(0);
-  // The motion driver of kinds 101 and 416 is the simulation's own: it leaves
-  // no trace but writes the frame's fall distance.
-  const std::string M = "", S = "_Root_MovingFgrSnar ", U = "FgrUpd_Sbor::";
+  // The motion drivers (kinds 101 and 416, and the projectile driver) and the
+  // shot behaviours are the simulation's own: they leave no trace.
+  const std::string M = "", S = "", U = "FgrUpd_Sbor::";
   struct Case {
     int kind, subType;
     std::string want;
@@ -87,16 +87,16 @@ TEST_F(Dispatch, EveryKindReachesExactlyItsBehaviourAfterItsMotionDriver) {
       {8, 0, U + "OnlyDekorEff"},        {10, 0, U + "DekorFly"},
       {11, 0, U + "WarFly"},             {12, 0, S + U + "WarBall"},
       {13, 0, S + U + "GromBall"},       {14, 0, U + "WayWFly"},
-      {101, 0, M + U + "Upd_Vert"},      {200, 0, S + U + "Upd_Snar"},
-      {201, 0, S + U + "Upd_Snar"},      {202, 0, S + U + "Upd_Snar"},
-      {204, 0, S + U + "Upd_SnarVrag1"}, {300, 0, U + "LZonX"},
+      {101, 0, M + U + "Upd_Vert"},      {200, 0, ""},
+      {201, 0, ""},                      {202, 0, ""},
+      {204, 0, ""}, {300, 0, U + "LZonX"},
       {400, 0, S + U + "Vrag1"},         {403, 0, U + "EnemySpawner"},
       {415, 0, U + "VragPushka_Update"}, {416, 0, M + U + "VragWalker_Update"},
       {420, 0, U + "AnSpawner"},         {700, 0, U + "Kubik"},
       {701, 0, U + "KubikRnd"},          {702, 0, U + "Kub_Spring"},
       {703, 0, U + "KubikUniK"},         {704, 0, U + "Kub_Harvi"},
       {804, 0, U + "Patrons"},           {805, 0, U + "Medals"},
-      {904, 0, U + "WallOBB"},           {905, 1, "masPFgrAlfaTree_Add"},
+      {904, 0, U + "WallOBB"},           {905, 1, ""},
       {905, 2, ""},                      {1400, 0, U + "TelePort"},
       {1504, 0, U + "GabarNorm"},        {1505, 0, U + "GabarMini"},
       {1507, 0, U + "GabarKlin"},        {1510, 0, U + "GabarBriket"},
@@ -109,6 +109,7 @@ TEST_F(Dispatch, EveryKindReachesExactlyItsBehaviourAfterItsMotionDriver) {
       {100, 0, ""},                      {901, 0, ""},
       {1100, 0, ""},                     {9999, 0, ""},
   };
+  masPFgrAlfaTree_ZeroInit();
   for (const Case& c : cases) {
     t_Fgr f;
     MakeLive(f, c.kind, mV3(1, 2, 3));
@@ -120,6 +121,8 @@ TEST_F(Dispatch, EveryKindReachesExactlyItsBehaviourAfterItsMotionDriver) {
     EXPECT_FLOAT_EQ(f.basePos.x, 1) << c.kind;
     EXPECT_FLOAT_EQ(f.basePos.z, 3) << c.kind;
   }
+  EXPECT_EQ(masPFgrAlfaTree_NowKlv, 1);  // only the tree of sub-type 1 is queued
+  masPFgrAlfaTree_ZeroInit();
 }
 
 TEST_F(Dispatch, UpdateHonoursTheStopSwitchTheStoppedWorldAndTheOneShotRequests) {
