@@ -49,11 +49,22 @@ struct FgrUpd_Sbor {
   static void Kub_Harvi(t_Fgr* fgr);
   static void Patrons(t_Fgr* fgr);
   static void Medals(t_Fgr* fgr);
+  // Walls count the hero-return down and move doors; the teleport rests,
+  // lights and bursts when idle.
   static void WallOBB(t_Fgr* fgr);
+  static int WallOBB_Door(t_Fgr* fgr);
+  static void Wall_StartToUpDoor(t_Fgr* fgr);
+  static void Wall_StartToDnDoor(t_Fgr* fgr);
+  static int Wall_TryFinishMove(t_Fgr* fgr);
   static void TelePort(t_Fgr* fgr);
+  static void AnimTex_GabTele(t_Fgr* fgr);
+  // Blocks react to the last toucher (n[86]) and clear it.
   static void GabarNorm(t_Fgr* fgr);
+  static void GabarNorm_WarSens(t_Fgr* fgr);
+  static int GabarNorm_WarSensFor(int sensor, int toucherKind);
   static void GabarMini(t_Fgr* fgr);
   static void GabarKlin(t_Fgr* fgr);
+  static void GabarKlinGorizV_DkrUpd(t_Fgr* fgr);
   static void GabarBriket(t_Fgr* fgr);
   static void GabarBolt(t_Fgr* fgr);
   static void GabarStop(t_Fgr* fgr);
@@ -76,7 +87,9 @@ extern int SimStandin_OnActivateAnswer;
 void _Root_MovingFgrSnar(t_Fgr* fgr);
 int _Root_MovingFgrSnar_Alter(t_Fgr* fgr, float& d);
 void SnarMove_TeorProbeg(t_Fgr* fgr, float& d);
-extern float VertMain_SnarBornRadius;  // a shot is born past this distance (6)
+extern float VertMain_SnarBornRadius;
+// Door sounds: moving (34), arrived at the top (17) and at the bottom (18).
+extern int Glob_SndLoopUniDoor, Glob_SndUpDoorStop, Glob_SndDnDoorStop;  // a shot is born past this distance (6)
 
 // STAND-IN smoke spawner until the smoke figures land: makes no figure
 // (null) and counts the calls.

@@ -64,14 +64,6 @@ void FgrUpd_Sbor::KubikUniK(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::KubikUniK"); }
 void FgrUpd_Sbor::Kub_Harvi(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::Kub_Harvi"); }
 void FgrUpd_Sbor::Patrons(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::Patrons"); }
 void FgrUpd_Sbor::Medals(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::Medals"); }
-void FgrUpd_Sbor::WallOBB(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::WallOBB"); }
-void FgrUpd_Sbor::TelePort(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::TelePort"); }
-void FgrUpd_Sbor::GabarNorm(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::GabarNorm"); }
-void FgrUpd_Sbor::GabarMini(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::GabarMini"); }
-void FgrUpd_Sbor::GabarKlin(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::GabarKlin"); }
-void FgrUpd_Sbor::GabarBriket(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::GabarBriket"); }
-void FgrUpd_Sbor::GabarBolt(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::GabarBolt"); }
-void FgrUpd_Sbor::GabarStop(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::GabarStop"); }
 void FgrUpd_Sbor::StaRace1(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::StaRace1"); }
 void FgrUpd_Sbor::LapGate(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::LapGate"); }
 void FgrUpd_Sbor::KustLug_Grass(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::KustLug_Grass"); }
