@@ -81,3 +81,13 @@ void Add_SvetBallPos(mV3 pos, int radius, float dr, float dg, float db, float sr
   s->diffuse[0] = dr, s->diffuse[1] = dg, s->diffuse[2] = db;
   s->specular[0] = sr, s->specular[1] = sg, s->specular[2] = sb;
 }
+
+int MuSStandIn_SmokeKlv = 0;
+float MuSStandIn_SmokeClr[4] = {0, 0, 0, 0};
+void MuS_Proc::_Create_Smoke(int, mV3, mV3, float, float, float, int, float, float, float, float,
+                             float r, float g, float b, float a) {
+  ++MuSStandIn_SmokeKlv;
+  MuSStandIn_SmokeClr[0] = r, MuSStandIn_SmokeClr[1] = g, MuSStandIn_SmokeClr[2] = b;
+  MuSStandIn_SmokeClr[3] = a;
+}
+float VertLineW1DRes = 0;

@@ -42,6 +42,10 @@ struct MuS_Proc {
   // One flash particle; counts its calls and answers its number.
   static int _Create_Flash(int pool, mV3 pos, int cellXmin, int cellXmax, int cellYmin,
                            int cellYmax, float r, float g, float b, float a, float size);
+  // One smoke particle; counts its calls.
+  static void _Create_Smoke(int pool, mV3 pos, mV3 vel, float f1, float f2, float f3, int stage,
+                            float f4, float f5, float f6, float f7, float r, float g, float b,
+                            float a);
   // One burst particle; counts its calls.
   static void _Create_ExplosFrom16(int pool, mV3 pos, float size, int cellY, float r, float g,
                                    float b, float a);
@@ -54,7 +58,11 @@ extern int MuSStandIn_SnowKlv, MuSStandIn_SnowPool;
 extern mV3 MuSStandIn_SnowPos;
 extern float MuSStandIn_SnowClr[4];
 extern int MuSStandIn_SigFreeKlv, MuSStandIn_Boom1Klv, MuSStandIn_BoomExplsnKlv,
-    MuSStandIn_ExplosFrom16Klv, MuSStandIn_FlashKlv;
+    MuSStandIn_ExplosFrom16Klv, MuSStandIn_FlashKlv, MuSStandIn_SmokeKlv;
+// Last smoke particle's colour (test seam of the stand-in).
+extern float MuSStandIn_SmokeClr[4];
+// STAND-IN jet level of the craft's drawing until the craft's looks land: 0.
+extern float VertLineW1DRes;
 
 // STAND-INS for the ground light layer's dynamic light table until it lands:
 // up to 300 entries per frame in SvetStandIn_Tab, SvetStandIn_Klv used; the

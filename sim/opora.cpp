@@ -2,6 +2,7 @@
 // projectiles and balls; the support-figure registry.
 #include "sim/opora.h"
 #include "sim/collis.h"
+#include "sim/sim.h"
 
 #include <cstdio>
 #include <cstring>

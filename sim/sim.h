@@ -75,7 +75,12 @@ struct FgrUpd_Sbor {
   static void FishTarget(t_Fgr* fgr);
   static void FishPoint(t_Fgr* fgr);
   static void FlareAura(t_Fgr* fgr);
+  // Smoke source: life, then two timed emitters while the hero is in range.
   static void Smoke1(t_Fgr* fgr);
+  // Graded colour channels; a source without a full life (n[28] <= 0) takes t = 0.
+  static float Smoke1_GraR(t_Fgr* fgr);
+  static float Smoke1_GraG(t_Fgr* fgr);
+  static float Smoke1_GraB(t_Fgr* fgr);
   static void OnDeactivate(t_Fgr* fgr);
   // 1 accepts the activation; the stand-in answers SimStandin_OnActivateAnswer.
   static int OnActivate(t_Fgr* fgr);
@@ -91,11 +96,14 @@ extern float VertMain_SnarBornRadius;
 // Door sounds: moving (34), arrived at the top (17) and at the bottom (18).
 extern int Glob_SndLoopUniDoor, Glob_SndUpDoorStop, Glob_SndDnDoorStop;  // a shot is born past this distance (6)
 
-// STAND-IN smoke spawner until the smoke figures land: makes no figure
-// (null) and counts the calls.
+// Smoke sources in i1_m0 (kind 3): at a figure along its axis 2, or free at
+// a point with its own colour (null / nothing when no slot is free).
+void Game_AddSmoke1_(t_Fgr* source, int variant, float dy, int lifeMs);
 t_Fgr* Game_AddFreeSmoke1(mV3 position, float dy, int lifeMs, float r, float g, float b,
                           float f36, float f37, float f38);
-extern int SimStandIn_SmokeKlv;
+void Game_AddFreeSmoke2(mV3 position, float dy, int lifeMs, float r, float g, float b, float f36,
+                        float f37, float f38, float f39, int e1min, int e1max, int e2min,
+                        int e2max);
 
 #include "sim/car.h"
 #include "sim/collis.h"

@@ -39,7 +39,6 @@ int SimStandIn_InstantCaseKlv = 0;
 void _LogikR_InstantCase(int, t_Fgr*, t_Fgr*) { ++SimStandIn_InstantCaseKlv; }
 int SimStandIn_TrigerMissionKlv = 0;
 void StdFgrTrigerMission(t_Fgr*) { ++SimStandIn_TrigerMissionKlv; }
-void Game_AddSmoke1_(t_Fgr*, int, float, int) {}
 
 // Stand-ins: behaviours and motion drivers only note their call.
 void FgrUpd_Sbor::Upd_Koleso(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::Upd_Koleso"); }
@@ -50,7 +49,6 @@ void FgrUpd_Sbor::WarFly(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::WarFly"); }
 void FgrUpd_Sbor::WarBall(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::WarBall"); }
 void FgrUpd_Sbor::GromBall(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::GromBall"); }
 void FgrUpd_Sbor::WayWFly(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::WayWFly"); }
-void FgrUpd_Sbor::Upd_Vert(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::Upd_Vert"); }
 void FgrUpd_Sbor::LZonX(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::LZonX"); }
 void FgrUpd_Sbor::Vrag1(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::Vrag1"); }
 void FgrUpd_Sbor::EnemySpawner(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::EnemySpawner"); }
@@ -71,18 +69,9 @@ void FgrUpd_Sbor::SektorV(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::SektorV"); }
 void FgrUpd_Sbor::FishTarget(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::FishTarget"); }
 void FgrUpd_Sbor::FishPoint(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::FishPoint"); }
 void FgrUpd_Sbor::FlareAura(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::FlareAura"); }
-void FgrUpd_Sbor::Smoke1(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::Smoke1"); }
 void FgrUpd_Sbor::OnDeactivate(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::OnDeactivate"); }
 int SimStandin_OnActivateAnswer = 1;
 int FgrUpd_Sbor::OnActivate(t_Fgr*) {
   StandIn_Note("FgrUpd_Sbor::OnActivate");
   return SimStandin_OnActivateAnswer;
-}
-
-int SimStandIn_SmokeKlv = 0;
-
-// Stand-in: no smoke figure yet.
-t_Fgr* Game_AddFreeSmoke1(mV3, float, int, float, float, float, float, float, float) {
-  ++SimStandIn_SmokeKlv;
-  return nullptr;
 }

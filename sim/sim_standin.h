@@ -10,5 +10,3 @@ extern int SimStandIn_InstantCaseKlv;
 // STAND-IN link trigger until the activation work lands; counts its calls.
 void StdFgrTrigerMission(t_Fgr* fgr);
 extern int SimStandIn_TrigerMissionKlv;
-// STAND-IN smoke at a figure; does nothing.
-void Game_AddSmoke1_(t_Fgr* source, int variant, float dy, int lifeMs);

@@ -308,10 +308,10 @@ TEST_F(Collis, EndsOfShots) {
   EXPECT_EQ(MuSStandIn_Boom1Klv, boom1 + 1) << "the small burst";
 
   t_Fgr& fx = Shot(wrk_Snar, mV3(0, 5, 0));
-  const int smoke = SimStandIn_SmokeKlv;
+  const int smoke = SmokeFigures();
   _Root_FinC_SnarOff(&fx, 1);
   EXPECT_GT(MuSStandIn_SigFreeKlv, sig);
-  EXPECT_EQ(SimStandIn_SmokeKlv, smoke + 1);
+  EXPECT_EQ(SmokeFigures(), smoke + 1);
 }
 
 TEST_F(Collis, TwoCrashSoundsWithin200MsGiveOne) {

@@ -54,6 +54,14 @@ inline t_Fgr& Live(Fgr_xLineika& l, int slot, int kind, const mV3& p, float hx =
   return f;
 }
 
+// Live smoke sources in i1_m0.
+inline int SmokeFigures() {
+  int k = 0;
+  for (int i = 0; i <= i1_m0.capacity; ++i)
+    k += i1_m0.fgr[i].n[n_Fgr_Status] != 0 && i1_m0.fgr[i].n[n_Fgr__Wrk] == wrk_Smoke;
+  return k;
+}
+
 class SimWorld : public ::testing::Test {
  protected:
   TmpDir dir;

@@ -116,11 +116,11 @@ TEST_F(Snars, EnemyShotEndsWhenMarked) {
   FgrUpd_Sbor::Upd_SnarVrag1(&s);
   EXPECT_EQ(s.n[n_Fgr_Status], 1);
   s.n[n_Fgr_CDWith_Wrk] = 901;
-  const int smoke = SimStandIn_SmokeKlv;
+  const int smoke = SmokeFigures();
   FgrUpd_Sbor::Upd_SnarVrag1(&s);
   EXPECT_EQ(s.n[n_Fgr_Status], 0);
   EXPECT_EQ(s.n[n_Fgr_CDWith_Wrk], 0);
-  EXPECT_EQ(SimStandIn_SmokeKlv, smoke + 1);
+  EXPECT_EQ(SmokeFigures(), smoke + 2) << "the end's smoke and its column";
 }
 
 TEST_F(Snars, AShotInFrontOfTheCraftIsBornFliesAndEndsAtAWall) {
@@ -128,7 +128,7 @@ TEST_F(Snars, AShotInFrontOfTheCraftIsBornFliesAndEndsAtAWall) {
   t_Fgr& w = Live(i1_m0, 1, wrk_WallOBB, mV3(0, 5, 30), 5, 5, 0.5f);
   int bornAt = -1;
   SvetStandIn_Klv = 0;
-  const int flash = MuSStandIn_FlashKlv, smoke = SimStandIn_SmokeKlv;
+  const int flash = MuSStandIn_FlashKlv, smoke = SmokeFigures();
   FinCollisFaza_TestHook = Record;
   for (int i = 0; i < 60 && s.n[n_Fgr_Status] != 0; ++i) {
     Frame();
@@ -142,5 +142,5 @@ TEST_F(Snars, AShotInFrontOfTheCraftIsBornFliesAndEndsAtAWall) {
   EXPECT_EQ(w.n[n_Fgr_CDWith_Wrk], wrk_Snar);
   EXPECT_GT(SvetStandIn_Klv, 20) << "two lights a frame in flight";
   EXPECT_GT(MuSStandIn_FlashKlv, flash) << "trail";
-  EXPECT_EQ(SimStandIn_SmokeKlv, smoke + 1) << "the end's smoke";
+  EXPECT_EQ(SmokeFigures(), smoke + 1) << "the end's smoke";
 }

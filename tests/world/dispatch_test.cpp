@@ -87,7 +87,7 @@ TEST_F(Dispatch, EveryKindReachesExactlyItsBehaviourAfterItsMotionDriver) {
       {8, 0, U + "OnlyDekorEff"},        {10, 0, U + "DekorFly"},
       {11, 0, U + "WarFly"},             {12, 0, S + U + "WarBall"},
       {13, 0, S + U + "GromBall"},       {14, 0, U + "WayWFly"},
-      {101, 0, M + U + "Upd_Vert"},      {200, 0, ""},
+      {101, 0, M},      {200, 0, ""},
       {201, 0, ""},                      {202, 0, ""},
       {204, 0, ""}, {300, 0, U + "LZonX"},
       {400, 0, S + U + "Vrag1"},         {403, 0, U + "EnemySpawner"},
@@ -163,7 +163,7 @@ TEST_F(Dispatch, UpdateHonoursTheStopSwitchTheStoppedWorldAndTheOneShotRequests)
   t_Fgr craft;
   MakeLive(craft, wrk_MainVert);
   craft.fallStep = -1;
-  EXPECT_EQ(Updated(craft), "FgrUpd_Sbor::Upd_Vert");
+  EXPECT_EQ(Updated(craft), "");
   EXPECT_GT(craft.fallStep, 0) << "its motion step ran";
   f.n[n_Fgr_UpdateWay] = -1;
   f.n[n_Fgr_Active] = 5;
@@ -179,7 +179,7 @@ TEST_F(Dispatch, EveryKindReachesExactlyItsDrawingsInOrder) {
     std::string want;
   };
   const Case cases[] = {
-      {3, 0, 0, -1, 0, "FgrUpd_Sbor::Smoke1 " + D + "Smoke1"},
+      {3, 0, 0, -1, 0, D + "Smoke1"},
       {5, 0, 0, -1, 0, D + "Pr1"},
       {6, 0, 0, -1, 0, D + "Pr2"},
       {8, 0, 0, n_Fgr_ShowMesh, 100, "order"},
