@@ -1,5 +1,6 @@
 // STAND-INS for the scene drawing (see scene_shell_standin.h).
 #include <cmath>
+#include <initializer_list>
 #include <new>
 
 #include "foundation/helpers.h"
@@ -38,8 +39,28 @@ void ts_ShadowPoly::opt_ShadowPoly_UpdVerts(t_Fgr* fgr) {
   if (fgr != nullptr) ++ShadowPolyStandIn_UpdKlv;
 }
 
-void VisKlvFgr_ResetOnStartKadr() {}
-void ALLKlvFgr_ResetOnStartKadr() {}
+int ALLKlv_Smoke = 0, ALLKlv_Dekor = 0, ALLKlv_Pushka = 0, ALLKlv_Kubik = 0, ALLKlv_KubikRnd = 0,
+    ALLKlv_Stolb = 0, ALLKlv_Wall = 0, ALLKlv_Sfer = 0, ALLKlv_Gabar = 0, ALLKlv_KustLug = 0,
+    ALLKlv_FTarget = 0, ALLKlv_FPoint = 0, ALLKlv_Plato = 0, ALLKlv_i1_other = 0, ALLKlv_Zon = 0,
+    ALLKlv_KubOther = 0, ALLKlv_FishOther = 0, ALLKlv_HolmOther = 0, ALLKlv_WarFly = 0,
+    ALLKlv_Vrag1 = 0;
+// STAND-IN resets: zero the counters each frame.
+void VisKlvFgr_ResetOnStartKadr() {
+  for (int* k : {&VisKlv_Wall, &VisKlv_Stolb, &VisKlv_Gabar, &VisKlv_Sfer, &VisKlv_Dekor,
+                 &VisKlv_Smoke, &VisKlv_Pushka, &VisKlv_i1_other, &VisKlv_Zon, &VisKlv_Plato,
+                 &VisKlv_KustLug, &VisKlv_HolmOther, &VisKlv_Kubik, &VisKlv_KubikRnd,
+                 &VisKlv_KubOther, &VisKlv_FTarget, &VisKlv_FPoint, &VisKlv_FishOther,
+                 &VisKlv_Vrag1, &VisKlv_WarFly})
+    *k = 0;
+}
+void ALLKlvFgr_ResetOnStartKadr() {
+  for (int* k : {&ALLKlv_Smoke, &ALLKlv_Dekor, &ALLKlv_Pushka, &ALLKlv_Kubik, &ALLKlv_KubikRnd,
+                 &ALLKlv_Stolb, &ALLKlv_Wall, &ALLKlv_Sfer, &ALLKlv_Gabar, &ALLKlv_KustLug,
+                 &ALLKlv_FTarget, &ALLKlv_FPoint, &ALLKlv_Plato, &ALLKlv_i1_other, &ALLKlv_Zon,
+                 &ALLKlv_KubOther, &ALLKlv_FishOther, &ALLKlv_HolmOther, &ALLKlv_WarFly,
+                 &ALLKlv_Vrag1})
+    *k = 0;
+}
 
 typeObj_SnowField::typeObj_SnowField() : CellSize(0), Side(0), Klv(0) {}
 void typeObj_SnowField::init(float cellSize, int side) {

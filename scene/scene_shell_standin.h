@@ -99,6 +99,12 @@ struct typeGrassPivot {
   void Sbros();
   void UpdGabars(float half);
 };
+// STAND-IN editor figure counters by family until the scene's counters land.
+extern int ALLKlv_Smoke, ALLKlv_Dekor, ALLKlv_Pushka, ALLKlv_Kubik, ALLKlv_KubikRnd, ALLKlv_Stolb,
+    ALLKlv_Wall, ALLKlv_Sfer, ALLKlv_Gabar, ALLKlv_KustLug, ALLKlv_FTarget, ALLKlv_FPoint,
+    ALLKlv_Plato, ALLKlv_i1_other, ALLKlv_Zon, ALLKlv_KubOther, ALLKlv_FishOther,
+    ALLKlv_HolmOther, ALLKlv_WarFly, ALLKlv_Vrag1;
+
 extern typeGrassPivot GrassPiv[181], GrassPiv2[251];
 // Cells held by all patches (limit 2000112).
 extern int GlobKontrol_GrassByteKlv;
