@@ -48,6 +48,11 @@ struct _Edit_Sbor {
   // The I key: the next live figure of collection Cycle3DKurs_NowVVoda is
   // selected and looked at.
   static void Update1_Cycle3DKurs();
+  // Drawing aids.
+  static void Draw_MeshSelectMetka();
+  static void Draw_HMer1();
+  static void Draw_SferKurs1();
+  static void Ed1_ZnakiSlo();
 };
 
 // Shared editor state.
@@ -105,3 +110,20 @@ unsigned SelectObj_OGL(int x, int y);
 void RenderForSelect();
 // Runs the pick decisions of the editor's update (no panel took the click).
 void Edit1_PickDecisions(int click);
+
+// Status texts and the message age, every frame before the drawing.
+void EditorStatusBar();
+// Toggles the clean view (entry 99), saving and restoring 13 switches.
+int Ed1_SwitchVisExtra();
+// Colours read back from the screen.
+extern float GlobFogRed, GlobFogGreen, GlobFogBlue, GlobCentrRed, GlobCentrGreen, GlobCentrBlue;
+extern int Glob_EdNoPrintTextZnaki;
+
+// A textured square fan of half size `half` on the ground under centre,
+// lifted by `lift`; nothing without ground below. The last drawn heights
+// (centre, then corners A..D) stay in AnyBaseFan_LastHeights.
+void AnyBaseFan(mV3& centre, float half, float lift);
+extern float AnyBaseFan_LastHeights[5];
+// Advances the shader test screen's phase (when GLSL is there).
+void SinusShdTriug();
+extern float SinusShdTriug_Angle;

@@ -9,9 +9,6 @@
 int EdStandin_LastShadLand = -1, EdStandin_LastFotoLand = -1;
 
 void _Edit_Sbor::Foto_FgrsOnLand(int land) { EdStandin_LastFotoLand = land; }
-void _Edit_Sbor::Render_Set1() {}
-void _Edit_Sbor::Render_Main() {}
-void _Edit_Sbor::Render_Extra1() {}
 void _Edit_Sbor::RenderMdl_PerspSet(int) {}
 void _Edit_Sbor::RenderMdl_Persp() {}
 void _Edit_Sbor::RenderMdl_TopSet(int, int, int, float) {}
@@ -62,7 +59,6 @@ void EditLand_VrtUV2_SetZna(int land, int vertex, float u, float v) {
   t.uv2[2 * vertex + 1] = v;
 }
 void EditLand_VrtUV2_TrySave() {}
-void EditorStatusBar() {}
 void FgrCreate_RepeatKmd() {}
 void Fgr_RepeatKmdForSel() {}
 int EdStandin_ProverNFKlv = 0;
@@ -102,5 +98,4 @@ void Edit1_PultVis_DrawAlterBase() {}
 void Edit1_PultVis2_DrawAlterBase() {}
 void _Edit_Sbor::SelFgrCoordLine_UpdateDraw() {}
 void _Edit_Sbor::SelFgrCoordsBin_SetPos(int) {}
-void _Edit_Sbor::Render_Set1_FlatKam() {}
 void _Edit_Sbor::Lands_PlusMark() {}

@@ -68,5 +68,3 @@ extern int EdStandin_LastShadLand, EdStandin_LastFotoLand;
 void Edit1_Pult1_DrawAlterBase();
 void Edit1_PultVis_DrawAlterBase();
 void Edit1_PultVis2_DrawAlterBase();
-// STAND-IN status bar and editor drawing until the drawing aids land.
-void EditorStatusBar();

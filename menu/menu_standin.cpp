@@ -25,3 +25,5 @@ int Glob_MayUseAchTable = 0, zor1_LookRes = 0;
 
 // STAND-IN until the level grid lands: the level options are taken as they stand.
 int ArenaStart::ProverSetGalochki() { return 1; }
+
+void sel_DrawKursor() {}

@@ -15,3 +15,6 @@ extern int skiPoints;
 extern int ListRecords_PlayerPlace, ListRecords_In1, ListRecords_In2, ListRecords_In3,
     ListRecords_In4, ListRecords_In5;
 extern int Glob_MayUseAchTable, zor1_LookRes;
+
+// STAND-IN program mouse cursor until the menu drawing lands: draws nothing.
+void sel_DrawKursor();
