@@ -229,6 +229,10 @@ void _Edit_Sbor::Update1(int click, int grabbed) {
     if (sel->WrkAsAdmin()) FgrGlobManipul_LastAdmin = sel;
     if (org2n[org2::Manipul_PosFromCoordsBin] > 0)
       SelFgrCoordsBin_SetPos(org2n[org2::Manipul_PosFromCoordsBin]);
+    // n[45] can be typed: only whole runs of five inside the buffer.
+    const int v = sel->n[n_Fgr_ShadowFanAgent];
+    if (v > 0 && v + 4 <= opt_ShadowPoly_VtxBuf_Last)
+      for (int i = 0; i < 5; ++i) opt_ShadowPoly_VtxBuf[v + i][1] = sel->nf[44 + i];
   }
 
   if (org2n[org2::Edit_EmulGameUpdate] == 1) {
