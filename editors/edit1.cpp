@@ -112,8 +112,10 @@ void Ed1_SetCam1_Pos(int n) {
   }
 }
 
+int Ed1_KamSwitch_Wait = 0;
+
 void Ed1_KamSwitch() {
-  static int wait = 0;
+  int& wait = Ed1_KamSwitch_Wait;
   if (wait > 0) {
     wait -= gFrameTime;
     return;

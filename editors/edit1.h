@@ -83,7 +83,9 @@ void Ed1_Fgr_ShadRingEdit();
 // Camera keys.
 void Keys_Camera1_Sk();
 void Keys_Camera1(float speed, int noLookToggle);
+// Camera jumps: J with digit 1..7, tested once per 200 ms (the countdown).
 void Ed1_KamSwitch();
+extern int Ed1_KamSwitch_Wait;
 void Ed1_SetCam1_Pos(int n);
 // Zeroes the six stored camera jump positions (the level start calls it).
 void SetZero_EditKamJumpPos();
