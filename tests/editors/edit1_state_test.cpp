@@ -10,6 +10,7 @@
 #include "app/modes.h"
 #include "app/resources.h"
 #include "editors/editors.h"
+#include "game/game.h"
 #include "render/camera.h"
 #include "render/tbuf.h"
 #include "scene/scene.h"
@@ -149,6 +150,34 @@ TEST_F(EditState, TheFanOverEmptySpaceDrawsNothing) {
   mV3 c(1e6f, 5, 1e6f);
   AnyBaseFan(c, 3, 1);
   EXPECT_FLOAT_EQ(AnyBaseFan_LastHeights[0], -1);
+}
+
+TEST_F(EditState, TheTestDriveRunsOnlyWithEntry76AtOne) {
+  for (int v : {0, 2, -1, 1}) {
+    org2n[org2::Edit_EmulGameUpdate] = v;
+    HeroV[1].kmdMod1 = 5;  // the game's command intake clears it
+    _Edit_Sbor::Update1(0, 1);
+    EXPECT_EQ(HeroV[1].kmdMod1 == 5, v != 1) << v;
+  }
+  org2n[org2::Edit_EmulGameUpdate] = 0;
+}
+
+TEST_F(EditState, TheFreeCameraMovesAndCarriesTheCursor) {
+  org2n[org2::Ed_FlatKamera] = 0;
+  Camera1_LookToFlag = 0;
+  kSpeed = 0.5f;
+  nsMKeys::n['P'] = 1;  // forward
+  for (int i = 0; i < 4; ++i) _Edit_Sbor::Update1(0, 1);
+  nsMKeys::n['P'] = 0;
+  EXPECT_LT(Camera1->m_vPosition.z, -1.0f);
+  EXPECT_NEAR(SpawnItemPivot.z, Camera1->m_vPosition.z - 10, 0.01f);
+  org2n[org2::Ed_FlatKamera] = 1;
+  const float x = FlatKamP.x;
+  nsMKeys::n['L'] = 1;  // left pans the flat camera
+  _Edit_Sbor::Update1(0, 1);
+  nsMKeys::n['L'] = 0;
+  EXPECT_FLOAT_EQ(FlatKamP.x, x + 3 * 0.5f);
+  FlatKamP.x = x;
 }
 
 }  // namespace
