@@ -124,4 +124,54 @@ TEST_F(EditLinkPick, ParentingToADescendantIsRefusedWithAMessage) {
                "\xe4\xe5\xe9\xf1\xf2\xe2\xe8\xe5(Link)");
 }
 
+TEST_F(EditLinkPick, DecisionTable) {
+  struct Case {
+    int quick, ctrl, click, rmb, noHover;
+    int selects, hovers;
+  };
+  const Case cases[] = {
+      {1, 0, 1, 0, 0, 1, 0},  // quick selection by a plain click
+      {0, 0, 1, 0, 0, 0, 0},  // a plain click without quick selection
+      {0, 1, 1, 0, 0, 1, 0},  // Ctrl + click selects
+      {0, 1, 0, 0, 0, 0, 1},  // Ctrl alone names the figure under the cursor
+      {0, 1, 0, 0, 1, 0, 0},  // ... unless entry 108 stops the hover
+      {0, 1, 1, 1, 0, 0, 0},  // click and right button together: nothing
+  };
+  t_Fgr* wall = Wall(i1_m0, 4, -20);
+  gMX = kW / 2;
+  gMY = kH / 2;
+  int row = 0;
+  for (const Case& c : cases) {
+    FgrGlobManipul_Sel = nullptr;
+    Edit_TempPFgr = nullptr;
+    org2n[org2::SelectIgnorCTRL] = c.quick;
+    org2n[org2::NoControlView] = c.noHover;
+    nsMKeys::n[plat::VK_CONTROL] = short(c.ctrl);
+    nsMKeys::n[nsMKeys::n_RMB1] = short(c.rmb);
+    Edit1_PickDecisions(c.click);
+    nsMKeys::n[plat::VK_CONTROL] = nsMKeys::n[nsMKeys::n_RMB1] = 0;
+    ik_RMB.TryKmd(1);
+    EXPECT_EQ(FgrGlobManipul_Sel == wall, c.selects == 1) << row;
+    EXPECT_EQ(Edit_TempPFgr == wall, c.hovers == 1) << row;
+    ++row;
+  }
+  ASSERT_GT(objectSel_NomTBuf, 0);
+  EXPECT_STREQ(gr_TBuf[0][objectSel_NomTBuf].Text, "\xc2\xfb\xe4\xe5\xeb\xe5\xed 65540");
+}
+
+TEST_F(EditLinkPick, CtrlDigitAndRightButtonLinksTheSelection) {
+  t_Fgr* hit = Wall(i1_m0, 4, -20);
+  t_Fgr* sel = Wall(i1_m0, 9, -80);
+  FgrGlobManipul_Sel = sel;
+  gMX = kW / 2;
+  gMY = kH / 2;
+  nsMKeys::n[plat::VK_CONTROL] = 1;
+  nsMKeys::n[nsMKeys::n_RMB1] = 1;
+  nsMKeys::n['3'] = 1;
+  Edit1_PickDecisions(0);
+  nsMKeys::n['3'] = 0;
+  EXPECT_EQ(sel->pLink[3], hit);
+  EXPECT_EQ(FgrGlobManipul_Sel, sel);
+}
+
 }  // namespace
