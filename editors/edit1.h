@@ -53,6 +53,9 @@ struct _Edit_Sbor {
   static void Draw_HMer1();
   static void Draw_SferKurs1();
   static void Ed1_ZnakiSlo();
+  // Height planes: drawn 1500 ms of every 3000 ms while enabled; 1 when drawn.
+  static int Draw_Vwsot();
+  static void Draw_MonolitZ();
 };
 
 // Shared editor state.
@@ -126,6 +129,8 @@ extern int Glob_EdNoPrintTextZnaki;
 // (centre, then corners A..D) stay in AnyBaseFan_LastHeights.
 void AnyBaseFan(mV3& centre, float half, float lift);
 extern float AnyBaseFan_LastHeights[5];
+// Countdown of the height planes (0 at program start).
+extern int Draw_Vwsot_Wait;
 // Advances the shader test screen's phase (when GLSL is there).
 void SinusShdTriug();
 extern float SinusShdTriug_Angle;

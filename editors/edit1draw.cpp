@@ -216,10 +216,68 @@ void _Edit_Sbor::Ed1_ZnakiSlo() {
   if (began) End2D();
 }
 
+int Draw_Vwsot_Wait = 0;
+
+int _Edit_Sbor::Draw_Vwsot() {
+  Draw_Vwsot_Wait -= gFrameTime;
+  if (Draw_Vwsot_Wait > 1500) return 0;
+  if (Draw_Vwsot_Wait < 0) Draw_Vwsot_Wait = 3000;
+  const float y[3] = {ArenV[1].DamageY, ArenV[1].SlopeFloorY, ArenV[1].TopY};
+  const float h = 2000;
+  glDepthMask(GL_FALSE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glBegin(GL_QUADS);
+  for (int i = 0; i < 3; ++i) {
+    glColor4f(i == 0 ? 1.f : 0.f, i == 1 ? 1.f : 0.f, i == 2 ? 1.f : 0.f, 0.25f);
+    glVertex3f(-h, y[i], -h);
+    glVertex3f(h, y[i], -h);
+    glVertex3f(h, y[i], h);
+    glVertex3f(-h, y[i], h);
+  }
+  glEnd();
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+  return 1;
+}
+
+void _Edit_Sbor::Draw_MonolitZ() {
+  static PingPong lo = {-50, -200, -25, 1.5f, 20, 0}, hi = {50, 25, 200, 1.5f, 20, 0};
+  lo.Step();
+  hi.Step();
+  if (ArenV[1].MonolitOn == 0) return;
+  const float x[4] = {ArenV[1].MonolitXMin, ArenV[1].MonolitXMax, ArenV[1].MonolitXMax,
+                      ArenV[1].MonolitXMin};
+  const float z[4] = {ArenV[1].MonolitZMin, ArenV[1].MonolitZMin, ArenV[1].MonolitZMax,
+                      ArenV[1].MonolitZMax};
+  glBegin(GL_LINES);
+  for (int i = 0; i < 4; ++i) {
+    const int j = (i + 1) % 4;
+    glColor3f(1, 0.5f, 0.6f);
+    glVertex3f(x[i], lo.v, z[i]);
+    glVertex3f(x[i], hi.v, z[i]);
+    glVertex3f(x[i], hi.v, z[i]);
+    glVertex3f(x[j], hi.v, z[j]);
+    glColor3f(0.9f, 0.35f, 0.2f);
+    glVertex3f(x[i], lo.v, z[i]);
+    glVertex3f(x[j], hi.v, z[j]);
+    glVertex3f(x[i], hi.v, z[i]);
+    glVertex3f(x[j], lo.v, z[j]);
+  }
+  glEnd();
+}
+
 void _Edit_Sbor::Render_Extra1() {
   glDisable(GL_FOG);
   glDisable(GL_TEXTURE_2D);
   const int flat = org2n[org2::Ed_FlatKamera] == 1;
+  if (org2n[org2::Draw_MonolitZon] && org2n[org2::DrawEditHelpLines] &&
+      org2n[org2::DrawEd_OnlyLinkLines] == 0) {
+    glLineWidth(2);
+    Draw_MonolitZ();
+    if (!flat) Draw_Vwsot();
+    glLineWidth(1);
+  }
   if (org2n[org2::Ed_DrawAntiGlubinMetka]) Draw_MeshSelectMetka();
   glViewport(0, 0, Ekran.W, Ekran.H);
   if (flat) {

@@ -152,6 +152,16 @@ TEST_F(EditState, TheFanOverEmptySpaceDrawsNothing) {
   EXPECT_FLOAT_EQ(AnyBaseFan_LastHeights[0], -1);
 }
 
+TEST_F(EditState, HeightPlanesShowHalfOfEveryThreeSeconds) {
+  Draw_Vwsot_Wait = 0;
+  gFrameTime = 500;
+  int drawn[12];
+  for (int& d : drawn) d = _Edit_Sbor::Draw_Vwsot();
+  // first call drawn (restart at 3000), hidden down to 1500, drawn until below 0
+  const int want[12] = {1, 0, 0, 1, 1, 1, 1, 1, 0, 0, 1, 1};
+  for (int i = 0; i < 12; ++i) EXPECT_EQ(drawn[i], want[i]) << i;
+}
+
 TEST_F(EditState, TheTestDriveRunsOnlyWithEntry76AtOne) {
   for (int v : {0, 2, -1, 1}) {
     org2n[org2::Edit_EmulGameUpdate] = v;
