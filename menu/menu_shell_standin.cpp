@@ -33,7 +33,7 @@ void _Menu_Sbor::Update0() {}
 void ListRecords_Update() {}
 
 namespace LvlGrid {
-std::string FotoLvlFileName(int level) { return "menu/grid/foto" + std::to_string(level) + ".u"; }
+std::string FotoLvlFileName(int level) { return "menu/grid/foto_" + std::to_string(level) + ".tga"; }
 void InitProc() {}
 short SelectedLvl = 0;
 }  // namespace LvlGrid
