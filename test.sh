@@ -1,7 +1,9 @@
 #!/bin/sh
 # Installs what is missing, builds the test configuration (ASan + UBSan) and
 # runs every test headless: Xvfb with Mesa's software renderer, OpenAL Soft's
-# null backend.
+# null backend. Without arguments it then builds the fuzz configuration and
+# replays every fuzz target once over its seeds (./fuzz.sh 0); arguments go to
+# CTest and skip the replay.
 set -e
 cd "$(dirname "$0")"
 sh tools/deps.sh
@@ -11,5 +13,7 @@ export ALSOFT_DRIVERS=null SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 ZOR_HEA
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export LSAN_OPTIONS=suppressions=$(pwd)/tests/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-cd build-test
-xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j"$(nproc)" "$@"
+(cd build-test && xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j"$(nproc)" "$@")
+if [ $# -eq 0 ]; then
+  ./fuzz.sh 0
+fi

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <string>
 
+#include "bench/bench_gl.h"
 #include "foundation/switches.h"
 #include "platform/platform.h"
 #include "render/camera.h"
@@ -21,29 +22,9 @@
 
 namespace {
 
-const int kW = 512, kH = 512;
-
-// One hidden window with a compatibility context, opened once.
-bool OpenGl() {
-  static int state = 0;
-  if (state != 0) return state > 0;
-  state = -1;
-  if (!plat::PlatformInit()) return false;
-  plat::WndClass wc = {"zorRenderBench", plat::CS_OWNDC, nullptr, 0};
-  plat::RegisterClass(wc);
-  plat::Wnd w = plat::CreateWindowEx(0, "zorRenderBench", "bench", plat::WS_POPUP, 0, 0, kW, kH);
-  if (!w) return false;
-  plat::Dc dc = plat::GetDC(w);
-  plat::PixelFormatDescriptor pfd = {
-      plat::PFD_DRAW_TO_WINDOW | plat::PFD_SUPPORT_OPENGL | plat::PFD_DOUBLEBUFFER, 32, 24, 8};
-  const int f = plat::ChoosePixelFormat(dc, pfd);
-  if (!f || !plat::SetPixelFormat(dc, f)) return false;
-  plat::Glrc rc = plat::CreateContext(dc, nullptr);
-  if (!rc || !plat::MakeCurrent(dc, rc)) return false;
-  initExtensions(dc);
-  state = 1;
-  return true;
-}
+using benchgl::kH;
+using benchgl::kW;
+using benchgl::OpenGl;
 
 void SetView() {
   glViewport(0, 0, kW, kH);

@@ -7,13 +7,12 @@ int G_UchotIgnorVictory = 0;
 int Glob_BuksGameAfterMenu = 0;
 int Glob_BuksGameAfterMenu_AfterLoadEtap = 0;
 int GlobHero_MonolitStop = 0;
+int G_BunkerIsOpen = 0;
 int GameStandin_UpdateKlv = 0;
 
 void _Game_Sbor::PriemKmd(int) {}
 void _Game_Sbor::Update(int) { ++GameStandin_UpdateKlv; }
 void _Game_Sbor::AfterAllUpdate_BeforeNormRender() {}
-void _Game_Sbor::Render_GSet1() {}
-void _Game_Sbor::Render_GMain() {}
 void _Game_Sbor::Render_GExtra1() {}
 
 void GameToMenu_TBufUpdate() {}

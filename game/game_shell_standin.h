@@ -1,7 +1,7 @@
 // STAND-INS for the game mode's services that the shell calls, until the game
-// frame and the HUD land. Render_GSet1 and
-// Render_GMain belong to the scene drawing but share the bundle; the stand-in
-// bodies of the game-frame members of _Game_Sbor live in the .cpp.
+// frame and the HUD land. The render members of _Game_Sbor belong to the
+// scene drawing (scene/scenepass.cpp); the stand-in bodies of its game-frame
+// members live in the .cpp.
 #pragma once
 
 extern int G_EtapResult;
@@ -9,6 +9,8 @@ extern int G_UchotIgnorVictory;
 extern int Glob_BuksGameAfterMenu;
 extern int Glob_BuksGameAfterMenu_AfterLoadEtap;
 extern int GlobHero_MonolitStop;
+// STAND-IN bunker state (0 closed, 1 open, 2 open and warned).
+extern int G_BunkerIsOpen;
 // Test seam: game-world steps run.
 extern int GameStandin_UpdateKlv;
 

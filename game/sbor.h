@@ -6,9 +6,16 @@ struct _Game_Sbor {
   static void PriemKmd(int player);
   static void Update(int moveCamera);
   static void AfterAllUpdate_BeforeNormRender();
+  static void Render_GExtra1();
+  // The 3D scene pass (scene/scenepass.cpp): frame set-up with the start
+  // letterbox, the main pass, the figure collections with the render-order
+  // run (forceRAM non-zero binds model groups from memory), the letterbox's
+  // 2D background, and the per-frame frustum pass.
   static void Render_GSet1();
   static void Render_GMain();
-  static void Render_GExtra1();
+  static void Render_FgrsAll(int forceRAM);
+  static void Render_StartEf1(int& bar, int& inner);
+  static void FrustumInRenderSet1();
 
   // Weapons (weapons.cpp).
   // Choice 0 weapon 1; 102..105 weapons 2..5; any other a step that skips 4

@@ -34,6 +34,7 @@ extern t_FintFloat torusTex1_ScrolX;
 typeMdlGruVBO MdlGVBO[kMdlGruSlots];
 int Glob_D1g = -1;
 int priv_DrawMeshWayVBO = 0;
+void (*MeshDrawHook)(const Mesh0* mesh) = nullptr;
 
 namespace {
 
@@ -500,6 +501,7 @@ void _Mesh_Sbor::DrawMesh_Uni(const Mesh0* mesh, int keepTC0, int keepTC1, int, 
                                   GL_TRIANGLE_FAN,   GL_QUADS,   GL_LINE_STRIP,
                                   GL_TRIANGLE_STRIP, GL_QUAD_STRIP};
   if (mesh == nullptr || mesh->PrimType < 0 || mesh->PrimType > 7) return;
+  if (MeshDrawHook != nullptr) MeshDrawHook(mesh);
   const GLenum prim = kPrim[mesh->PrimType];
   if (keepTC0 == 0) {
     clientUnit(0);

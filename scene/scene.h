@@ -1,6 +1,9 @@
 // Public interface of scene/.
 #pragma once
 #include "scene/terrain.h"
+#include "scene/rendersys.h"
+#include "scene/fgrdraw.h"
+#include "scene/scenepass.h"
 #include "scene/scene_standin.h"
 #include "scene/scene_render_standin.h"
 #include "scene/scene_mesh_standin.h"

@@ -1,6 +1,5 @@
 // STAND-INS for the scene drawing's mesh services until it lands: the
-// torus animators. The model-group binding of
-// RenderSys2 (scene_standin.h) has its stand-in bodies in the .cpp.
+// torus animators.
 #pragma once
 #include "foundation/anim.h"
 

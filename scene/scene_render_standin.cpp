@@ -1,12 +1,35 @@
-// STAND-IN: the animators with their construction values until the scene
-// drawing lands and advances them.
+// STAND-INS (see scene_render_standin.h).
+#include <GL/gl.h>
+
+#include "render/mdlgru.h"
 #include "scene/scene.h"
+#include "world/world.h"
 
 float Glob_KubHarvi_SvetR = 1, Glob_KubHarvi_SvetG = 1, Glob_KubHarvi_SvetB = 1;
-int GlobPriv_SelFgrSvetDemo = 0;
-int GlobPriv_FgrPartVBO = 0;
 t_FintFloat KubFog_ClrPuls1(0.25f, 0.2f, 0.4f, 0.005f, 2, 15);
 t_FintFloat KubFog_ClrPuls2(0.25f, 0.2f, 0.4f, 0.006f, 2, 15);
 t_FintFloat KubFog_ClrPuls3(0.25f, 0.2f, 0.4f, 0.007f, 2, 15);
 t_FintFloat KubFog_Near(195, 190, 240, 0.6f, 2, 15);
 t_FintFloat KubFog_ToFar(85, 70, 95, 0.4f, 2, 15);
+
+void SkyDekorSbor::Fon_Draw(const mV3&) {}
+void opt_ShadowPoly_Draw() {}
+void GrassPiv_DrawAll_Kamni(int) {}
+void GrassPiv_DrawAll_Kust(int) {}
+void Flare_Sbor::FlareChain_TryExe() {}
+MultiSpr_ MuS_Draw[8];
+int needSvetoLayer(const Box0*, const Box0*) { return 0; }
+
+namespace {
+// STAND-IN cube look: the cube's mesh of model group 0 at its position.
+void standinCube(t_Fgr* f) {
+  if (f == nullptr) return;
+  glPushMatrix();
+  f->GLTrans();
+  _Mesh_Sbor::DrawMesh_Uni(MdlGVBO[0].Get_pMesh(f->n[n_Fgr_Mesh]), 0, 0, 0, 0);
+  glPopMatrix();
+}
+}  // namespace
+
+void FgrDraw_Sbor::KubikNorm(t_Fgr* f, int) { standinCube(f); }
+void FgrDraw_Sbor::Kubik_Rnd_(t_Fgr* f, int) { standinCube(f); }

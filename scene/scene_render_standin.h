@@ -1,13 +1,35 @@
-// STAND-IN for the scene drawing's globals that the light and fog presets
-// read, until the scene drawing lands.
+// STAND-INS for the scene drawing's later services that the 3D pass and the
+// light and fog presets call, until the sky, tree, grass, shadow, cube,
+// particle, flare and ground-light work lands.
 #pragma once
 #include "foundation/anim.h"
+#include "foundation/box.h"
+#include "foundation/vec3.h"
 
 // Diffuse colour of light 7 in light preset 9, set by the cube drawing.
 extern float Glob_KubHarvi_SvetR, Glob_KubHarvi_SvetG, Glob_KubHarvi_SvetB;
-// Non-zero while the level editor's selected object is drawn.
-extern int GlobPriv_SelFgrSvetDemo;
-// 1 while the collections' normal draw pass runs: figures file render orders.
-extern int GlobPriv_FgrPartVBO;
 // Cube fog animators (colour red, green, blue; start; length), read by fog preset 12.
 extern t_FintFloat KubFog_ClrPuls1, KubFog_ClrPuls2, KubFog_ClrPuls3, KubFog_Near, KubFog_ToFar;
+
+// STAND-IN sky: draws nothing until the sky belt lands.
+struct SkyDekorSbor {
+  static void Fon_Draw(const mV3& eye);
+};
+// STAND-IN projected shadow polygons: nothing drawn.
+void opt_ShadowPoly_Draw();
+// STAND-IN stone and bush patches: nothing drawn.
+void GrassPiv_DrawAll_Kamni(int halfSquare);
+void GrassPiv_DrawAll_Kust(int halfSquare);
+// STAND-IN flare chain: nothing drawn.
+struct Flare_Sbor {
+  static void FlareChain_TryExe();
+};
+// STAND-IN particle pools' drawing: counts the calls per pool.
+struct MultiSpr_ {
+  int drawKlv;
+  MultiSpr_() : drawKlv(0) {}
+  void Draw() { ++drawKlv; }
+};
+extern MultiSpr_ MuS_Draw[8];
+// STAND-IN ground light layer test: always 0 (the layer is never added).
+int needSvetoLayer(const Box0* layer, const Box0* figure);

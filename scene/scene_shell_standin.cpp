@@ -9,6 +9,7 @@
 
 int masPFgrAlfaTree_NowKlv = 0, NowIn_masSvetik = 0, NowIn_masLandSvetik = 0;
 void masPFgrAlfaTree_Sort() {}
+void masPFgrAlfaTree_Draw() {}
 
 void masPointersFgrTeneKrugi_ZeroInit() { masPointersFgrTeneKrugi_NowKlv = 0; }
 
@@ -185,23 +186,10 @@ void FgrDraw_Sbor::Sektor(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::Sektor"); }
 void FgrDraw_Sbor::FishTarget(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::FishTarget"); }
 void FgrDraw_Sbor::FishPoint(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::FishPoint"); }
 void FgrDraw_Sbor::FlareAuraFigura(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::FlareAuraFigura"); }
-void FgrDraw_Sbor::UniPoly_OnlyDekorMesh(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::UniPoly_OnlyDekorMesh"); }
-void FgrDraw_Sbor::UniPoly_VragPushka(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::UniPoly_VragPushka"); }
 void FgrDraw_Sbor::Stolb1_Poly(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::Stolb1_Poly"); }
 void FgrDraw_Sbor::WallOBB_Poly(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::WallOBB_Poly"); }
-void FgrDraw_Sbor::UniPoly_MainMesh(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::UniPoly_MainMesh"); }
 void FgrDraw_Sbor::Plato1_Poly(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::Plato1_Poly"); }
-void FgrDraw_Sbor::UniPoly_GabarNormBak(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::UniPoly_GabarNormBak"); }
-void FgrDraw_Sbor::UniPoly_KlinGoriz(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::UniPoly_KlinGoriz"); }
 void FgrDraw_Sbor::Trampa_Poly(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::Trampa_Poly"); }
-void FgrDraw_SborZkz::OnlyDekor_ZakazVBO(t_Fgr*) { StandIn_Note("FgrDraw_SborZkz::OnlyDekor_ZakazVBO"); }
-void FgrDraw_SborZkz::DekorFly_ZakVBO(t_Fgr*) { StandIn_Note("FgrDraw_SborZkz::DekorFly_ZakVBO"); }
-void FgrDraw_SborZkz::Bomb1_ZakVBO(t_Fgr*) { StandIn_Note("FgrDraw_SborZkz::Bomb1_ZakVBO"); }
-void FgrDraw_SborZkz::SnarVrag1_ZakVBO(t_Fgr*) { StandIn_Note("FgrDraw_SborZkz::SnarVrag1_ZakVBO"); }
-void FgrDraw_SborZkz::Kubik_VBO(t_Fgr*) { StandIn_Note("FgrDraw_SborZkz::Kubik_VBO"); }
-void FgrDraw_SborZkz::Kubik_Rnd_VBO(t_Fgr*) { StandIn_Note("FgrDraw_SborZkz::Kubik_Rnd_VBO"); }
 void FgrDraw_Sbor::Stolb1_Parent(t_Fgr*, t_Fgr*) { StandIn_Note("FgrDraw_Sbor::Stolb1_Parent"); }
 void FgrDraw_Sbor::DrawLinksForEdit(t_Fgr*, int) { StandIn_Note("FgrDraw_Sbor::DrawLinksForEdit"); }
 void FgrDraw_Sbor::_SpeZone(const mV3&, float, float) { StandIn_Note("FgrDraw_Sbor::_SpeZone"); }
-int FgrDraw_Standin_MeshLOD = 0;
-int FgrDraw_Sbor::Kubik_GetMeshLOD(t_Fgr*) { return FgrDraw_Standin_MeshLOD; }

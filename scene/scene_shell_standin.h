@@ -9,6 +9,8 @@ extern int masPFgrAlfaTree_NowKlv, NowIn_masSvetik, NowIn_masLandSvetik;
 struct t_Svet;
 extern t_Svet masSvetik[301];
 void masPFgrAlfaTree_Sort();
+// STAND-IN distance-sorted tree pass: nothing drawn.
+void masPFgrAlfaTree_Draw();
 void masPointersFgrTeneKrugi_ZeroInit();
 void masAlfaTreeGabarSortX_Init();
 extern float masAlfaTreeGabarSortX[100], masAlfaTreeGabarSortX2[100];
@@ -40,6 +42,9 @@ struct t_Sprr1 {
   mV3 Right, Up, Look;
   mV3 mP[361];
   t_Sprr1() {}
+  // STAND-INS: the basis and the circle points are not computed yet.
+  void UpdMatrix() {}
+  void UpdR360() {}
 };
 extern t_Sprr1 Sprr1;
 
@@ -118,93 +123,4 @@ extern int VisKlv_Wall, VisKlv_Stolb, VisKlv_Gabar, VisKlv_Sfer, VisKlv_Dekor, V
     VisKlv_SKursor, VisKlv_AGMetka, VisKlv_HelpLines, VisKlv_MonolitZ, VisKlv_OnlySelHelpLines,
     VisKlv_OnlyLinkLines, VisKlv_HeroLand;
 
-// STAND-IN per-kind drawings and render orders, until the scene drawing
-// issues build them kind by kind; each only notes its call in the world's
-// stand-in trace (StandIn_Note).
-struct FgrDraw_Sbor {
-  static void Smoke1(t_Fgr* fgr);
-  static void Pr1(t_Fgr* fgr);
-  static void Pr2(t_Fgr* fgr);
-  static void OnlyDekor(t_Fgr* fgr);
-  static void DekorFly(t_Fgr* fgr);
-  static void WarFly(t_Fgr* fgr);
-  static void WarBall(t_Fgr* fgr);
-  static void GromBallSpr(t_Fgr* fgr);
-  static void GromBall(t_Fgr* fgr);
-  static void WayWFly(t_Fgr* fgr);
-  static void DrawPlayer2(t_Fgr* fgr);
-  static void Snar1_LandSvet(t_Fgr* fgr);
-  static void Snar1(t_Fgr* fgr);
-  static void Bomb1_LandSvet(t_Fgr* fgr);
-  static void Bomb1(t_Fgr* fgr);
-  static void PowerSnar_LandSvet(t_Fgr* fgr);
-  static void PowerSnar(t_Fgr* fgr);
-  static void SnarV1_LandSvet(t_Fgr* fgr);
-  static void SnarVrag1(t_Fgr* fgr);
-  static void LZonX(t_Fgr* fgr);
-  static void Vrag1(t_Fgr* fgr);
-  static void EnemySpawner(t_Fgr* fgr);
-  static void VragPushka(t_Fgr* fgr);
-  static void AnSpawner(t_Fgr* fgr);
-  static void Kubik(t_Fgr* fgr);
-  static void Kubik_Rnd(t_Fgr* fgr);
-  static void Kubik_Spring(t_Fgr* fgr);
-  static void Kubik_UniK(t_Fgr* fgr);
-  static void Kubik_Harvi(t_Fgr* fgr);
-  static void Patrons(t_Fgr* fgr);
-  static void Medals(t_Fgr* fgr);
-  static void Stolb1(t_Fgr* fgr);
-  static void WallOBB(t_Fgr* fgr);
-  static void Sfer1(t_Fgr* fgr);
-  static void Konus1(t_Fgr* fgr);
-  static void Plato1(t_Fgr* fgr);
-  static void TelePort(t_Fgr* fgr);
-  static void GabarNorm(t_Fgr* fgr);
-  static void GabarMini(t_Fgr* fgr);
-  static void GabarKlin(t_Fgr* fgr);
-  static void GabarBriket(t_Fgr* fgr);
-  static void GabarBolt(t_Fgr* fgr);
-  static void GabarStop(t_Fgr* fgr);
-  static void StaRace1(t_Fgr* fgr);
-  static void LapGate(t_Fgr* fgr);
-  static void Trampa(t_Fgr* fgr);
-  static void KustLug(t_Fgr* fgr);
-  static void Sektor(t_Fgr* fgr);
-  static void FishTarget(t_Fgr* fgr);
-  static void FishPoint(t_Fgr* fgr);
-  static void FlareAuraFigura(t_Fgr* fgr);
-  static void UniPoly_OnlyDekorMesh(t_Fgr* fgr);
-  static void UniPoly_VragPushka(t_Fgr* fgr);
-  static void Stolb1_Poly(t_Fgr* fgr);
-  static void WallOBB_Poly(t_Fgr* fgr);
-  static void UniPoly_MainMesh(t_Fgr* fgr);
-  static void Plato1_Poly(t_Fgr* fgr);
-  static void UniPoly_GabarNormBak(t_Fgr* fgr);
-  static void UniPoly_KlinGoriz(t_Fgr* fgr);
-  static void Trampa_Poly(t_Fgr* fgr);
-  static void Stolb1_Parent(t_Fgr* fgr, t_Fgr* parent);
-  static void DrawLinksForEdit(t_Fgr* fgr, int mode);
-  static void _SpeZone(const mV3& centre, float half, float dy);
-  // 0 near the camera (full mesh), else a coarser step; the stand-in answers
-  // FgrDraw_Standin_MeshLOD.
-  static int Kubik_GetMeshLOD(t_Fgr* fgr);
-};
-extern int FgrDraw_Standin_MeshLOD;
-struct FgrDraw_SborZkz {
-  static void OnlyDekor_ZakazVBO(t_Fgr* fgr);
-  static void DekorFly_ZakVBO(t_Fgr* fgr);
-  static void Bomb1_ZakVBO(t_Fgr* fgr);
-  static void SnarVrag1_ZakVBO(t_Fgr* fgr);
-  static void Kubik_VBO(t_Fgr* fgr);
-  static void Kubik_Rnd_VBO(t_Fgr* fgr);
-};
 extern typeGrassPivot GrassPiv[181], GrassPiv2[251];
-
-// STAND-IN model render order.
-struct typeZakazRenderMVBO {
-  void* Mdl;  // null = no model
-  int ScaleE;
-  typeZakazRenderMVBO() : Mdl(nullptr), ScaleE(1) {}
-};
-extern typeZakazRenderMVBO RS2_M0Z[851], RS2_M0ZAlf[426], RS2_M1Z[301], RS2_M1ZAlf[301],
-    RS2_M2Z[201], RS2_M2ZAlf[201];

@@ -1,4 +1,4 @@
-// Stand-in: the render-order queues are not built yet.
+// Stand-in: the shadow-circle list is not built yet.
 #include "scene/scene.h"
 #include "world/world.h"
 
@@ -7,7 +7,6 @@ void masPointersFgrTeneKrugi_Add(t_Fgr*) {
   StandIn_Note("masPointersFgrTeneKrugi_Add");
   ++masPointersFgrTeneKrugi_NowKlv;
 }
-void RenderSys2::Sbros_NowIn() {}
 
 void masJetSled_AddElem(float, float, float, float) {}
 void masSnarBoomLand_AddElem(mV3) {}

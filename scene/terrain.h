@@ -166,7 +166,43 @@ struct cTerra {
   // Land-editor overlay: normals, and the cell under the probe when the probe
   // found it in this piece.
   void Render_EditorExtra() const;
+
+  // Per-frame patch visibility: by the view frustum Fru1, by the piece's own
+  // logic (all patches stay as built), or every enabled patch.
+  void UseFrustum();
+  void UseLogik();
+  void UseLoskutsAll();
+  // Draws the piece on the buffer path (buffers on, a vertex buffer, not
+  // forced off) or from memory; one strip a visible patch.
+  void Render();
+  void Render_WayVBO();
+  void Render_WayRAM();
+  // Patch draws; full 0 the bare strip. Patches outside 1..patchCount: nothing.
+  void RenderLoskut_WayVBO(int patch, int full);
+  void RenderLoskut_WayVBO_Min(int patch);
+  void RenderLoskut_WayVBO_ExtraTex(int patch);
+  void RenderLoskut(int patch, int full);
+  // The overlay picture, drawn 0.1 up without depth writes (memory path).
+  void RenderLoskut_Proj(int patch);
+  // Editor: lit, untextured, in the piece's own coordinates.
+  void Render2();
+  void RenderLoskut2(int patch);
+  void AfterDrawElem(int patch);
+  void DefaultTexMix();
+  // The ground shape only.
+  void Render_Poly();
+  void Render_WayRAM_Poly();
+  void Render_WayVBO_Poly();
+
+ private:
+  int PatchOK(int patch) const;
+  void DrawStripVBO(int patch) const;
+  void DrawStripRAM(int patch) const;
+  void WayVBO_Prep();
 };
+
+// Draws the loaded pieces 0..LandLast in order.
+void RenderArenaLands();
 
 const int Land_Last = 15;
 // Defined by the shell's global construction.

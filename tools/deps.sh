@@ -1,7 +1,9 @@
 #!/bin/sh
-# Installs the Debian packages the build, the game and the tests need.
+# Installs the Debian packages the build, the game and the tests need
+# (clang and its runtimes for the fuzz targets).
 PKGS="cmake g++ make pkg-config libgtest-dev libbenchmark-dev libsdl2-dev libgl-dev libglu1-mesa-dev \
-libgl1-mesa-dri libopenal-dev libalut-dev libfreetype-dev fonts-dejavu-core xvfb xauth"
+libgl1-mesa-dri libopenal-dev libalut-dev libfreetype-dev fonts-dejavu-core xvfb xauth \
+clang libclang-rt-dev"
 missing=""
 for p in $PKGS; do
   dpkg -s "$p" >/dev/null 2>&1 || missing="$missing $p"

@@ -6,7 +6,7 @@
 //
 // The look of a listed picture follows its folder: "ris/<kind>/<name>.tga"
 // with kind glow, sprite, icon, tick, bar, panel, frame, overlay, hgrad,
-// vgrad, ground, sky, checker, noise, white or font. Colours vary with the
+// vgrad, ground, sky, checker, noise, white, softglow or font. Colours vary with the
 // name. Textured-font pictures ("ris/font/") are written only when missing,
 // as a fallback: 256 x 256 with 16 x 16 cells of 16 pixels; character code c
 // sits in cell c counted from the top left, left-aligned, white on
@@ -215,6 +215,16 @@ void Glow(Image& im, Colour c, float power) {
       float d = 1 - std::sqrt(dx * dx + dy * dy);
       d = d < 0 ? 0 : std::pow(d, power);
       im.set(x, y, c.r + (1 - c.r) * d * 0.6f, c.g + (1 - c.g) * d * 0.6f, c.b + (1 - c.b) * d * 0.6f, d);
+    }
+}
+
+void SoftGlow(Image& im) {
+  for (int y = 0; y < im.h; ++y)
+    for (int x = 0; x < im.w; ++x) {
+      const float dx = (x + 0.5f) / im.w * 2 - 1, dy = (y + 0.5f) / im.h * 2 - 1;
+      float d = 1 - std::sqrt(dx * dx + dy * dy);
+      d = d < 0 ? 0 : d * d;
+      im.set(x, y, d, d, d, d);
     }
 }
 
@@ -442,6 +452,12 @@ Image Make(const std::string& name) {
   const std::string k = Kind(name);
   const unsigned h = Hash(name);
   const Colour c = Tint(h, 0.25f, 0.95f);
+  if (k == "softglow") {
+    // Bright in the middle, black with alpha 0 at the border.
+    Image im(64, 64, 32);
+    SoftGlow(im);
+    return im;
+  }
   if (k == "glow" || k == "sprite") {
     Image im(64, 64, 32);
     Glow(im, k == "glow" ? Colour{1, 1, 1} : c, k == "glow" ? 1.5f : 2.5f);

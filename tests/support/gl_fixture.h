@@ -5,6 +5,7 @@
 #include <GL/gl.h>
 #include <vector>
 #include "platform/platform.h"
+#include "support/gl_context.h"
 
 struct GlRgba {
     unsigned char r, g, b, a;
@@ -70,27 +71,9 @@ protected:
     }
 
 private:
-    struct Shared {
-        plat::Wnd wnd = nullptr;
-        plat::Dc dc = nullptr;
-        plat::Glrc rc = nullptr;
-    };
+    typedef HiddenGl Shared;
 
-    static Shared Open() {
-        Shared s;
-        plat::WndClass wc = {"zorGlFixture", plat::CS_OWNDC, nullptr, 0};
-        if (!plat::PlatformInit()) return s;
-        plat::RegisterClass(wc);
-        s.wnd = plat::CreateWindowEx(0, "zorGlFixture", "gl fixture", plat::WS_POPUP, 0, 0, kW, kH);
-        if (!s.wnd) return s;
-        s.dc = plat::GetDC(s.wnd);
-        plat::PixelFormatDescriptor pfd = {
-            plat::PFD_DRAW_TO_WINDOW | plat::PFD_SUPPORT_OPENGL | plat::PFD_DOUBLEBUFFER, 32, 24, 8};
-        const int format = plat::ChoosePixelFormat(s.dc, pfd);
-        if (!format || !plat::SetPixelFormat(s.dc, format)) return s;
-        s.rc = plat::CreateContext(s.dc, nullptr);
-        return s;
-    }
+    static Shared Open() { return OpenHiddenGl(kW, kH); }
 
     static Shared& State() {
         static Shared s = Open();

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "app/globals.h"
 #include "editors/editors.h"
 #include "foundation/log.h"
 #include "game/game.h"
@@ -52,10 +53,18 @@ std::string Updated(t_Fgr& f) {
   return trace.Joined();
 }
 
+// The stand-in drawings reached, then one "order" per render order filed
+// (opaque) and one "alpha-order" per translucent one: the order producers
+// are real.
 std::string Drawn(t_Fgr& f) {
+  RenderSys2::Sbros_NowIn();
   StandInTrace trace;
   t_Fgr::Draw(&f);
-  return trace.Joined();
+  std::string s = trace.Joined();
+  for (int i = 0; i < RenderSys2::NowIn_RS2_M0Z; ++i) s += s.empty() ? "order" : " order";
+  for (int i = 0; i < RenderSys2::NowIn_RS2_M0ZAlf; ++i) s += s.empty() ? "alpha-order" : " alpha-order";
+  RenderSys2::Sbros_NowIn();
+  return s;
 }
 
 std::string Polygons(t_Fgr& f, t_Fgr* parent) {
@@ -160,7 +169,7 @@ TEST_F(Dispatch, UpdateHonoursTheStopSwitchTheStoppedWorldAndTheOneShotRequests)
 }
 
 TEST_F(Dispatch, EveryKindReachesExactlyItsDrawingsInOrder) {
-  const std::string D = "FgrDraw_Sbor::", Z = "FgrDraw_SborZkz::";
+  const std::string D = "FgrDraw_Sbor::";
   struct Case {
     int kind;
     int editor, ordered, slot, value;  // slot < 0: nothing set
@@ -170,10 +179,10 @@ TEST_F(Dispatch, EveryKindReachesExactlyItsDrawingsInOrder) {
       {3, 0, 0, -1, 0, "FgrUpd_Sbor::Smoke1 " + D + "Smoke1"},
       {5, 0, 0, -1, 0, D + "Pr1"},
       {6, 0, 0, -1, 0, D + "Pr2"},
-      {8, 0, 0, n_Fgr_ShowMesh, 100, Z + "OnlyDekor_ZakazVBO"},
-      {8, 1, 0, n_Fgr_ShowMesh, 100, Z + "OnlyDekor_ZakazVBO"},
+      {8, 0, 0, n_Fgr_ShowMesh, 100, "order"},
+      {8, 1, 0, n_Fgr_ShowMesh, 100, "order"},
       {8, 0, 1, -1, 0, D + "OnlyDekor"},
-      {10, 0, 1, -1, 0, Z + "DekorFly_ZakVBO"},
+      {10, 0, 1, -1, 0, "alpha-order"},
       {10, 0, 0, -1, 0, D + "DekorFly"},
       {11, 0, 0, -1, 0, D + "WarFly"},
       {12, 0, 0, -1, 0, D + "WarBall"},
@@ -182,10 +191,10 @@ TEST_F(Dispatch, EveryKindReachesExactlyItsDrawingsInOrder) {
       {101, 0, 0, -1, 0, D + "DrawPlayer2"},
       {200, 0, 0, n_Fgr_RenderWay, 1, D + "Snar1_LandSvet " + D + "Snar1"},
       {200, 0, 0, -1, 0, ""},
-      {201, 0, 1, n_Fgr_RenderWay, 1, D + "Bomb1_LandSvet " + Z + "Bomb1_ZakVBO"},
+      {201, 0, 1, n_Fgr_RenderWay, 1, D + "Bomb1_LandSvet order"},
       {201, 0, 0, n_Fgr_RenderWay, 1, D + "Bomb1_LandSvet " + D + "Bomb1"},
       {202, 0, 0, n_Fgr_RenderWay, 1, D + "PowerSnar_LandSvet " + D + "PowerSnar"},
-      {204, 0, 1, -1, 0, D + "SnarV1_LandSvet " + Z + "SnarVrag1_ZakVBO"},
+      {204, 0, 1, -1, 0, D + "SnarV1_LandSvet order"},
       {204, 0, 0, -1, 0, D + "SnarV1_LandSvet " + D + "SnarVrag1"},
       {300, 0, 0, -1, 0, ""},
       {300, 1, 0, -1, 0, D + "LZonX"},
@@ -193,10 +202,10 @@ TEST_F(Dispatch, EveryKindReachesExactlyItsDrawingsInOrder) {
       {403, 0, 0, -1, 0, D + "EnemySpawner"},
       {415, 0, 0, -1, 0, D + "VragPushka"},
       {420, 0, 0, -1, 0, D + "AnSpawner"},
-      {700, 0, 1, -1, 0, Z + "Kubik_VBO"},
+      {700, 0, 1, -1, 0, "order"},
       {700, 0, 0, -1, 0, D + "Kubik"},
       {700, 0, 0, n_Fgr_u6, 1, ""},
-      {701, 0, 1, -1, 0, Z + "Kubik_Rnd_VBO"},
+      {701, 0, 1, -1, 0, "order"},
       {701, 0, 0, -1, 0, D + "Kubik_Rnd"},
       {702, 0, 0, -1, 0, D + "Kubik_Spring"},
       {703, 0, 0, -1, 0, D + "Kubik_UniK"},
@@ -274,6 +283,8 @@ TEST_F(Dispatch, EditorDrawsLinkLinesOfAllButCraftAndZonesAndMarksTheSelection) 
   EXPECT_EQ(Drawn(pillar), "FgrDraw_Sbor::DrawLinksForEdit FgrDraw_Sbor::Stolb1_Parent");
 }
 
+// The geometry-only UniPoly drawings are real and note nothing; which one
+// each kind reaches is checked by its mesh draws in tests/scene.
 TEST_F(Dispatch, PolygonPassByKindAndParent) {
   const std::string D = "FgrDraw_Sbor::";
   struct Case {
@@ -281,16 +292,16 @@ TEST_F(Dispatch, PolygonPassByKindAndParent) {
     std::string want;
   };
   const Case cases[] = {
-      {8, -1, 0, D + "UniPoly_OnlyDekorMesh"},  {8, n_Fgr_GeometrBaseNom, 1, ""},
-      {8, n_Fgr_BodySfersSrc, 1, ""},           {415, n_Fgr_VersWrkIFC, 2, D + "UniPoly_VragPushka"},
+      {8, -1, 0, ""},  {8, n_Fgr_GeometrBaseNom, 1, ""},
+      {8, n_Fgr_BodySfersSrc, 1, ""},           {415, n_Fgr_VersWrkIFC, 2, ""},
       {415, n_Fgr_VersWrkIFC, 3, ""},           {901, -1, 0, D + "Stolb1_Poly"},
-      {904, -1, 0, D + "WallOBB_Poly"},         {905, -1, 0, D + "UniPoly_MainMesh"},
-      {907, -1, 0, D + "UniPoly_MainMesh"},     {1400, -1, 0, D + "UniPoly_MainMesh"},
-      {1512, -1, 0, D + "UniPoly_MainMesh"},    {1520, -1, 0, D + "UniPoly_MainMesh"},
-      {1521, -1, 0, D + "UniPoly_MainMesh"},    {1100, -1, 0, D + "Plato1_Poly"},
-      {1504, n_Fgr_VersWrkIFC, 2, D + "UniPoly_GabarNormBak"},
-      {1504, -1, 0, D + "UniPoly_MainMesh"},    {1507, n_Fgr_LifeStep, 40, D + "UniPoly_KlinGoriz"},
-      {1507, -1, 0, D + "UniPoly_MainMesh"},    {1608, -1, 0, D + "Trampa_Poly"},
+      {904, -1, 0, D + "WallOBB_Poly"},         {905, -1, 0, ""},
+      {907, -1, 0, ""},     {1400, -1, 0, ""},
+      {1512, -1, 0, ""},    {1520, -1, 0, ""},
+      {1521, -1, 0, ""},    {1100, -1, 0, D + "Plato1_Poly"},
+      {1504, n_Fgr_VersWrkIFC, 2, ""},
+      {1504, -1, 0, ""},    {1507, n_Fgr_LifeStep, 40, ""},
+      {1507, -1, 0, ""},    {1608, -1, 0, D + "Trampa_Poly"},
       {700, -1, 0, ""},                         {101, -1, 0, ""},
   };
   for (const Case& c : cases) {
@@ -526,11 +537,15 @@ TEST_F(Dispatch, EditorHelpLinesBySwitchesAndSelection) {
     EXPECT_EQ(NeedEditorHelpLines(c.fgr), c.want)
         << c.editor << c.onlyLinks << c.help << c.onlySel << (c.fgr == &sel) << (c.fgr == &old);
   }
-  FgrDraw_Standin_MeshLOD = 0;
+  // The air cube only near the camera (the cube's full-detail box).
+  const Box0 savedNear = Box0Cam1_KubikNearKvad;
+  Box0Cam1_KubikNearKvad.SinhroToPivot(0, 0, 0);
+  Box0Cam1_KubikNearKvad.SetHalfs(200, 200, 200);
+  other.SetPos(199, 0, 0);
   EXPECT_EQ(Kubik_Rnd_NeedAurKub(&other), 1);
-  FgrDraw_Standin_MeshLOD = 1;
+  other.SetPos(201, 0, 0);
   EXPECT_EQ(Kubik_Rnd_NeedAurKub(&other), 0);
-  FgrDraw_Standin_MeshLOD = 0;
+  Box0Cam1_KubikNearKvad = savedNear;
 }
 
 }  // namespace

@@ -1,0 +1,131 @@
+// Shared figure-drawing procedures: material, lights, texture layers with
+// their texture-matrix animation, the cube detail step, the geometry-only
+// drawings, the two common looks and the order producers.
+#pragma once
+#include "foundation/vec3.h"
+
+struct t_Fgr;
+
+// 1 during the editor's pick pass.
+extern int GlobPriv_FgrDrawForSelect;
+// 1 while the editor's selected figure is drawn.
+extern int GlobPriv_SelFgrSvetDemo;
+// 1 while the first / second layer's texture matrix is pushed.
+extern int GlobPriv_Tex1PushSlej, GlobPriv_Tex2PushSlej;
+
+struct FgrDraw_Sbor {
+  // Blending off; material slot n[104] (a slot above 500 is reset to 0) with
+  // the figure's colour, else colour material.
+  static void MatStd(t_Fgr* f);
+  // The figure's lights (or the level editor's forced light mode).
+  static void SvetStd(t_Fgr* f);
+  // Both layers off, then (n[92], n[93]) on unit 0 and (n[94], n[95]) on
+  // unit 1 with their texture animation; a negative group skips a layer.
+  static void TexStd1_MixPush(t_Fgr* f, int mode0, int mode1);
+  static void TexStd1_MixPop();
+  static void Tex1__PushPlus(t_Fgr* f);
+  static void Tex2__PushPlus(t_Fgr* f);
+  static void Tex1__Pop(int unit);
+  static void Tex2__Pop(int unit);
+  // 0 inside the camera's near (zoom) box, else 1.
+  static int Kubik_GetMeshLOD(t_Fgr* f);
+  static void Uni_TralScaleDekor(t_Fgr* f);
+  static void WallOBB_TralRot(t_Fgr* f, int withLights);
+
+  // Geometry only: no colour, texture or light.
+  static void UniPoly_MainMesh(t_Fgr* f);
+  static void UniPoly_KlinGoriz(t_Fgr* f);
+  static void UniPoly_OnlyDekorMesh(t_Fgr* f);
+  static void UniPoly_GabarNormBak(t_Fgr* f);
+  static void UniPoly_VragPushka(t_Fgr* f);
+
+  // The standard mesh look up to the kind's extras: returns 1 with the
+  // model-view matrix pushed and translated to the figure (the caller draws
+  // its extras, then StdMeshLook_End), 0 when n[46] <= 0 and nothing done.
+  static int StdMeshLook_Begin(t_Fgr* f);
+  static void StdMeshLook_End();
+  // The whole standard mesh look without extras.
+  static void StdMeshLook(t_Fgr* f);
+  // The editor help look: 1 with blending and textures off when help lines
+  // are wanted for the figure (the caller draws its shapes), else 0.
+  static int EditorHelpLook_Begin(t_Fgr* f);
+  // The figure's box outline in (r, g, b).
+  static void EditorHelpLook_Box(t_Fgr* f, float r, float g, float b);
+
+  // STAND-INS for the cube looks until their drawing lands (bodies in
+  // scene_render_standin.cpp).
+  static void KubikNorm(t_Fgr* f, int fromRun);
+  static void Kubik_Rnd_(t_Fgr* f, int fromRun);
+
+  // STAND-INS for the per-kind drawings, until the scene drawing builds them
+  // kind by kind; each only notes its call in the world's stand-in trace
+  // (StandIn_Note; bodies in scene_shell_standin.cpp).
+  static void Smoke1(t_Fgr* fgr);
+  static void Pr1(t_Fgr* fgr);
+  static void Pr2(t_Fgr* fgr);
+  static void OnlyDekor(t_Fgr* fgr);
+  static void DekorFly(t_Fgr* fgr);
+  static void WarFly(t_Fgr* fgr);
+  static void WarBall(t_Fgr* fgr);
+  static void GromBallSpr(t_Fgr* fgr);
+  static void GromBall(t_Fgr* fgr);
+  static void WayWFly(t_Fgr* fgr);
+  static void DrawPlayer2(t_Fgr* fgr);
+  static void Snar1_LandSvet(t_Fgr* fgr);
+  static void Snar1(t_Fgr* fgr);
+  static void Bomb1_LandSvet(t_Fgr* fgr);
+  static void Bomb1(t_Fgr* fgr);
+  static void PowerSnar_LandSvet(t_Fgr* fgr);
+  static void PowerSnar(t_Fgr* fgr);
+  static void SnarV1_LandSvet(t_Fgr* fgr);
+  static void SnarVrag1(t_Fgr* fgr);
+  static void LZonX(t_Fgr* fgr);
+  static void Vrag1(t_Fgr* fgr);
+  static void EnemySpawner(t_Fgr* fgr);
+  static void VragPushka(t_Fgr* fgr);
+  static void AnSpawner(t_Fgr* fgr);
+  static void Kubik(t_Fgr* fgr);
+  static void Kubik_Rnd(t_Fgr* fgr);
+  static void Kubik_Spring(t_Fgr* fgr);
+  static void Kubik_UniK(t_Fgr* fgr);
+  static void Kubik_Harvi(t_Fgr* fgr);
+  static void Patrons(t_Fgr* fgr);
+  static void Medals(t_Fgr* fgr);
+  static void Stolb1(t_Fgr* fgr);
+  static void WallOBB(t_Fgr* fgr);
+  static void Sfer1(t_Fgr* fgr);
+  static void Konus1(t_Fgr* fgr);
+  static void Plato1(t_Fgr* fgr);
+  static void TelePort(t_Fgr* fgr);
+  static void GabarNorm(t_Fgr* fgr);
+  static void GabarMini(t_Fgr* fgr);
+  static void GabarKlin(t_Fgr* fgr);
+  static void GabarBriket(t_Fgr* fgr);
+  static void GabarBolt(t_Fgr* fgr);
+  static void GabarStop(t_Fgr* fgr);
+  static void StaRace1(t_Fgr* fgr);
+  static void LapGate(t_Fgr* fgr);
+  static void Trampa(t_Fgr* fgr);
+  static void KustLug(t_Fgr* fgr);
+  static void Sektor(t_Fgr* fgr);
+  static void FishTarget(t_Fgr* fgr);
+  static void FishPoint(t_Fgr* fgr);
+  static void FlareAuraFigura(t_Fgr* fgr);
+  static void Stolb1_Poly(t_Fgr* fgr);
+  static void WallOBB_Poly(t_Fgr* fgr);
+  static void Plato1_Poly(t_Fgr* fgr);
+  static void Trampa_Poly(t_Fgr* fgr);
+  static void Stolb1_Parent(t_Fgr* fgr, t_Fgr* parent);
+  static void DrawLinksForEdit(t_Fgr* fgr, int mode);
+  static void _SpeZone(const mV3& centre, float half, float dy);
+};
+
+// Order producers: file a render order into model group 0 instead of drawing.
+struct FgrDraw_SborZkz {
+  static void Bomb1_ZakVBO(t_Fgr* f);
+  static void SnarVrag1_ZakVBO(t_Fgr* f);
+  static void DekorFly_ZakVBO(t_Fgr* f);
+  static void OnlyDekor_ZakazVBO(t_Fgr* f);
+  static void Kubik_VBO(t_Fgr* f);
+  static void Kubik_Rnd_VBO(t_Fgr* f);
+};

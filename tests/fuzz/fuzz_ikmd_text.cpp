@@ -1,0 +1,19 @@
+// One key command in its text form, validated and tested once.
+// Game seeds: data/base/*_kmd.txt
+#include <cstddef>
+#include <cstdint>
+
+#include "app/ikmd.h"
+#include "fuzz/fuzz_util.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  fuzz::Fresh();
+  const std::string path = fuzz::Write("k.txt", data, size);
+  IK_ k;
+  if (k.LoadFromTxt(path)) {
+    k.ProverKmd();
+    fuzz::Use(k.n[IK_::n_Err]);
+    fuzz::Use(k.TryKmd(2));
+  }
+  return 0;
+}

@@ -1,0 +1,20 @@
+// The textured-font list, its display lists built in a hidden context.
+// Game seeds: data/base/proj_*.txt
+#include <cstddef>
+#include <cstdint>
+
+#include "fuzz/fuzz_gl.h"
+#include "fuzz/fuzz_util.h"
+#include "render/font.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  fuzz::NeedGl();
+  fuzz::Fresh();
+  const std::string path = fuzz::Write("proj.txt", data, size);
+  if (LoadFontProektors(path.c_str())) {
+    for (const t_TexFont& f : tex_font)
+      if (f.mWidth && f.CharKlv > 0) fuzz::Use(f.mWidth[f.CharKlv]);
+  }
+  Fonts_Sbros();
+  return 0;
+}
