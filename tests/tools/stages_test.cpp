@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <GL/gl.h>
+#include <GL/glu.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -27,6 +28,8 @@
 #include "scene/scene.h"
 #include "sim/sim.h"
 #include "support/gl_fixture.h"
+#include "support/readback.h"
+#include "tools/heightpic.h"
 #include "world/world.h"
 
 namespace fs = std::filesystem;
@@ -204,6 +207,45 @@ TEST_F(Stages, WhatTheyNameExists) {
         EXPECT_NE(StaPrizeTex[s].TexName, 0u) << "prize " << s;
       }
   }
+}
+
+// The terrain seen from the stage's camera start towards the middle of its
+// pieces covers most of the frame; the frame is kept as tools_lands_e<N>.tga
+// in the test folder.
+TEST_F(Stages, TerrainDrawsFromTheCameraStart) {
+  const int savedVBO = org2n[org2::UseVBO];
+  org2n[org2::UseVBO] = 1;
+  for (int n : kStages) {
+    SCOPED_TRACE("e" + std::to_string(n));
+    ASSERT_EQ(ArenaStart::_LoadEtapNom(n), 1) << Log();
+    float cx = 0, cz = 0;
+    for (int p = 0; p <= ArenV[1].LandLast; ++p) {
+      Land[p].UseLoskutsAll();
+      cx += Land[p].box.x / (ArenV[1].LandLast + 1);
+      cz += Land[p].box.z / (ArenV[1].LandLast + 1);
+    }
+    const mV3 eye = Camera1->m_vPosition;
+    MakeCurrentPlain();
+    glEnable(GL_DEPTH_TEST);
+    glMatrixMode(GL_PROJECTION);
+    gluPerspective(60, 1, 1, 5000);
+    glMatrixMode(GL_MODELVIEW);
+    gluLookAt(eye.x, eye.y, eye.z, cx, 0, cz, 0, 1, 0);
+    glClearColor(0, 0, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    RenderArenaLands();
+    const int sky = readback::CountColour(0, 0, kW, kH, {0, 0, 255}, 10);
+    EXPECT_LT(sky, kW * kH / 2);
+    const std::vector<unsigned char> px = ReadRegion(0, 0, kW, kH);
+    heightpic::Pic shot(kW, kH);
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x) {
+        const unsigned char* c = &px[(static_cast<size_t>(kH - 1 - y) * kW + x) * 4];
+        shot.set(x, y, c[0], c[1], c[2]);
+      }
+    EXPECT_TRUE(heightpic::WriteTga(shot, old_ + "/tools_lands_e" + std::to_string(n) + ".tga"));
+  }
+  org2n[org2::UseVBO] = savedVBO;
 }
 
 // Loading a collection folder and saving it again gives the same file.
