@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -585,13 +586,14 @@ int BuildStage(Stage& s) {
   // Figures.
   std::vector<t_Fgr*> made(s.rows.size(), nullptr);
   int refused = 0;
+  std::map<std::string, int> refusedKinds;
   for (size_t i = 0; i < s.rows.size(); ++i) {
     const Row& r = s.rows[i];
     made[i] = MakeRow(r);
     if (made[i] == nullptr) {
       ++refused;
-      std::printf("gen_stages: e%d row %zu (%s %d preset %d) refused by its factory\n", s.n, i,
-                  FamName(r.fam), r.kind, r.preset);
+      ++refusedKinds[std::string(FamName(r.fam)) + " " + std::to_string(r.kind) + "/" +
+                     std::to_string(r.preset)];
       continue;
     }
     if (r.select) FgrGlobManipul_Sel_Set(made[i]);
@@ -615,7 +617,10 @@ int BuildStage(Stage& s) {
     z0 = std::fmin(z0, b.z - b.hz), z1 = std::fmax(z1, b.z + b.hz);
   }
   ok &= preview::Write(PreviewOf(s, x0, x1, z0, z1), gRoot, s.n) ? 1 : 0;
-  std::printf("gen_stages: e%d, %zu rows, %d refused\n", s.n, s.rows.size(), refused);
+  std::string kinds;
+  for (const auto& k : refusedKinds) kinds += " " + k.first + " x" + std::to_string(k.second);
+  std::printf("gen_stages: e%d, %zu rows, %d refused by their factories%s\n", s.n, s.rows.size(),
+              refused, kinds.c_str());
 
   for (Fgr_xLineika* c : kSaved) c->ClearSlots();
   ResetMega();
