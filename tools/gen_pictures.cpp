@@ -29,6 +29,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/picturelist.h"
+
 namespace {
 
 std::string gRoot;
@@ -531,23 +533,8 @@ Image Make(const std::string& name) {
   return im;
 }
 
-std::string Trim(const std::string& s) {
-  const size_t a = s.find_first_not_of(" \t\r");
-  if (a == std::string::npos) return "";
-  return s.substr(a, s.find_last_not_of(" \t\r") - a + 1);
-}
-
-// The (name, mip) entries of a list: three header lines, then four lines
-// per picture (slot, file name, archive, mip mode).
 int ReadList(const std::string& rel, std::vector<std::pair<std::string, int>>& out) {
-  std::ifstream f((gRoot + "/" + rel).c_str());
-  if (!f) return 0;
-  std::vector<std::string> lines;
-  for (std::string l; std::getline(f, l);) lines.push_back(Trim(l));
-  for (size_t i = 3; i + 3 < lines.size(); i += 4) {
-    out.emplace_back(lines[i + 1], std::atoi(lines[i + 3].c_str()));
-  }
-  return 1;
+  return picturelist::Read(gRoot + "/" + rel, out);
 }
 
 std::string Tga(const std::string& name) {

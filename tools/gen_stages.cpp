@@ -30,6 +30,7 @@
 #include "render/tbuf.h"
 #include "scene/scene.h"
 #include "tools/heightpic.h"
+#include "tools/picturelist.h"
 #include "tools/preview.h"
 #include "world/world.h"
 
@@ -108,14 +109,9 @@ enum Pic {
 std::vector<std::string> gPicNames;
 
 int ReadPictureList() {
-  std::ifstream in(gRoot + "/base/ris_stages.txt", std::ios::binary);
-  if (!in) return 0;
-  std::vector<std::string> lines;
-  for (std::string l; std::getline(in, l);) {
-    if (!l.empty() && l.back() == '\r') l.pop_back();
-    lines.push_back(l);
-  }
-  for (size_t i = 3; i + 3 < lines.size(); i += 4) gPicNames.push_back(lines[i + 1]);
+  std::vector<std::pair<std::string, int>> entries;
+  if (!picturelist::Read(gRoot + "/base/ris_stages.txt", entries)) return 0;
+  for (const auto& e : entries) gPicNames.push_back(e.first);
   return gPicNames.size() == PicCount ? 1 : 0;
 }
 
