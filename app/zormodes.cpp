@@ -32,8 +32,6 @@ int ik_ForwVers2_fromEd = 0, ik_BackVers2_fromEd = 0, ik_LeftVers2_fromEd = 0,
     ik_RightVers2_fromEd = 0;
 int Menu_FirstFrame = 1;
 
-namespace {
-// Screen position of a point of the main window (y counted downward).
 void CursorTo(int x, int y) {
   if (!Ekran.FullScreen && hWnd != nullptr) {
     plat::Rect r = {0, 0, 0, 0};
@@ -45,7 +43,6 @@ void CursorTo(int x, int y) {
   plat::SetCursorPos(x, y);
 }
 void CursorToCentre() { CursorTo(Ekran.CentrX, Ekran.CentrY); }
-}  // namespace
 
 Pro_ZOR_Elements::Pro_ZOR_Elements() : zapas(0) {}
 

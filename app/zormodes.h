@@ -35,6 +35,10 @@ void Pro_zor__InitKmdCallOrg(IKmd2& command, int id);
 // Click handler of the level editor's line panel.
 void EditLin1_KnoCases(int line);
 
+// Puts the cursor on a point of the main window (y counted downward).
+void CursorTo(int x, int y);
+void CursorToCentre();
+
 int AktivIPPI_ResidentOfGame();
 int AktivIPPI_ResidentOfEditor();
 

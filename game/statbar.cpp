@@ -8,7 +8,7 @@
 #include "foundation/clock.h"
 #include "foundation/switches.h"
 #include "game/count.h"
-#include "game/game_standin.h"
+#include "game/game.h"
 #include "render/tbuf.h"
 
 int GameStatBar_NowIn = 0;

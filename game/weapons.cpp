@@ -9,7 +9,7 @@
 #include "foundation/clock.h"
 #include "foundation/helpers.h"
 #include "foundation/switches.h"
-#include "game/game_standin.h"
+#include "game/game.h"
 #include "game/hero.h"
 #include "game/sbor.h"
 #include "game/statbar.h"

@@ -19,5 +19,9 @@ void SetAlterHintInMenu(int i) {
   std::snprintf(g_MenuAlterHintText, sizeof g_MenuAlterHintText, "org2n[%d] = %d", i, org2n[i]);
 }
 
+int ListRecords_PlayerPlace = 0, ListRecords_In1 = 1, ListRecords_In2 = 2, ListRecords_In3 = 3,
+    ListRecords_In4 = 19, ListRecords_In5 = 20;
+int Glob_MayUseAchTable = 0, zor1_LookRes = 0;
+
 // STAND-IN until the level grid lands: the level options are taken as they stand.
 int ArenaStart::ProverSetGalochki() { return 1; }

@@ -8,3 +8,10 @@ extern int ski1_wasRgUp, ski2_wasRgUp, ski3_wasRgUp, ski4_wasRgUp, ski5_wasRgUp,
 extern int skiMotorArmor_wasRgUp;
 // Skill points left to spend.
 extern int skiPoints;
+
+// STAND-INS until the end of a game and the records entry land ("Menus III"):
+// the records-list cursor that ListRecords_ReInit sets, and the result flags
+// the game's outcome test sets.
+extern int ListRecords_PlayerPlace, ListRecords_In1, ListRecords_In2, ListRecords_In3,
+    ListRecords_In4, ListRecords_In5;
+extern int Glob_MayUseAchTable, zor1_LookRes;

@@ -264,7 +264,7 @@ void RenderSys2::_RunAll(int forceRAM) {
   RunAllZakaz(1, forceRAM);
   masPFgrAlfaTree_Draw();
   if (org2n[org2::GrassVisHafKvad] != 0) GrassPiv_DrawAll_Kust(org2n[org2::GrassVisHafKvad]);
-  for (int i = 0; i <= 5; ++i) MuS_Draw[i].Draw();
+  for (int i = 0; i <= 5; ++i) MuS.Spr[i].Draw();
 }
 
 void RenderSys2::RunAllZakaz(int alpha, int forceRAM) {

@@ -17,7 +17,6 @@ void opt_ShadowPoly_Draw() {}
 void GrassPiv_DrawAll_Kamni(int) {}
 void GrassPiv_DrawAll_Kust(int) {}
 void Flare_Sbor::FlareChain_TryExe() {}
-MultiSpr_ MuS_Draw[8];
 int needSvetoLayer(const Box0*, const Box0*) { return 0; }
 
 namespace {

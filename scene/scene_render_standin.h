@@ -20,16 +20,5 @@ void opt_ShadowPoly_Draw();
 // STAND-IN stone and bush patches: nothing drawn.
 void GrassPiv_DrawAll_Kamni(int halfSquare);
 void GrassPiv_DrawAll_Kust(int halfSquare);
-// STAND-IN flare chain: nothing drawn.
-struct Flare_Sbor {
-  static void FlareChain_TryExe();
-};
-// STAND-IN particle pools' drawing: counts the calls per pool.
-struct MultiSpr_ {
-  int drawKlv;
-  MultiSpr_() : drawKlv(0) {}
-  void Draw() { ++drawKlv; }
-};
-extern MultiSpr_ MuS_Draw[8];
 // STAND-IN ground light layer test: always 0 (the layer is never added).
 int needSvetoLayer(const Box0* layer, const Box0* figure);

@@ -48,8 +48,18 @@ struct t_Sprr1 {
 };
 extern t_Sprr1 Sprr1;
 
+// STAND-IN particle pool: its per-frame step and its drawing only count the
+// calls.
+struct MultiSpr_ {
+  int UpdateKlv = 0;
+  int drawKlv = 0;
+  void Update() { ++UpdateKlv; }
+  void Draw() { ++drawKlv; }
+};
+
 // STAND-IN particle pools 0..7 (room for 500, 1000, 700, 1000, 500, 350, 350, 350).
 struct Sbor_AllMultiSprSingle {
+  MultiSpr_ Spr[8];
   static const int PoolKlv = 8;
   static const int kRoom[PoolKlv];
   mV3* mPool[PoolKlv];

@@ -19,4 +19,13 @@ void MuS_Proc::_Create_KubSigFree(int, int count, mV3, float, float, float, floa
   if (count > 0) MuSStandIn_SigFreeKlv += count;
 }
 
+// Stand-ins: the per-frame scene steps only count their calls.
+int SceneStandin_FrameStepKlv = 0;
+void UpdateFintsForFgrDraw() { ++SceneStandin_FrameStepKlv; }
+void Snow_LastInKadrProc() { ++SceneStandin_FrameStepKlv; }
+void Flare_Sbor::FlareChain_Reset() { ++SceneStandin_FrameStepKlv; }
+void SveKvad_box_UpdPos() { ++SceneStandin_FrameStepKlv; }
+void PeregonSvetikTo_LandSvetik() { ++SceneStandin_FrameStepKlv; }
+void PixBuf_RenderSveKvad() { ++SceneStandin_FrameStepKlv; }
+
 void SetShadowPolyUni(t_Fgr*) {}

@@ -6,6 +6,20 @@ extern int masPointersFgrTeneKrugi_NowKlv;
 struct t_Fgr;
 void masPointersFgrTeneKrugi_Add(t_Fgr* fgr);
 
+// STAND-INS for the per-frame steps the game's world step calls, until the
+// draw-time animators and snow, the flare chain and the ground light layer
+// land. Each only counts its calls.
+void UpdateFintsForFgrDraw();
+void Snow_LastInKadrProc();
+struct Flare_Sbor {
+  static void FlareChain_Reset();
+  static void FlareChain_TryExe();
+};
+void SveKvad_box_UpdPos();
+void PeregonSvetikTo_LandSvetik();
+void PixBuf_RenderSveKvad();
+extern int SceneStandin_FrameStepKlv;
+
 #include "foundation/vec3.h"
 struct t_Fgr;
 

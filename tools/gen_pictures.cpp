@@ -287,6 +287,17 @@ void Bar(Image& im, Colour c) {
     }
 }
 
+// A bright bar: white, shaded across its height, with a light rim.
+void LightBar(Image& im) {
+  for (int y = 0; y < im.h; ++y)
+    for (int x = 0; x < im.w; ++x) {
+      const float v = (y + 0.5f) / im.h;
+      const bool edge = y < 2 || y >= im.h - 2 || x < 2 || x >= im.w - 2;
+      const float k = 0.6f + 0.4f * (1 - std::fabs(v - 0.35f) * 1.5f);
+      im.set(x, y, k, k, k, edge ? 1.0f : 0.9f);
+    }
+}
+
 void Panel(Image& im, Colour c, bool alpha) {
   for (int y = 0; y < im.h; ++y)
     for (int x = 0; x < im.w; ++x) {
@@ -304,6 +315,17 @@ void Overlay(Image& im) {
       const float dx = (x + 0.5f) / im.w * 2 - 1, dy = (y + 0.5f) / im.h * 2 - 1;
       float r = std::sqrt(dx * dx + dy * dy) / 1.4142f;
       im.set(x, y, 0, 0, 0, r * r * 0.85f);
+    }
+}
+
+// Grey 128, alpha 0 in the middle rising to 255 at the border: a frame with a
+// clear middle.
+void EdgeFrame(Image& im) {
+  for (int y = 0; y < im.h; ++y)
+    for (int x = 0; x < im.w; ++x) {
+      const float dx = std::fabs((x + 0.5f) / im.w * 2 - 1), dy = std::fabs((y + 0.5f) / im.h * 2 - 1);
+      const float d = std::fmax(dx, dy);
+      im.set(x, y, 0.5f, 0.5f, 0.5f, d * d);
     }
 }
 
@@ -449,9 +471,64 @@ std::string Kind(const std::string& name) {
   return name.substr(a + 1, b - a - 1);
 }
 
-// Builds the picture of a listed name.
-Image Make(const std::string& name) {
-  const std::string k = Kind(name);
+
+// --- the one table of group-0 pictures -------------------------------------
+
+// Slots of base/ris_sbr0.txt whose uses need a look of their own, with those
+// uses. Each picture has one look for all of its uses; where they clash, the
+// most constraining use decides. Slots not listed take their folder's look.
+// Looks: the folder kinds, plus "edge" (grey frame with a clear middle),
+// "lightbar" (a bright bar) and "icon<n>" (icon shape n of Icon, white on
+// black).
+struct Group0Use {
+  int slot;
+  const char* look;
+  const char* uses;
+};
+const Group0Use kGroup0[] = {
+    {0, "white", "sights; the menus' plain white (tick off, empty start item)"},
+    {1, "white", "cube-charge line; the editor's button face"},
+    {3, "bar", "steering-help backing; the input-line bar"},
+    {10, "edge", "weapon squares, capacity mark; the ground light layer's edge overlay, the "
+                 "editor's text-book background"},
+    {11, "ground", "capacity mark of the weapon panel; terrain layer 1 (grass)"},
+    {26, "icon5", "rank-up star"},
+    {34, "softglow", "status-line strips; the letterbox's soft glow (black, alpha 0 at the border)"},
+    {41, "sprite", "prize icon; the glow disc of shots and particles, the editor's ground fan"},
+    {42, "sprite", "prize icon; a figure look"},
+    {65, "icon0", "sight (ring)"},
+    {66, "icon7", "sight (square frame)"},
+    {67, "vgrad", "bottom bar"},
+    {68, "panel", "medal backing; the medal and ammunition look, a menu corner pad"},
+    {69, "icon", "prize icon"}, {70, "icon", "prize icon"}, {71, "icon", "prize icon"},
+    {72, "icon", "prize icon"}, {73, "icon", "prize icon"}, {74, "icon", "prize icon"},
+    {76, "lightbar", "armour and charge bar; a figure look"},
+    {83, "vgrad", "bottom bar (alternative)"},
+    {84, "vgrad", "bottom bar corners (alternative)"},
+    {86, "vgrad", "selection strip; the menus' horizontal bar, the editor's border gradients"},
+    {89, "icon6", "weapon icon 2"},
+    {90, "icon4", "weapon icon 3"},
+    {91, "icon1", "weapon icon 5"},
+    {93, "icon3", "thunder icon"},
+    {107, "icon", "prize icon"}, {108, "icon", "prize icon"}, {109, "icon", "prize icon"},
+    {110, "icon", "prize icon"}, {111, "icon", "prize icon"}, {112, "icon", "prize icon"},
+    {113, "icon", "prize icon"}, {114, "icon", "prize icon"}, {115, "icon", "prize icon"},
+    {116, "icon", "prize icon"},
+    {136, "icon5", "bonus-colour star"},
+    {145, "icon3", "gravity icon"},
+    {146, "icon4", "steering marker"},
+};
+
+// The look of a slot of group 0, or null for the folder's.
+const char* Group0Look(int slot) {
+  for (const Group0Use& u : kGroup0)
+    if (u.slot == slot) return u.look;
+  return nullptr;
+}
+
+// Builds the picture of a listed name; look overrides the folder's kind.
+Image Make(const std::string& name, const char* look) {
+  const std::string k = look ? look : Kind(name);
   const unsigned h = Hash(name);
   const Colour c = Tint(h, 0.25f, 0.95f);
   if (k == "softglow") {
@@ -468,6 +545,24 @@ Image Make(const std::string& name) {
   if (k == "icon") {
     Image im(64, 64, 32);
     Icon(im, c, h >> 24);
+    return im;
+  }
+  if (k.compare(0, 4, "icon") == 0) {
+    Image im(64, 64, 32);
+    Icon(im, Colour{0.8f, 0.8f, 0.8f}, unsigned(std::atoi(k.c_str() + 4)));
+    // Black outside the shape: the HUD draws some of these unblended or added.
+    for (size_t i = 0; i < im.px.size(); i += 4)
+      if (im.px[i + 3] == 0) im.px[i] = im.px[i + 1] = im.px[i + 2] = 0;
+    return im;
+  }
+  if (k == "lightbar") {
+    Image im(256, 32, 32);
+    LightBar(im);
+    return im;
+  }
+  if (k == "edge") {
+    Image im(64, 64, 32);
+    EdgeFrame(im);
     return im;
   }
   if (k == "tick") {
@@ -533,7 +628,9 @@ Image Make(const std::string& name) {
   return im;
 }
 
-int ReadList(const std::string& rel, std::vector<std::pair<std::string, int>>& out) {
+using Entry = picturelist::Entry;
+
+int ReadList(const std::string& rel, std::vector<Entry>& out) {
   return picturelist::Read(gRoot + "/" + rel, out);
 }
 
@@ -544,26 +641,27 @@ std::string Tga(const std::string& name) {
 }
 
 int Listed(const std::string& list) {
-  std::vector<std::pair<std::string, int>> entries;
+  std::vector<Entry> entries;
+  const bool group0 = list == "base/ris_sbr0.txt";
   if (!ReadList(list, entries)) {
     std::fprintf(stderr, "gen_pictures: no list %s\n", list.c_str());
     return 0;
   }
   int ok = 1;
   for (const auto& e : entries) {
-    const std::string file = Tga(e.first);
+    const std::string file = Tga(e.name);
     // Font pictures made elsewhere stay; these are the fallback.
-    if (Kind(e.first) == "font" && MTime(gRoot + "/" + file) >= 0) continue;
-    if (UpToDate(file) && (e.second < 4 || e.second > 6 || UpToDate(file.substr(0, file.rfind('.')) + "1.tga")))
+    if (Kind(e.name) == "font" && MTime(gRoot + "/" + file) >= 0) continue;
+    if (UpToDate(file) && (e.mip < 4 || e.mip > 6 || UpToDate(file.substr(0, file.rfind('.')) + "1.tga")))
       continue;
-    const Image im = Make(e.first);
+    const Image im = Make(e.name, group0 ? Group0Look(e.slot) : nullptr);
     const unsigned h = Hash(file);
     ok &= WriteTga(file, im, im.bpp == 4 && (h & 2), (h & 4) != 0);
-    if (e.second >= 4 && e.second <= 6 && im.bpp == 3) {
+    if (e.mip >= 4 && e.mip <= 6 && im.bpp == 3) {
       // Hand-made levels: the same look, tinted per level.
       const std::string base = file.substr(0, file.rfind('.'));
       int w = im.w, hh = im.h;
-      for (int lv = 1; lv < e.second; ++lv) {
+      for (int lv = 1; lv < e.mip; ++lv) {
         w = w > 1 ? w / 2 : 1;
         hh = hh > 1 ? hh / 2 : 1;
         Image l(w, hh, 24);

@@ -109,9 +109,9 @@ enum Pic {
 std::vector<std::string> gPicNames;
 
 int ReadPictureList() {
-  std::vector<std::pair<std::string, int>> entries;
+  std::vector<picturelist::Entry> entries;
   if (!picturelist::Read(gRoot + "/base/ris_stages.txt", entries)) return 0;
-  for (const auto& e : entries) gPicNames.push_back(e.first);
+  for (const auto& e : entries) gPicNames.push_back(e.name);
   return gPicNames.size() == PicCount ? 1 : 0;
 }
 

@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace picturelist {
@@ -15,14 +14,20 @@ inline std::string Trim(const std::string& s) {
   return s.substr(a, s.find_last_not_of(" \t\r") - a + 1);
 }
 
-// Appends the (file name, mip mode) entries in list order; 0 when the file does not open.
-inline int Read(const std::string& path, std::vector<std::pair<std::string, int>>& out) {
+struct Entry {
+  int slot;
+  std::string name;
+  int mip;
+};
+
+// Appends the entries in list order; 0 when the file does not open.
+inline int Read(const std::string& path, std::vector<Entry>& out) {
   std::ifstream f(path.c_str(), std::ios::binary);
   if (!f) return 0;
   std::vector<std::string> lines;
   for (std::string l; std::getline(f, l);) lines.push_back(Trim(l));
   for (size_t i = 3; i + 3 < lines.size(); i += 4)
-    out.emplace_back(lines[i + 1], std::atoi(lines[i + 3].c_str()));
+    out.push_back({std::atoi(lines[i].c_str()), lines[i + 1], std::atoi(lines[i + 3].c_str())});
   return 1;
 }
 

@@ -446,16 +446,22 @@ TEST_F(ShellGl, BackFromTheMenuTheWorldPausesUnlessAStageWasJustLoaded) {
   ippi_zor1::Menu_ToGame();
   EXPECT_EQ(Glob_BuksGameAfterMenu, 250);
   EXPECT_EQ(GameChangeStatus, 20);
-  const int updates = GameStandin_UpdateKlv;
+  // A world step counts the stage's time down while the bunker is closed.
+  ResetOnNewLevel_Uchot();
+  G_UchotVictoryWasReg = 1;
+  Count1.ResetAll();
+  Game_PausePriemKmd = 0;
+  ArenV[1].TimeLeft = 60000;
   gFrameTime = GFrameTime = 100;
   ippi_zor1::Game_Step();
-  EXPECT_EQ(GameStandin_UpdateKlv, updates);  // drawn, not updated
+  EXPECT_EQ(ArenV[1].TimeLeft, 60000);  // drawn, not updated
   Glob_BuksGameAfterMenu_AfterLoadEtap = 1;
   ippi_zor1::Menu_ToGame();
   EXPECT_EQ(Glob_BuksGameAfterMenu, 0);
   EXPECT_EQ(Glob_BuksGameAfterMenu_AfterLoadEtap, 0);
+  gFrameTime = GFrameTime = 100;
   ippi_zor1::Game_Step();
-  EXPECT_EQ(GameStandin_UpdateKlv, updates + 1);
+  EXPECT_EQ(ArenV[1].TimeLeft, 60000 - 100);
   // The stage end leaves the game at once; Esc with a result does not.
   G_EtapResult = 1;
   GameChangeStatus = 20;

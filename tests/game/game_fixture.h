@@ -9,6 +9,8 @@
 #include <string>
 
 #include "app/config.h"
+#include "app/keybind.h"
+#include "app/keys.h"
 #include "app/globals.h"
 #include "app/modes.h"
 #include "app/resources.h"
@@ -68,6 +70,7 @@ class GameTest : public ::testing::Test {
     Glob_CaptainRang = 2;
     Glob_Captain_ReservSkilPoints = 0;
     Glob_SignalRulesAnLevel = 0;
+    Glob_PribForKadr = 0;
     ResetStatusBarSystem();
     OneWaySendSys_WaitRepeat = 0;
     Glob_Race1_InFirstLap = 0;
@@ -107,4 +110,21 @@ class GameTest : public ::testing::Test {
 
   std::string dir_;
   int savedOrg_[7501];
+};
+
+// The game frame's tests: the default key bindings, no key down, and the
+// outcome and countdown state of a stage start.
+class GameFrameTest : public GameTest {
+ protected:
+  static void SetUpTestSuite() {
+    GameTest::SetUpTestSuite();
+    LoadGeneral_InitAllKmd();
+  }
+  void SetUp() override {
+    GameTest::SetUp();
+    for (int i = 0; i <= nsMKeys::n_Last; ++i) nsMKeys::n[i] = 0;
+    ResetOnNewLevel_Uchot();
+    OtmotkaSbor1_Sbros();
+    ArenV[1].TimeLeft = 600000;
+  }
 };

@@ -299,7 +299,7 @@ TEST_F(StageFrames, TwoHundredFramesOfTheFixtureStage) {
     flagEtapStart = 1;
     GlCheck check;
     int lastBar = 100000, letterboxed = 0, opened = -1;
-    const int partsBefore = MuS_Draw[5].drawKlv, unusedBefore = MuS_Draw[6].drawKlv;
+    const int partsBefore = MuS.Spr[5].drawKlv, unusedBefore = MuS.Spr[6].drawKlv;
     for (int i = 0; i < 200; ++i) {
       gMilli += 16;
       RenderSys2::Sbros_NowIn();
@@ -326,8 +326,8 @@ TEST_F(StageFrames, TwoHundredFramesOfTheFixtureStage) {
     EXPECT_GT(letterboxed, 50);
     EXPECT_GT(opened, 50);
     EXPECT_LT(opened, 200);
-    EXPECT_EQ(MuS_Draw[5].drawKlv - partsBefore, 200);
-    EXPECT_EQ(MuS_Draw[6].drawKlv, unusedBefore);
+    EXPECT_EQ(MuS.Spr[5].drawKlv - partsBefore, 200);
+    EXPECT_EQ(MuS.Spr[6].drawKlv, unusedBefore);
     Viewport v;
     EXPECT_EQ(v.v[1], GameNizEdgeVws);
     // Bottom rows of the 3D view: ground, not sky; higher up: the sky colour.

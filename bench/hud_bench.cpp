@@ -1,0 +1,146 @@
+// Baseline of the HUD pass alone at 1024 x 768 (run under Xvfb), with the
+// general resources of a scratch copy of the game folder (<build>/game/data)
+// loaded: the loading writes the menu cache, which must not land in the
+// build's game folder.
+#include <benchmark/benchmark.h>
+
+#include <GL/gl.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/app.h"
+#include "app/config.h"
+#include "foundation/log.h"
+#include "foundation/switches.h"
+#include "game/game.h"
+#include "platform/platform.h"
+#include "render/glext2.h"
+#include "render/render.h"
+#include "render/tbuf.h"
+
+namespace {
+
+const int kW = 1024, kH = 768;
+std::string gDir;  // the scratch copy, also the log folder
+
+bool OpenGl() {
+  static int state = 0;
+  if (state != 0) return state > 0;
+  state = -1;
+  if (!plat::PlatformInit()) return false;
+  plat::WndClass wc = {"zorHudBench", plat::CS_OWNDC, nullptr, 0};
+  plat::RegisterClass(wc);
+  plat::Wnd w = plat::CreateWindowEx(0, "zorHudBench", "bench", plat::WS_POPUP, 0, 0, kW, kH);
+  if (!w) return false;
+  plat::Dc dc = plat::GetDC(w);
+  plat::PixelFormatDescriptor pfd = {
+      plat::PFD_DRAW_TO_WINDOW | plat::PFD_SUPPORT_OPENGL | plat::PFD_DOUBLEBUFFER, 32, 24, 8};
+  const int f = plat::ChoosePixelFormat(dc, pfd);
+  if (!f || !plat::SetPixelFormat(dc, f)) return false;
+  plat::Glrc rc = plat::CreateContext(dc, nullptr);
+  if (!rc || !plat::MakeCurrent(dc, rc)) return false;
+  initExtensions(dc);
+  if (!Init_Extensions(1, 1)) return false;
+  state = 1;
+  return true;
+}
+
+// The general resources from the game folder beside the benchmark; the log
+// goes to a scratch folder.
+bool LoadResources() {
+  static int loaded = -1;
+  if (loaded >= 0) return loaded > 0;
+  loaded = 0;
+  char exe[PATH_MAX] = {0};
+  const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
+  if (n <= 0) return false;
+  std::string data(exe, static_cast<size_t>(n));
+  data = data.substr(0, data.rfind('/')) + "/../game/data";
+  char tmpl[] = "/tmp/zor_hudbench_XXXXXX";
+  if (!mkdtemp(tmpl)) return false;
+  gDir = tmpl;
+  std::error_code err;
+  std::filesystem::copy(data, gDir, std::filesystem::copy_options::recursive, err);
+  if (err) return false;
+  LogSetFolder(gDir.c_str());
+  char cwd[PATH_MAX] = {0};
+  if (!getcwd(cwd, sizeof cwd) || chdir(gDir.c_str()) != 0) return false;
+  Ekran.W = kW;
+  Ekran.H = kH;
+  Ekran.CentrX = kW / 2;
+  Ekran.CentrY = kH / 2;
+  glaz1[0] = 60, glaz1[1] = 1, glaz1[2] = 3000;
+  loaded = LoadMsgBase() == 1 && LoadGeneralRes() == 1 && LoadRisGru("base/ris_sbr0.txt") &&
+           LoadWinFonts("base/wfont_sbr0.txt") && LoadFontProektors("base/proj_sbr0.txt");
+  if (chdir(cwd) != 0) loaded = 0;
+  return loaded > 0;
+}
+
+// A playing frame's HUD: weapon 2 with ammunition, two medal slots, a status
+// message, the score and speed digits, the steering help and the FPS line.
+void SetUpPlay() {
+  org2n[org2::State2D] = 0;
+  org2n[org2::HeroFreeLook] = 0;
+  org2n[org2::EkranCentrQuad] = 2;
+  org2n[org2::Car_MouseTurn] = 700;
+  org2n[org2::DrawFPS] = 1;
+  HeroAruj_Init();
+  Hero_NowAruj = 2;
+  HeroAruj[2].Klv = 12;
+  HeroSlots_ClearAll();
+  HeroSlots_NowMaxKlv = 2;
+  Count1.ResetAll();
+  TBufUpdate(0, RecScores_TBuf, "%d", 1250);
+  TBufUpdate(0, PrintKPH_TBuf, " %3d", 87);
+  ResetStatusBarSystem();
+  GameStatBar_OneWaySendSys(32, 6000);
+}
+
+void BM_HudPass(benchmark::State& state) {
+  if (!OpenGl()) {
+    state.SkipWithError("no GL context");
+    return;
+  }
+  if (!LoadResources()) {
+    state.SkipWithError("no game folder resources");
+    return;
+  }
+  SetUpPlay();
+  gFrameTime = 16;
+  for (auto _ : state) {
+    GameStatBar_WaitOff = 6000;
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    _Game_Sbor::Render_GExtra1();
+    glFinish();
+  }
+}
+BENCHMARK(BM_HudPass)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  if (!gDir.empty()) {
+    LogSetFolder(nullptr);
+    std::string text;
+    if (std::FILE* f = std::fopen((gDir + "/log.txt").c_str(), "rb")) {
+      char b[4096];
+      size_t k;
+      while ((k = std::fread(b, 1, sizeof b, f)) > 0) text.append(b, k);
+      std::fclose(f);
+    }
+    const bool failed = text.find("fail") != std::string::npos;
+    std::printf("log.txt: %s\n", failed ? "has a failure line" : "no failure line");
+    std::error_code err;
+    std::filesystem::remove_all(gDir, err);
+    return failed ? 1 : 0;
+  }
+  return 0;
+}

@@ -1,0 +1,301 @@
+// A whole game frame at 1024 x 768 with the general resources loaded: the HUD
+// over the picture, and Esc into the pause screen's texts.
+#include <gtest/gtest.h>
+#include <GL/gl.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "app/config.h"
+#include "foundation/clock.h"
+#include "foundation/log.h"
+#include "foundation/switches.h"
+#include "game/game.h"
+#include "menu/menu.h"
+#include "platform/platform.h"
+#include "render/glext2.h"
+#include "render/render.h"
+#include "render/tbuf.h"
+#include "sim/sim.h"
+#include "world/world.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const int kW = 1024, kH = 768;
+
+// Keys reach the shell's window procedure; everything else is plain.
+plat::LResult FrameProc(plat::Wnd w, unsigned msg, plat::WParam wp, plat::LParam lp) {
+  if (msg == plat::WM_KEYDOWN || msg == plat::WM_KEYUP) return WndProc(w, msg, wp, lp);
+  return plat::DefWindowProc(w, msg, wp, lp);
+}
+
+struct Window {
+  plat::Wnd wnd = nullptr;
+  plat::Dc dc = nullptr;
+  plat::Glrc rc = nullptr;
+};
+
+Window& Shared() {
+  static Window s = [] {
+    Window w;
+    if (!plat::PlatformInit()) return w;
+    plat::WndClass wc = {"zorHudFrame", plat::CS_OWNDC, FrameProc, 0};
+    plat::RegisterClass(wc);
+    w.wnd = plat::CreateWindowEx(0, "zorHudFrame", "hud", plat::WS_POPUP, 0, 0, kW, kH);
+    if (!w.wnd) return w;
+    w.dc = plat::GetDC(w.wnd);
+    plat::PixelFormatDescriptor pfd = {
+        plat::PFD_DRAW_TO_WINDOW | plat::PFD_SUPPORT_OPENGL | plat::PFD_DOUBLEBUFFER, 32, 24, 8};
+    const int format = plat::ChoosePixelFormat(w.dc, pfd);
+    if (!format || !plat::SetPixelFormat(w.dc, format)) return w;
+    w.rc = plat::CreateContext(w.dc, nullptr);
+    return w;
+  }();
+  return s;
+}
+
+void Pump() {
+  plat::Msg msg;
+  while (plat::PeekMessage(&msg, plat::PM_REMOVE)) {
+    plat::TranslateMessage(&msg);
+    plat::DispatchMessage(&msg);
+  }
+}
+
+class HudFrame : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Window& w = Shared();
+    ASSERT_NE(w.rc, nullptr) << "no OpenGL context (is the test run under xvfb-run?)";
+    ASSERT_EQ(plat::MakeCurrent(w.dc, w.rc), 1);
+    static int extensions = 0;
+    if (!extensions) {
+      initExtensions(w.dc);
+      extensions = Init_Extensions(1, 1);
+    }
+    ASSERT_EQ(extensions, 1);
+    std::memcpy(savedOrg_, org2n, sizeof savedOrg_);
+    savedEkran_ = Ekran;
+    org2n[org2::State2D] = 0;
+    Ekran.W = kW;
+    Ekran.H = kH;
+    Ekran.CentrX = kW / 2;
+    Ekran.CentrY = kH / 2;
+    gMilli += 10000000;  // the clock only runs forward: timers remember it
+    char tmpl[] = "/tmp/zor_hudframe_XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    dir_ = tmpl;
+    const fs::path built = fs::path(ZOR_GAME_DATA);
+    fs::copy(fs::exists(built / "base") ? built : fs::path(ZOR_TEST_DATA), dir_,
+             fs::copy_options::recursive);
+    ASSERT_TRUE(getcwd(cwd_, sizeof cwd_) != nullptr);
+    ASSERT_EQ(chdir(dir_.c_str()), 0);
+    LogSetFolder(dir_.c_str());
+    Root_IPPI = t_Root_IPPI();
+    Main_Done = 0;
+    gFrameTime = GFrameTime = 10;
+    nsMKeys::nFlushProc();
+    ASSERT_EQ(LoadMsgBase(), 1);
+    ASSERT_EQ(LoadGeneralRes(), 1);
+    // The pictures and fonts the main window loads.
+    ASSERT_TRUE(LoadRisGru("base/ris_sbr0.txt"));
+    ASSERT_TRUE(LoadWinFonts("base/wfont_sbr0.txt"));
+    ASSERT_TRUE(LoadFontProektors("base/proj_sbr0.txt"));
+    org2n[org2::AktivIPPI] = ippi_Game;
+    GameChangeStatus = 20;
+    G_EtapResult = 0;
+    // A live craft and no outcome: the frames here only draw.
+    Count1.General_Armor = 800;
+    G_UchotIgnorVictory = 1;
+    Glob_BuksGameAfterMenu = 0;
+    // The projection the configuration file gives.
+    savedGlaz_[0] = glaz1[0], savedGlaz_[1] = glaz1[1], savedGlaz_[2] = glaz1[2];
+    glaz1[0] = 60, glaz1[1] = 1, glaz1[2] = 3000;
+  }
+  void TearDown() override {
+    // No failure line in the run's log.
+    const std::string log = Slurp(dir_ + "/log.txt");
+    EXPECT_EQ(log.find("fail"), std::string::npos) << log;
+    Extras_Kill();
+    Fonts_Sbros();
+    gr_Pix_Sbros(0);
+    FreeMsgBase();
+    org2n[org2::State2D] = 0;
+    Root_IPPI = t_Root_IPPI();
+    GameChangeStatus = 0;
+    G_UchotIgnorVictory = 0;
+    nsMKeys::nFlushProc();
+    LogSetFolder(nullptr);
+    if (chdir(cwd_) != 0) ADD_FAILURE() << "cannot return to " << cwd_;
+    fs::remove_all(dir_);
+    std::memcpy(org2n, savedOrg_, sizeof savedOrg_);
+    Ekran = savedEkran_;
+    glaz1[0] = savedGlaz_[0], glaz1[1] = savedGlaz_[1], glaz1[2] = savedGlaz_[2];
+  }
+  static std::string Slurp(const std::string& path) {
+    std::string s;
+    if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
+      char b[4096];
+      size_t n;
+      while ((n = std::fread(b, 1, sizeof b, f)) > 0) s.append(b, n);
+      std::fclose(f);
+    }
+    return s;
+  }
+  static std::string Text(int index) {
+    const orgT_TBuf_& b = gr_TBuf[0][index];
+    return std::string(b.Text, b.Stat[orgT_TBuf_::n_Bukv]);
+  }
+  static std::vector<unsigned char> Region(int x, int y, int w, int h) {
+    std::vector<unsigned char> px(size_t(w) * size_t(h) * 4);
+    glFinish();
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    glReadPixels(x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+    return px;
+  }
+  // Share of the pixels of two same-size regions that differ.
+  static double Differs(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b) {
+    int n = 0;
+    for (size_t i = 0; i + 3 < a.size(); i += 4)
+      if (std::abs(a[i] - b[i]) + std::abs(a[i + 1] - b[i + 1]) + std::abs(a[i + 2] - b[i + 2]) > 24) ++n;
+    return a.empty() ? 0 : double(n) / double(a.size() / 4);
+  }
+  static void ClearSky() {
+    glDrawBuffer(GL_BACK);
+    glViewport(0, 0, kW, kH);
+    glClearColor(0.35f, 0.55f, 0.75f, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+
+  std::string dir_;
+  char cwd_[4096];
+  int savedOrg_[7501];
+  t_Main_Ekran savedEkran_;
+  double savedGlaz_[3];
+};
+
+struct Rect {
+  const char* name;
+  int x, y, w, h;
+};
+
+TEST_F(HudFrame, AGameFrameDrawsTheHudOverThePicture) {
+  org2n[org2::HeroFreeLook] = 1;
+  org2n[org2::EkranCentrQuad] = 2;
+  org2n[org2::Car_MouseTurn] = 0;
+  HeroAruj_Init();
+  Glob_ArujTekWait = 0;
+  Hero_NowAruj = 2;
+  HeroAruj[2].Klv = 12;
+  HeroAruj[3].MaxKlv = 20;
+  HeroAruj[3].Klv = 4;
+  TBufUpdate(0, Hero_ArujTekTBuf, "%d", 12);
+  HeroSlots_ClearAll();
+  HeroSlots_NowMaxKlv = 2;
+  Count1.ResetAll();
+  Count1.General_Armor = 800;
+  TBufUpdate(0, RecScores_TBuf, "%d", 1250);
+  TBufUpdate(0, PrintKPH_TBuf, " %3d", 87);
+  ResetStatusBarSystem();
+  OneWaySendSys_WaitRepeat = 0;
+  GameStatBar_OneWaySendSys(32, 3000);
+  ASSERT_GT(GameStatBar_WaitOff, 0);
+  HudStatus = {0, 0, 0};
+  GP_LastCvBonusColorIndex = 3;
+  GP_LastCvBonusZnakTime = 3000;
+  org2n[org2::KubNakopStart] = 0;
+  org2n[org2::KubNakopE_Time] = 0;
+  ZigZag_Reset();
+  AchPribSpeNaklad_TryChain(50);
+  ArmorHitSpeNaklad_TryChain(20);
+
+  ClearSky();
+  _Game_Sbor::Render_GSet1();
+  _Game_Sbor::Render_GMain();
+  const Rect rects[] = {
+      {"top bar", 0, RExtra_UpBarY, kW, RExtra_UpBarH},
+      {"armour bar", 400, RExtra_UpBar_ArY, 224, RExtra_UpBar_AlfY - RExtra_UpBar_ArY},
+      {"bottom bar", 0, 0, kW, GameNizEdgeVws},
+      {"free-look sight", WarM_Crs2X, WarM_Crs2Y, WarM_Crs2W, WarM_Crs2W},
+      {"weapon panel", WpnIcons_mX[2] - 2, GameNizEdgeVws, WpnIcons_mX[4] + 40 - WpnIcons_mX[2], WpnIcons_H},
+      {"pop-up numbers", 150, 300, 724, 200},
+      {"medal backing 1", mHSlotPodX[1], HSlotPodY + GameNizEdgeVws, 12, HSlotPodH - GameNizEdgeVws},
+      {"medal backing 2", mHSlotPodX[2] + HSlotPodW - 14, HSlotPodY + GameNizEdgeVws, 12,
+       HSlotPodH - GameNizEdgeVws},
+  };
+  std::vector<std::vector<unsigned char>> plain;
+  for (const Rect& r : rects) plain.push_back(Region(r.x, r.y, r.w, r.h));
+
+  ClearSky();
+  gMilli += 1001;
+  ippi_zor1::Game_Step();
+  const std::string bmp = std::string(cwd_) + "/hud_frame_1024.bmp";
+  EXPECT_EQ(OGL_SaveViewportToBMP(bmp), 1);
+  for (size_t i = 0; i < plain.size(); ++i) {
+    const Rect& r = rects[i];
+    EXPECT_GT(Differs(plain[i], Region(r.x, r.y, r.w, r.h)), i == 5 ? 0.002 : 0.1) << r.name;
+  }
+
+  // The status text and the 3D digits: the same frame with empty lines.
+  const std::vector<unsigned char> status = Region(312, 0, 400, 24);
+  const std::vector<unsigned char> digits = Region(0, 650, kW, 118);
+  TBufClear(0, RecScores_TBuf);
+  TBufClear(0, PrintKPH_TBuf);
+  TBufClear(0, GameStatBarLoc_TBuf);
+  TBufClear(0, GameStatBarEng_TBuf);
+  ClearSky();
+  ippi_zor1::Game_Step();
+  EXPECT_GT(Differs(status, Region(312, 0, 400, 24)), 0.002) << "status text";
+  EXPECT_GT(Differs(digits, Region(0, 650, kW, 118)), 0.005) << "3D digits";
+  GP_LastCvBonusColorIndex = GP_LastCvBonusZnakTime = 0;
+  ZigZag_Reset();
+}
+
+TEST_F(HudFrame, TheZoomViewDrawsOnlyItsSight) {
+  org2n[org2::Car_ZoomLook] = 1;
+  Glob_ArujTekWait = 0;
+  // The scene alone, then the whole frame over it.
+  ClearSky();
+  _Game_Sbor::Render_GSet1();
+  _Game_Sbor::Render_GMain();
+  const std::vector<unsigned char> sky = Region(0, RExtra_UpBarY, kW, RExtra_UpBarH);
+  const std::vector<unsigned char> bare = Region(WarM_Crs1X, WarM_Crs1Y, WarM_Crs1W, WarM_Crs1W);
+  // The game frame reads the zoom from its key, so the passes are drawn here.
+  ClearSky();
+  _Game_Sbor::Render_GSet1();
+  _Game_Sbor::Render_GMain();
+  _Game_Sbor::Render_GExtra1();
+  const std::vector<unsigned char> top = Region(0, RExtra_UpBarY, kW, RExtra_UpBarH);
+  EXPECT_EQ(Differs(top, sky), 0) << "no top bar";
+  EXPECT_GT(Differs(bare, Region(WarM_Crs1X, WarM_Crs1Y, WarM_Crs1W, WarM_Crs1W)), 0.05);
+  org2n[org2::Car_ZoomLook] = 0;
+}
+
+TEST_F(HudFrame, EscHeldAcrossAFrameFillsThePauseTexts) {
+  Count1.ResetAll();
+  Count1.General_Armor = 700;
+  gMilli += 100000;  // past Esc's minimum interval
+  plat::TestInjectKey(Shared().wnd, 27, 1);
+  Pump();
+  ippi_zor1::Game_Step();
+  plat::TestInjectKey(Shared().wnd, 27, 0);
+  Pump();
+  ASSERT_EQ(Root_IPPI.NomChangeTo, ippi_Menu);
+  ASSERT_EQ(ippi_zor1::Game_ToMenu(), 1);
+  EXPECT_EQ(GameChangeStatus, 10);
+  EXPECT_EQ(Text(NowArmorLeftEng_TBuf), std::string(MsgBaseForceEng(101)) + ":  700");
+  EXPECT_EQ(Text(NowArmorLeftLoc_TBuf), std::string(MsgBaseForceLoc(101)) + ":  700");
+  EXPECT_EQ(Text(NowScoresPauzEng_TBuf), std::string(MsgBaseForceEng(89)) + ":     0");
+  EXPECT_EQ(Text(NowScoresPauzLoc_TBuf), std::string(MsgBaseForceLoc(89)) + ":     0");
+  EXPECT_EQ(Text(Race1_TBufBestLap), "0.0:0");
+}
+
+}  // namespace

@@ -1,0 +1,458 @@
+// The HUD: layout tables, the pass's conditions, the bars, panels, texts,
+// rank-up stars, time formats and the pause texts.
+#include <GL/gl.h>
+
+#include <vector>
+
+#include "game/game_fixture.h"
+#include "support/gl_fixture.h"
+#include "support/readback.h"
+
+namespace {
+
+void SetScreen(int w, int h) {
+  Ekran.W = static_cast<unsigned short>(w);
+  Ekran.H = static_cast<unsigned short>(h);
+  Ekran.CentrX = static_cast<unsigned short>(w / 2);
+  Ekran.CentrY = static_cast<unsigned short>(h / 2);
+  GameNizEdgeVws = static_cast<int>(h * 0.0365);
+  GameVerhEdgeVws = GameNizEdgeVws;
+  Init_RExtra_UpBar();
+  Init_RExtra_DnBar();
+  Init_WpnIcons();
+  HSlot_InitGbr();
+}
+
+struct Value {
+  const char* name;
+  int got, want;
+};
+
+void ExpectTable(const std::vector<Value>& t) {
+  for (const Value& v : t) EXPECT_EQ(v.got, v.want) << v.name;
+}
+
+}  // namespace
+
+using HudLayout = GameTest;
+
+TEST_F(HudLayout, At1024x768TheTablesGiveTheirValues) {
+  SetScreen(1024, 768);
+  ExpectTable({
+      {"GameNizEdgeVws", GameNizEdgeVws, 28},
+      {"RExtra_UpBarY", RExtra_UpBarY, 740},
+      {"RExtra_UpBar_ArY", RExtra_UpBar_ArY, 728},
+      {"RExtra_UpBar_ArH", RExtra_UpBar_ArH, 40},
+      {"RExtra_UpBar_ArMaxW", RExtra_UpBar_ArMaxW, 512},
+      {"RExtra_UpBar_AlfH", RExtra_UpBar_AlfH, 6},
+      {"RExtra_UpBar_AlfYDop", RExtra_UpBar_AlfYDop, 722},
+      {"RExtra_UpBar_DopM2", RExtra_UpBar_DopM2, 820},
+      {"Game_KPH_PrintX", Game_KPH_PrintX, 879},
+      {"Game_KPH_PrintY", Game_KPH_PrintY, 744},
+      {"Game_Armor_PrintX", Game_Armor_PrintX, 264},
+      {"Game_GenTime_PodY", Game_GenTime_PodY, 537},
+      {"Game_GenTime_IndLineY", Game_GenTime_IndLineY, 560},
+      {"Game_OBC_PrintX", Game_OBC_PrintX, 901},
+      {"Game_OBC_PodX", Game_OBC_PodX, 881},
+      {"Game_OBC_PodY", Game_OBC_PodY, 552},
+      {"Game_OBC_PrintY2", Game_OBC_PrintY2, 585},
+      {"Game_MouseTurnLineY2", Game_MouseTurnLineY2, 642},
+      {"RExtra_DnBar_HalfNizH", RExtra_DnBar_HalfNizH, 64},
+      {"RExtra_DnBar_LX2", RExtra_DnBar_LX2, 988},
+      {"mExPoXY[2].y", RExtra_DnBar_mExPoXY[2][1], 45},
+      {"mExPoXY[8].x", RExtra_DnBar_mExPoXY[8][0], 1023},
+      {"mExPoXY[9].x", RExtra_DnBar_mExPoXY[9][0], 1012},
+      {"WarM_BmbLY", WarM_BmbLY, 346},
+      {"WarM_Crs1X", WarM_Crs1X, 486},
+      {"WpnIcons_mX[2]", WpnIcons_mX[2], 839},
+      {"WpnIcons_mX[3]", WpnIcons_mX[3], 889},
+      {"WpnIcons_mX[4]", WpnIcons_mX[4], 939},
+      {"WpnIcons_PatLineH", WpnIcons_PatLineH, 6},
+      {"WpnIcons_TxtY", WpnIcons_TxtY, 66},
+      {"IconAruj_SnrKlvVws", org2n[org2::IconAruj_SnrKlvVws], 39},
+      {"IconAruj_Gabar", org2n[org2::IconAruj_Gabar], 35},
+      {"WpnIcons_BGromY", WpnIcons_BGromY, 84},
+      {"mHSlotPodX[1]", mHSlotPodX[1], 20},
+      {"mHSlotPodX[5]", mHSlotPodX[5], 228},
+      {"mHSlotIconX[5]", mHSlotIconX[5], 243},
+      {"HSlotIconY", HSlotIconY, 30},
+      {"HSlotIconH", HSlotIconH, 32},
+  });
+}
+
+TEST_F(HudLayout, At800WideTheStripsAndBarsAreFourPixels) {
+  SetScreen(800, 600);
+  ExpectTable({
+      {"GameNizEdgeVws", GameNizEdgeVws, 21},
+      {"RExtra_UpBar_AlfH", RExtra_UpBar_AlfH, 4},
+      {"RExtra_UpBar_AlfHDop", RExtra_UpBar_AlfHDop, 12},
+      {"WpnIcons_PatLineH", WpnIcons_PatLineH, 4},
+      {"RExtra_UpBar_ArMaxW", RExtra_UpBar_ArMaxW, 400},
+      {"WpnIcons_mX[2]", WpnIcons_mX[2], 656},
+      {"WpnIcons_W", WpnIcons_W, 28},
+  });
+}
+
+// GL tests on a 256 x 256 screen; pictures are not loaded, so every quad is
+// drawn in its plain colour.
+class Hud : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    ASSERT_TRUE(GlFixture::Ready()) << "no OpenGL context (is the test run under xvfb-run?)";
+    GlFixture::MakeCurrentPlain();
+    SetScreen(GlFixture::kW, GlFixture::kH);
+    HeroAruj_Init();
+    org2n[org2::HeroFreeLook] = 0;
+    org2n[org2::Car_ZoomLook] = org2n[org2::Car_ZoomFish] = 0;
+    org2n[org2::EkranCentrQuad] = 2;
+    org2n[org2::DrawFPS] = 0;
+    org2n[org2::Car_MouseTurn] = 0;
+    org2n[org2::Vis_VerNizBar] = 0;
+    org2n[org2::LineTBuf_Y] = 8;
+    org2n[org2::GameStatusBar_Radio] = 0;
+    G_DefenseLowSirenWait = G_DefensePerelom = 0;
+    RExtra_UpBar_ArDmgX = RExtra_UpBar_ArDmgXT = RExtra_UpBar_ArDmgXTT = RExtra_UpBar_ArWPulsT = 0;
+    Glob_MotorTempera = 0;
+    Glob_OneMoreRangStarFlash = 0;
+    HudStatus = {0, 0, 0};
+    gMilli += 10000000;  // the clock only runs forward: the sights' blink timers remember it
+  }
+  void TearDown() override {
+    glClearColor(0, 0, 0, 0);
+    GameTest::TearDown();
+  }
+
+  static void Clear(float grey) {
+    glClearColor(grey, grey, grey, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+  template <typename F>
+  static void In2D(F draw) {
+    Begin2D(0, Ekran.W, 0, Ekran.H);
+    draw();
+    End2D();
+  }
+  // Columns of row y whose red channel is above 100: first and count.
+  static void BrightRun(int y, int& first, int& count) {
+    const std::vector<unsigned char> px = GlFixture::ReadRegion(0, y, GlFixture::kW, 1);
+    first = -1;
+    count = 0;
+    for (int x = 0; x < GlFixture::kW; ++x)
+      if (px[size_t(x) * 4] > 100) {
+        if (first < 0) first = x;
+        ++count;
+      }
+  }
+};
+
+TEST_F(Hud, TheArmourBarRunsFromPointSixToOnePointFiveOfItsWidth) {
+  struct Case {
+    int armour, width;
+  } cases[] = {{0, 76}, {300, 76}, {1500, 128}, {3000, 192}};
+  for (const Case& c : cases) {
+    Count1.General_Armor = c.armour;
+    Clear(0);
+    In2D([] { _Game_Sbor::RExtra_BlackUpBar1(); });
+    int first = 0, count = 0;
+    BrightRun(RExtra_UpBar_ArY + 1, first, count);
+    EXPECT_EQ(RExtra_UpBar_ArNowW, c.width) << c.armour;
+    EXPECT_EQ(count, c.width) << c.armour;
+    EXPECT_EQ(first, (256 - c.width) / 2) << c.armour;
+  }
+}
+
+TEST_F(Hud, TheArmourBarPulseSwellsByUpToTwentyPixels) {
+  Count1.General_Armor = 1500;
+  struct Case {
+    int pulse, extra;
+  } cases[] = {{0, 0}, {300, 10}, {600, 20}, {601, 19}, {900, 10}, {1199, 0}};
+  for (const Case& c : cases) {
+    RExtra_UpBar_ArWPulsT = c.pulse;
+    In2D([] { _Game_Sbor::RExtra_BlackUpBar1(); });
+    EXPECT_EQ(RExtra_UpBar_ArNowW, 128 + c.extra) << c.pulse;
+  }
+}
+
+TEST_F(Hud, AHitShakesTheBarThreeTimesStartingUnshaken) {
+  Count1.General_Armor = 1500;
+  RExtra_UpBar_ArDmgXTT = 3;
+  const int still = (256 - 128) / 2;
+  int shakes = 0;
+  for (int frame = 0; frame < 12; ++frame) {
+    const bool starting = RExtra_UpBar_ArDmgXT <= 0 && RExtra_UpBar_ArDmgXTT > 0;
+    Clear(0);
+    In2D([] { _Game_Sbor::RExtra_BlackUpBar1(); });
+    int first = 0, count = 0;
+    BrightRun(RExtra_UpBar_ArY + 1, first, count);
+    if (starting) {
+      ++shakes;
+      EXPECT_EQ(first, still) << "a frame that starts a shake draws unshaken";
+      EXPECT_GE(RExtra_UpBar_ArDmgXT, 100);
+      EXPECT_LE(RExtra_UpBar_ArDmgXT, 150);
+      EXPECT_GE(RExtra_UpBar_ArDmgX, -5);
+      EXPECT_LE(RExtra_UpBar_ArDmgX, 5);
+    } else if (RExtra_UpBar_ArDmgXT > 0) {
+      EXPECT_EQ(first, still + RExtra_UpBar_ArDmgX);
+      RExtra_UpBar_ArDmgXT = 0;  // the countdown pass ends the shake
+    } else {
+      EXPECT_EQ(first, still);
+      EXPECT_EQ(RExtra_UpBar_ArDmgX, 0);
+    }
+  }
+  EXPECT_EQ(shakes, 3);
+}
+
+TEST_F(Hud, TheEngineBoxSlidesInFromTheRightEdge) {
+  const int y = 250;  // above Game_KPH_PrintY - 25
+  Glob_MotorTempera = 0;
+  Clear(0);
+  In2D([] { _Game_Sbor::Draw2D_MotorTempera(); });
+  EXPECT_EQ(readback::CountColour(0, y, 256, 1, {0, 0, 0}, 0), 256) << "heat 0 shows nothing";
+
+  const int w = 256 - Game_KPH_PrintX + 30;
+  Glob_MotorTempera = 72001;
+  Clear(0);
+  In2D([] { _Game_Sbor::Draw2D_MotorTempera(); });
+  const int left = 256 - w;
+  EXPECT_TRUE(readback::PixelIs(left - 1, y, {0, 0, 0}, 0));
+  EXPECT_FALSE(readback::PixelIs(left + 1, y, {0, 0, 0}, 10));
+  EXPECT_FALSE(readback::PixelIs(255, y, {0, 0, 0}, 10));
+
+  Glob_MotorTempera = 36000;  // half the breaking heat: half the box (float division)
+  Clear(0);
+  In2D([] { _Game_Sbor::Draw2D_MotorTempera(); });
+  const int half = 256 - w / 2;
+  EXPECT_TRUE(readback::PixelIs(half - 2, y, {0, 0, 0}, 0));
+  EXPECT_FALSE(readback::PixelIs(half + 2, y, {0, 0, 0}, 10));
+}
+
+// The sight at the centre over two frames a blink apart: the colours seen.
+class HudSight : public Hud {
+ protected:
+  std::vector<GlRgba> TwoFrames() {
+    std::vector<GlRgba> seen;
+    for (int i = 0; i < 2; ++i) {
+      gMilli += 1001;
+      Clear(0);
+      _Game_Sbor::Render_GExtra1();
+      seen.push_back(GlFixture::ReadPixel(Ekran.CentrX, Ekran.CentrY));
+    }
+    return seen;
+  }
+  static bool Lit(const GlRgba& p) { return p.r > 20 || p.g > 20 || p.b > 20; }
+};
+
+TEST_F(HudSight, EachStyleDrawsItsOwnSight) {
+  struct Case {
+    int style, freeLook;
+    int litFrames;  // of two
+    const char* look;
+  } cases[] = {
+      {0, 0, 0, "none"},   {0, 1, 0, "none"},     {1, 0, 1, "square"},
+      {1, 1, 1, "square"}, {2, 0, 1, "textured"}, {2, 1, 2, "free look"},
+  };
+  for (const Case& c : cases) {
+    org2n[org2::EkranCentrQuad] = c.style;
+    org2n[org2::HeroFreeLook] = c.freeLook;
+    const std::vector<GlRgba> seen = TwoFrames();
+    int lit = 0;
+    for (const GlRgba& p : seen) {
+      if (!Lit(p)) continue;
+      ++lit;
+      if (c.style == 1) {
+        EXPECT_NEAR(p.b, 0, 3) << "the blinking square has no blue";
+      } else if (c.freeLook) {
+        EXPECT_NEAR(p.r, p.g, 3);
+        EXPECT_GT(p.b, p.g) << "the free-look sight";
+      } else {
+        EXPECT_NEAR(p.g, p.b, 3) << "the textured sight";
+        EXPECT_LT(p.r, p.g);
+      }
+    }
+    EXPECT_EQ(lit, c.litFrames) << "style " << c.style << " free look " << c.freeLook << ": " << c.look;
+  }
+}
+
+TEST_F(Hud, TheZoomViewDrawsOnlyTheFreeLookSightAndTheChargeLine) {
+  Hero_NowAruj = 5;
+  Glob_HeroSpeBombFlag = 1;
+  Glob_ArujStartForce = 0.2f;
+  org2n[org2::Car_ZoomLook] = 1;
+  Clear(0.5f);
+  _Game_Sbor::Render_GExtra1();
+  // No top bar, no bottom bar, no medal backing: the clear colour stays.
+  EXPECT_TRUE(readback::RegionIs(0, RExtra_UpBarY, 256, RExtra_UpBarH, {128, 128, 128}));
+  EXPECT_TRUE(readback::RegionIs(0, 0, 256, GameNizEdgeVws, {128, 128, 128}));
+  EXPECT_FALSE(readback::PixelIs(WarM_Crs1X + 2, WarM_Crs1Y + 2, {128, 128, 128}));
+  EXPECT_FALSE(readback::PixelIs(WarM_BmbLX, WarM_BmbLY + 1, {128, 128, 128}));
+
+  org2n[org2::Car_ZoomLook] = 0;
+  Clear(0.5f);
+  _Game_Sbor::Render_GExtra1();
+  EXPECT_TRUE(readback::RegionIs(0, 250, 20, 6, {0, 0, 0}));
+  EXPECT_FALSE(readback::PixelIs(128, 2, {128, 128, 128}));
+}
+
+TEST_F(Hud, OutsideFreeLookWeaponsOneAndFourShowOnlyTheBars) {
+  const int bx = WpnIcons_mX[2], by = GameNizEdgeVws + 6;  // weapon 2's backing
+  for (int weapon : {1, 4, 2}) {
+    Hero_NowAruj = weapon;
+    Clear(0.5f);
+    In2D([] { _Game_Sbor::Ekran_Aruj_Icons(); });
+    const bool backing = !readback::PixelIs(bx, by, {128, 128, 128});
+    EXPECT_EQ(backing, weapon == 2) << weapon;
+    // The ammunition strip of weapon 2 is always there (additive red).
+    const GlRgba strip = GlFixture::ReadPixel(bx, WpnIcons_PatLineY + 1);
+    EXPECT_GT(strip.r, 140) << weapon;
+  }
+}
+
+TEST_F(Hud, WeaponThreesStripNeedsACapacity) {
+  const int x = WpnIcons_mX[3] - 2, y = WpnIcons_PatLineY;
+  for (int cap : {0, 30}) {
+    HeroAruj[3].MaxKlv = cap;
+    HeroAruj[3].Klv = 0;
+    Clear(0.5f);
+    In2D([] { _Game_Sbor::Ekr_Aruj_PatronBars(); });
+    EXPECT_EQ(readback::PixelIs(x, y, {128, 128, 128}), cap == 0) << cap;
+  }
+}
+
+TEST_F(Hud, MedalSecondsShowFromSixtyDown) {
+  HeroSlots[1].InUse = 1;
+  struct Case {
+    int ms;
+    const char* text;
+  } cases[] = {{60900, "60"}, {61000, "x"}, {999, "0"}};
+  for (const Case& c : cases) {
+    TBufUpdate(0, 0, "x");
+    HeroSlots[1].Time = c.ms;
+    In2D([] { _Game_Sbor::Ekran_Medal_IconsTiming(); });
+    EXPECT_EQ(Text(0), c.text) << c.ms;
+  }
+}
+
+TEST_F(Hud, TheMedalPanelShowsTwoBackingsAndTheOpenSlots) {
+  for (int open : {2, 4}) {
+    HeroSlots_NowMaxKlv = open;
+    Clear(0);
+    In2D([] { _Game_Sbor::Ekran_Medal_Icons(); });
+    for (int k = 1; k <= 5; ++k)
+      EXPECT_EQ(readback::PixelIs(mHSlotPodX[k] + HSlotPodW - 2, HSlotPodY + 2, {255, 255, 255}), k <= open)
+          << open << " open, slot " << k;
+  }
+}
+
+TEST_F(Hud, TheStatusLineRevealsFromTheMiddleAndHidesTowardsIt) {
+  GameStatBar_WaitOff = 3000;
+  HudStatus = {-1, 30, 30};
+  _Game_Sbor::GameStatusBar();
+  EXPECT_EQ(HudStatus.needHide, 0);
+  EXPECT_EQ(HudStatus.hideB, 28);  // 30 - 10 / 10 - 1
+  int frames = 1;
+  while (HudStatus.hideB > 0 && frames < 100) _Game_Sbor::GameStatusBar(), ++frames;
+  EXPECT_EQ(frames, 15);
+  EXPECT_EQ(HudStatus.hideE, 0);
+
+  GameStatBar_WaitOff = 0;
+  frames = 0;
+  while (HudStatus.needHide != -1 && frames < 100) _Game_Sbor::GameStatusBar(), ++frames;
+  EXPECT_EQ(frames, 31);  // one frame to notice, then +1 a frame past 30
+  EXPECT_EQ(HudStatus.hideB, 30);
+  EXPECT_EQ(HudStatus.hideE, 30);
+}
+
+TEST_F(Hud, TheRankUpStarsRunTheirFiveStatesAndEnd) {
+  Glob_CaptainRang = 2;
+  Glob_OneMoreRangStarFlash = 1;
+  std::vector<int> states = {1};
+  for (int frame = 0; frame < 5000 && Glob_OneMoreRangStarFlash != 0; ++frame) {
+    In2D([] { _Game_Sbor::Eff2D_ProcLevelUp(); });
+    if (Glob_OneMoreRangStarFlash != states.back()) states.push_back(Glob_OneMoreRangStarFlash);
+  }
+  EXPECT_EQ(states, (std::vector<int>{1, 2, 3, 4, 5, 0}));
+  EXPECT_EQ(static_cast<int>(HudStars.starsWMejUpor), static_cast<int>(0.7f * 256) - 50);
+  EXPECT_NEAR(HudStars.starsWMej, HudStars.starsWMejUpor, 0.1f);
+  EXPECT_NEAR(HudStars.alfaStars, 0.1f, 0.02f);
+}
+
+TEST_F(Hud, RaceTimesAndTheTimeTrialLine) {
+  struct Case {
+    int ms;
+    const char* text;
+  } cases[] = {{99, "0.0:0"}, {100, "0.00:100"}, {61234, "1.01:234"}, {1999555, "0.0:0"},
+               {1998556, "0.0:0"}, {1998555, "33.18:555"}};
+  for (const Case& c : cases) {
+    Game_TBufUpdate_RaceX(Race1_TBufLastLap, c.ms);
+    EXPECT_EQ(Text(Race1_TBufLastLap), c.text) << c.ms;
+  }
+  Indy500_TimeBestBonus = 7;
+  Indy500_BonusSum = 42;
+  struct Trial {
+    int ms;
+    const char* text;
+  } trials[] = {{59999, "59:999    7<42>OBC"}, {60000, "59:999    7<42>OBC"},
+                {75000, "59:999    7<42>OBC"}, {1500, "01:500    7<42>OBC"},
+                {9, "0:0    7<42>OBC"},        {Race1Priv_ZeroRecord, "0:0    7<42>OBC"}};
+  for (const Trial& t : trials) {
+    Indy500_TimeBest = t.ms;
+    Game_TBufUpdate_OBC(NowIndyBestPrize_TBuf);
+    EXPECT_EQ(Text(NowIndyBestPrize_TBuf), t.text) << t.ms;
+  }
+  Indy500_TimeBest = Race1Priv_ZeroRecord;
+  Indy500_TimeBestBonus = Indy500_BonusSum = 0;
+}
+
+TEST_F(Hud, ThePauseTextsInBothLanguages) {
+  G_UchotGeneralWasReg = 0;
+  G_UchotGeneralNow = 5;
+  G_BunkerIsOpen = 0;
+  ArenV[1].TimeLeft = 185000;
+  Count1.General_Armor = 640;
+  Vznos_HalfPrib = 0;
+  Vznos_Nakop = 3;
+  Vznos_NeedNakop = 8;
+  Glob_CaptainRang = 4;
+  GameToMenu_TBufUpdate();
+  for (int eng = 1; eng >= 0; --eng) {
+    auto M = [eng](int n) { return eng ? Eng(n) : Loc(n); };
+    EXPECT_EQ(Text(eng ? NowExplorPcntEng_TBuf : NowExplorPcntLoc_TBuf), M(88) + ": 0%");
+    EXPECT_EQ(Text(eng ? NowTimeLeftPauzEng_TBuf : NowTimeLeftPauzLoc_TBuf), M(90) + ":  3.");
+    EXPECT_EQ(Text(eng ? NowArmorLeftEng_TBuf : NowArmorLeftLoc_TBuf), M(101) + ":  640");
+    EXPECT_EQ(Text(eng ? NowRangHeroEng_TBuf : NowRangHeroLoc_TBuf), M(196) + " 4 (3/8)");
+  }
+  EXPECT_NE(Eng(88), Loc(88));
+
+  G_UchotGeneralWasReg = 4;  // more taken than registered: clamped to 100
+  G_BunkerIsOpen = 1;
+  G_BunkerWait = 15999;
+  Vznos_HalfPrib = 1;
+  GameToMenu_TBufUpdate();
+  EXPECT_EQ(Text(NowExplorPcntEng_TBuf), Eng(88) + ":100%");
+  EXPECT_EQ(Text(NowTimeLeftPauzLoc_TBuf), Loc(91) + ": 015");
+  EXPECT_EQ(Text(NowRangHeroEng_TBuf), Eng(196) + ": 4 (3+/8)");
+  G_UchotGeneralWasReg = G_UchotGeneralNow = G_BunkerIsOpen = 0;
+  G_BunkerWait = 60000;
+}
+
+TEST_F(Hud, TheDemonstrationMatrixIsARotationAndLeavesTheStackAlone) {
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  glTranslatef(3, 4, 5);
+  float m[16] = {};
+  for (int frame = 0; frame < 40; ++frame) {
+    gMilli += 25;
+    const mMatrix3 r = _Test_Sbor::UpdMatrixDemo(m);
+    EXPECT_FLOAT_EQ(m[15], 1);
+    EXPECT_NEAR(m[12] * m[12] + m[13] * m[13] + m[14] * m[14], 0, 1e-6) << "no translation";
+    // The tilt about x stays within 85 degrees: the y axis keeps a share of up.
+    EXPECT_GT(m[5], 0.08f) << frame;
+    const mV3& a = r.row[0];
+    EXPECT_NEAR(a.x * a.x + a.y * a.y + a.z * a.z, 1, 1e-4);
+  }
+  float now[16];
+  glGetFloatv(GL_MODELVIEW_MATRIX, now);
+  EXPECT_FLOAT_EQ(now[12], 3);
+  EXPECT_FLOAT_EQ(now[14], 5);
+}
