@@ -51,10 +51,6 @@ const int Glob_SnarInitDamageMin = 100;
 const int Glob_SnarInitDamageMax = 250;
 extern int Glob_SnarInitDamageRokets, Glob_SnarInitDamageBombs;
 extern mV3 GGa1, GGb1, GGc1, GGd1, GGe1, GGpere;
-extern t_FintFloat GabarKlin_Fint1, Gabar_BrikUp1, Gabar_BrikR1, PatronsFintSw1, PatronsFint1,
-    PatronsFint2, PatronsFintSc, MedsFintAlf, Dekor_UpDn1, Dekor_UpDn2, Dekor_Sc1, Dekor_Sc2,
-    MedCore_Sc1, Snar1_VertFint, KubUnik_StarClrPuls1, KubUnik_StarClrPuls2;
-extern mV3 GlobPriv_WarBallOrbit1;
 extern Box0 RootPSS_NormBoxSta, RootPSS_NormBox;
 extern mV3 GVecHexBase1, GVecHexBase2, GVecHexBase3, GVecHexBase4, GVecHexBase5, GVecHexBase6;
 extern mMatrix3 ProbSpecM;

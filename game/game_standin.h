@@ -8,7 +8,6 @@ extern int LastArena_KlvMedalSlotUp;
 extern int GlobPriv_NeedNewGromBall;
 extern int Glob_FinTablePlace;
 extern int First5_PushkaCount, First5_WarFlyCount;
-extern int GrassKustErrInfo, GrassRockErrInfo;
 extern int GLob_InputNamePredPauza, GameResultFon_Part, Wait_AfterAchTableTry;
 // Propeller placement of the craft drawing (1.2 and 0.5 at start).
 extern float Glob_Vint2TransY, Glob_Vint2Sc;

@@ -1,10 +1,10 @@
 // Public interface of scene/.
 #pragma once
 #include "scene/terrain.h"
+#include "scene/scenery.h"
 #include "scene/rendersys.h"
 #include "scene/fgrdraw.h"
 #include "scene/scenepass.h"
 #include "scene/scene_standin.h"
 #include "scene/scene_render_standin.h"
-#include "scene/scene_mesh_standin.h"
 #include "scene/scene_shell_standin.h"

@@ -7,10 +7,7 @@ struct t_Fgr;
 void masPointersFgrTeneKrugi_Add(t_Fgr* fgr);
 
 // STAND-INS for the per-frame steps the game's world step calls, until the
-// draw-time animators and snow, the flare chain and the ground light layer
-// land. Each only counts its calls.
-void UpdateFintsForFgrDraw();
-void Snow_LastInKadrProc();
+// flare chain and the ground light layer land. Each only counts its calls.
 struct Flare_Sbor {
   static void FlareChain_Reset();
   static void FlareChain_TryExe();
@@ -36,10 +33,12 @@ struct MuS_Proc {
   // counts the pairs asked for.
   static void _Create_KubSigFree(int pool, int count, mV3 pos, float speed, float sizeMin,
                                  float sizeMax, float r, float g, float b, float a);
+  // STAND-IN until the particle pools land: one snow flake in pool `pool`;
+  // counts the flakes and keeps the last one's pool, position and colour.
+  static void _Create_Snow1(int pool, mV3 pos, float speed, float sizeMin, float sizeMax, float r,
+                            float g, float b, float a);
 };
 extern int MuSStandIn_SigFreeKlv;
-
-struct t_Fgr;
-// STAND-IN shadow polygon of a placed figure until the projected shadow
-// polygons land: does nothing.
-void SetShadowPolyUni(t_Fgr* fgr);
+extern int MuSStandIn_SnowKlv, MuSStandIn_SnowPool;
+extern mV3 MuSStandIn_SnowPos;
+extern float MuSStandIn_SnowClr[4];

@@ -161,15 +161,27 @@ Shape ring(float R, float r, int segs, int sides) {
   return s;
 }
 
-// Lumpy ball (stones, bushes): a sphere whose radius varies with a seed.
-Shape lump(float r, float squashY, unsigned seed) {
-  Shape s = sphere(r, 6, 8, squashY);
-  for (size_t i = 0; i < s.pos.size(); ++i) {
-    unsigned h = seed * 2654435761u + static_cast<unsigned>(i % 9 + (i / 9) * 7) * 40503u;
-    const float k = 0.8f + 0.35f * static_cast<float>((h >> 8) % 1000) / 1000.0f;
-    s.pos[i] = {s.pos[i].x * k, s.pos[i].y * k, s.pos[i].z * k};
+// Foliage: `count` upright quads of width w and height h crossing on the y
+// axis, standing on y = 0.
+Shape crossedQuads(float w, float h, int count) {
+  Shape s;
+  for (int k = 0; k < count; ++k) {
+    const float a = kPi * k / count, c = std::cos(a) * w / 2, sn = std::sin(a) * w / 2;
+    const V3 n = {-std::sin(a), 0, std::cos(a)};
+    const int i0 = s.add({-c, 0, -sn}, n, 0, 0), i1 = s.add({c, 0, sn}, n, 1, 0);
+    const int i2 = s.add({c, h, sn}, n, 1, 1), i3 = s.add({-c, h, -sn}, n, 0, 1);
+    s.quad(i0, i1, i2, i3);
   }
   return s;
+}
+
+Shape placed(const Shape& s, Place p);
+
+// A rough stone: a box narrowing upwards, turned and partly sunk.
+Shape stoneBox(float size, unsigned n) {
+  const float hx = size * (0.8f + 0.05f * (n % 5)), hz = size * (0.6f + 0.07f * (n % 4));
+  const float hy = size * (0.45f + 0.04f * (n % 3));
+  return placed(box(hx, hy, hz, 0.7f, 0.75f), Place{1, 1, 1, 37.0f * n, 0, 0, hy * 0.5f, 0});
 }
 
 // The bike-like craft: a long body, a seat, a handlebar and two wheels.
@@ -288,14 +300,13 @@ Shape meshFor(int n, bool* unshared) {
     case 83: return cylinder(1, 0.5f, 16);              // trampoline
     case 84: return placed(ring(1, 0.15f, 24, 6), Place{1, 1, 1, 0, 90, 0, 1, 0});
     case 85: return box(1.5f, 0.03f, 0.15f);            // rotor
-    case 89: case 90: case 91: *unshared = true; return lump(0.5f, 0.8f, n);  // crowns, bushes
+    case 89: return crossedQuads(1.6f, 1.4f, 3);  // crowns and bushes: crossed quads
+    case 90: return crossedQuads(1.2f, 1.0f, 2);
+    case 91: return crossedQuads(2.0f, 1.8f, 3);
     default: break;
   }
   if (n >= 21 && n <= 31) return box(1, 1, 1, 0.9f, 0.9f);  // gabarit blocks
-  if (n >= 33 && n <= 43) {                                 // stones and bushes
-    *unshared = n % 2 == 0;
-    return lump(0.5f, n < 38 ? 0.6f : 1, static_cast<unsigned>(n));
-  }
+  if (n >= 33 && n <= 43) return stoneBox(0.5f, static_cast<unsigned>(n));  // stones
   if (n >= 92 && n <= 101) {  // walking enemy: body and legs, stepping
     Shape s;
     const float step = std::sin((n - 92) * 2 * kPi / 10) * 20;
@@ -304,10 +315,7 @@ Shape meshFor(int n, bool* unshared) {
     merge(s, box(0.15f, 0.7f, 0.15f), Place{1, 1, 1, 0, -step, -0.5f, 0.5f, 0});
     return s;
   }
-  if (n >= 102 && n <= 106) {  // stones near the player
-    *unshared = true;
-    return lump(0.6f, 0.5f, static_cast<unsigned>(n));
-  }
+  if (n >= 102 && n <= 106) return stoneBox(0.6f, static_cast<unsigned>(n));  // near stones
   if (n >= 107 && n <= 156) {  // scout frames: a flyer that banks
     const float bank = std::sin((n - 107) * 2 * kPi / 50) * 25;
     return placed(craft(0), Place{0.8f, 0.6f, 0.8f, bank, 0, 0, 0, 0});

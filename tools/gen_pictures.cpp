@@ -4,10 +4,12 @@
 // mip levels of entries whose mip mode is 4..6, and the single menu pictures.
 // Usage: gen_pictures <game data folder>
 //
-// The look of a listed picture follows its folder: "ris/<kind>/<name>.tga"
-// with kind glow, sprite, icon, tick, bar, panel, frame, overlay, hgrad,
-// vgrad, ground, sky, checker, noise, white, softglow or font. Colours vary with the
-// name. Textured-font pictures ("ris/font/") are written only when missing,
+// Group 0 (base/ris_sbr0.txt) is drawn from its table, tools/pictures0.h:
+// one look per slot that serves every use of the picture; a slot without a
+// row fails the run. In the other lists the look of a picture follows its
+// folder: "ris/<kind>/<name>.tga" with kind glow, sprite, icon, tick, bar,
+// panel, frame, overlay, hgrad, vgrad, ground, sky, checker, noise, white,
+// softglow or font. Colours vary with the name. Textured-font pictures ("ris/font/") are written only when missing,
 // as a fallback: 256 x 256 with 16 x 16 cells of 16 pixels; character code c
 // sits in cell c counted from the top left, left-aligned, white on
 // transparent, baseline 12 pixels below the cell top, in the face and pixel
@@ -30,6 +32,7 @@
 #include <vector>
 
 #include "tools/picturelist.h"
+#include "tools/pictures0.h"
 
 namespace {
 
@@ -318,14 +321,17 @@ void Overlay(Image& im) {
     }
 }
 
-// Grey 128, alpha 0 in the middle rising to 255 at the border: a frame with a
-// clear middle.
+// Grey 128, alpha 0 over the middle rising to 255 on the border: the edge
+// overlay of the ground light layer leaves the layer inside untouched.
 void EdgeFrame(Image& im) {
   for (int y = 0; y < im.h; ++y)
     for (int x = 0; x < im.w; ++x) {
-      const float dx = std::fabs((x + 0.5f) / im.w * 2 - 1), dy = std::fabs((y + 0.5f) / im.h * 2 - 1);
-      const float d = std::fmax(dx, dy);
-      im.set(x, y, 0.5f, 0.5f, 0.5f, d * d);
+      const float dx = std::fabs((x + 0.5f) / im.w * 2 - 1);
+      const float dy = std::fabs((y + 0.5f) / im.h * 2 - 1);
+      float a = (std::fmax(dx, dy) - 0.5f) / 0.5f;  // 0 up to half way, 1 on the border
+      a = a < 0 ? 0 : a;
+      if (x == 0 || y == 0 || x == im.w - 1 || y == im.h - 1) a = 1;
+      im.set(x, y, 128 / 255.0f, 128 / 255.0f, 128 / 255.0f, a * a);
     }
 }
 
@@ -472,58 +478,10 @@ std::string Kind(const std::string& name) {
 }
 
 
-// --- the one table of group-0 pictures -------------------------------------
-
-// Slots of base/ris_sbr0.txt whose uses need a look of their own, with those
-// uses. Each picture has one look for all of its uses; where they clash, the
-// most constraining use decides. Slots not listed take their folder's look.
-// Looks: the folder kinds, plus "edge" (grey frame with a clear middle),
-// "lightbar" (a bright bar) and "icon<n>" (icon shape n of Icon, white on
-// black).
-struct Group0Use {
-  int slot;
-  const char* look;
-  const char* uses;
-};
-const Group0Use kGroup0[] = {
-    {0, "white", "sights; the menus' plain white (tick off, empty start item)"},
-    {1, "white", "cube-charge line; the editor's button face"},
-    {3, "bar", "steering-help backing; the input-line bar"},
-    {10, "edge", "weapon squares, capacity mark; the ground light layer's edge overlay, the "
-                 "editor's text-book background"},
-    {11, "ground", "capacity mark of the weapon panel; terrain layer 1 (grass)"},
-    {26, "icon5", "rank-up star"},
-    {34, "softglow", "status-line strips; the letterbox's soft glow (black, alpha 0 at the border)"},
-    {41, "sprite", "prize icon; the glow disc of shots and particles, the editor's ground fan"},
-    {42, "sprite", "prize icon; a figure look"},
-    {65, "icon0", "sight (ring)"},
-    {66, "icon7", "sight (square frame)"},
-    {67, "vgrad", "bottom bar"},
-    {68, "panel", "medal backing; the medal and ammunition look, a menu corner pad"},
-    {69, "icon", "prize icon"}, {70, "icon", "prize icon"}, {71, "icon", "prize icon"},
-    {72, "icon", "prize icon"}, {73, "icon", "prize icon"}, {74, "icon", "prize icon"},
-    {76, "lightbar", "armour and charge bar; a figure look"},
-    {83, "vgrad", "bottom bar (alternative)"},
-    {84, "vgrad", "bottom bar corners (alternative)"},
-    {86, "vgrad", "selection strip; the menus' horizontal bar, the editor's border gradients"},
-    {89, "icon6", "weapon icon 2"},
-    {90, "icon4", "weapon icon 3"},
-    {91, "icon1", "weapon icon 5"},
-    {93, "icon3", "thunder icon"},
-    {107, "icon", "prize icon"}, {108, "icon", "prize icon"}, {109, "icon", "prize icon"},
-    {110, "icon", "prize icon"}, {111, "icon", "prize icon"}, {112, "icon", "prize icon"},
-    {113, "icon", "prize icon"}, {114, "icon", "prize icon"}, {115, "icon", "prize icon"},
-    {116, "icon", "prize icon"},
-    {136, "icon5", "bonus-colour star"},
-    {145, "icon3", "gravity icon"},
-    {146, "icon4", "steering marker"},
-};
-
-// The look of a slot of group 0, or null for the folder's.
+// The look of a slot of group 0 from the picture table, null when it has no row.
 const char* Group0Look(int slot) {
-  for (const Group0Use& u : kGroup0)
-    if (u.slot == slot) return u.look;
-  return nullptr;
+  const PictureRow0* r = PictureRow0Of(slot);
+  return r != nullptr ? r->look : nullptr;
 }
 
 // Builds the picture of a listed name; look overrides the folder's kind.
@@ -654,7 +612,14 @@ int Listed(const std::string& list) {
     if (Kind(e.name) == "font" && MTime(gRoot + "/" + file) >= 0) continue;
     if (UpToDate(file) && (e.mip < 4 || e.mip > 6 || UpToDate(file.substr(0, file.rfind('.')) + "1.tga")))
       continue;
-    const Image im = Make(e.name, group0 ? Group0Look(e.slot) : nullptr);
+    const char* look = group0 ? Group0Look(e.slot) : nullptr;
+    if (group0 && look == nullptr) {
+      std::fprintf(stderr, "gen_pictures: slot %d of %s has no row in the picture table\n",
+                   e.slot, list.c_str());
+      ok = 0;
+      continue;
+    }
+    const Image im = Make(e.name, look);
     const unsigned h = Hash(file);
     ok &= WriteTga(file, im, im.bpp == 4 && (h & 2), (h & 4) != 0);
     if (e.mip >= 4 && e.mip <= 6 && im.bpp == 3) {

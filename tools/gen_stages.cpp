@@ -39,7 +39,7 @@ namespace {
 std::string gRoot;
 
 // Figure families, each with its own factory.
-enum Fam { Cube, Prize, Zone, Platform, Landscape, Item, Flyer };
+enum Fam { Cube, Prize, Zone, Platform, Landscape, Item, Flyer, Enemy };
 
 struct Row {
   Fam fam;
@@ -201,7 +201,7 @@ Stage StageE1() {
       const float along = 380.0f * k, edge = 950;
       const float x = side < 2 ? along : (side == 2 ? -edge : edge);
       const float z = side < 2 ? (side == 0 ? -edge : edge) : along;
-      s.rows.push_back(R(Item, wrk_WallOBB, 1, x, z, 20));
+      s.rows.push_back(R(Item, wrk_WallOBB, 0, x, z, 20));
     }
   return s;
 }
@@ -231,14 +231,14 @@ Stage StageE13() {
   s.ground2 = PicRock;
   for (int t = 1; t <= 4; ++t)
     s.rows.push_back(R(Item, wrk_VragPushka, t, -200.0f + 130 * t, 150.0f * (t % 2), 20));
-  for (int i = 0; i < 3; ++i) s.rows.push_back(R(Item, wrk_VragWalker, 1, 300, -200.0f + 200 * i));
-  for (int p = 1; p <= 3; ++p)
-    s.rows.push_back(R(Flyer, wrk_WarFly, p, 250.0f * p - 500, 500, 120));
-  s.rows.push_back(R(Item, wrk_Spawner, 1, 600, 0));
-  s.rows.push_back(R(Item, wrk_SpawnerCiv, 1, -600, 300));
+  for (int i = 0; i < 3; ++i) s.rows.push_back(R(Enemy, wrk_Vrag1, 0, 300, -200.0f + 200 * i));
+  for (int p = 0; p <= 2; ++p)
+    s.rows.push_back(R(Flyer, wrk_WarFly, p, 250.0f * p - 250, 500, 120));
+  s.rows.push_back(R(Item, wrk_Spawner, 0, 600, 0));
+  s.rows.push_back(R(Item, wrk_SpawnerCiv, 0, -600, 300));
   s.rows.push_back(R(Landscape, wrk_Sektor, 1, 0, 400, 50));
-  const int marker = s.Add(R(Item, wrk_OnlyDekor, 1, 500, -700, 20));
-  s.links.push_back(Link{s.Add(R(Item, wrk_TelePort, 1, -500, -500, 20)), 1, marker});
+  const int marker = s.Add(R(Item, wrk_OnlyDekor, 0, 500, -700, 20));
+  s.links.push_back(Link{s.Add(R(Item, wrk_TelePort, 0, -500, -500, 20)), 1, marker});
   for (int i = 0; i < 12; ++i)
     s.rows.push_back(R(Cube, wrk_Kubik, 0, -400 + 70.0f * i, -300, 20, 1 + i % 4));
   s.rows.push_back(R(Prize, wrk_Patrons, 4, -650, -600));
@@ -264,11 +264,12 @@ Stage StageE25() {
   s.pieces.push_back(Piece{RingPic(257, 96, 10, 20, 200), 8, 0.5f, 0, 0});
   s.ground1 = PicTrack;
   s.ground2 = PicMeadow;
-  const int start = s.Add(R(Item, wrk_StaRace1, 1, R0, 40, 20));
-  s.links.push_back(Link{s.Add(R(Item, wrk_LapGate, 2, R0, 90, 20)), 1, start});
+  // Lap gates: sub-type 0 any-time, 1 the single-race gate of the race start.
+  const int start = s.Add(R(Item, wrk_StaRace1, 0, R0, 40, 20));
+  s.links.push_back(Link{s.Add(R(Item, wrk_LapGate, 1, R0, 90, 20)), 1, start});
   for (int i = 1; i < 8; ++i) {
     const float a = 6.2831853f * i / 8;
-    s.rows.push_back(R(Item, wrk_LapGate, 1, R0 * std::cos(a), R0 * std::sin(a), 20));
+    s.rows.push_back(R(Item, wrk_LapGate, 0, R0 * std::cos(a), R0 * std::sin(a), 20));
   }
   for (int i = 0; i < 24; ++i) {
     const float a = 6.2831853f * (i + 0.5f) / 24;
@@ -280,9 +281,10 @@ Stage StageE25() {
   s.rows.push_back(R(Zone, wrk_LZon, 15, 0, -R0, 5));
   for (int i = 0; i < 4; ++i) {
     const float a = 6.2831853f * (i + 0.25f) / 4;
-    s.rows.push_back(R(Item, wrk_Flare, 1, (R0 + 60) * std::cos(a), (R0 + 60) * std::sin(a), 20));
-    s.rows.push_back(R(Item, wrk_Smoke, 1, (R0 - 70) * std::cos(a), (R0 - 70) * std::sin(a), 20));
-    s.rows.push_back(R(Item, wrk_OnlyDekor, 1, (R0 + 120) * std::cos(a), (R0 + 120) * std::sin(a)));
+    s.rows.push_back(R(Item, wrk_Flare, i % 2, (R0 + 60) * std::cos(a), (R0 + 60) * std::sin(a), 20));
+    s.rows.push_back(R(Item, wrk_Smoke, i % 2, (R0 - 70) * std::cos(a), (R0 - 70) * std::sin(a), 20));
+    s.rows.push_back(R(Item, wrk_OnlyDekor, i % 2 ? 0 : 2, (R0 + 120) * std::cos(a),
+                       (R0 + 120) * std::sin(a)));
   }
   return s;
 }
@@ -310,15 +312,15 @@ Stage StageE37() {
                              i / 2 ? 512 : -512});
   s.ground1 = PicTiles;
   s.ground2 = PicRock;
-  for (int i = 0; i < 6; ++i) s.rows.push_back(R(Item, wrk_Stolb, 1, -600 + 110.0f * i, -400));
-  for (int i = 0; i < 4; ++i) s.rows.push_back(R(Item, wrk_WallOBB, 1, -300, -250 + 150.0f * i));
-  const int door = s.Add(R(Item, wrk_WallOBB, 2, -300, 350));
+  for (int i = 0; i < 6; ++i) s.rows.push_back(R(Item, wrk_Stolb, i, -600 + 110.0f * i, -400));
+  for (int i = 0; i < 4; ++i) s.rows.push_back(R(Item, wrk_WallOBB, 0, -300, -250 + 150.0f * i));
+  const int door = s.Add(R(Item, wrk_WallOBB, 1, -300, 350));
   const int blocks[6] = {wrk_GabarNorm, wrk_GabarMini, wrk_GabarKlin, wrk_GabarBriket,
                          wrk_GabarBolt, wrk_GabarStop};
-  for (int i = 0; i < 6; ++i) s.rows.push_back(R(Item, blocks[i], 1, 100 + 90.0f * i, -600));
+  for (int i = 0; i < 6; ++i) s.rows.push_back(R(Item, blocks[i], 0, 100 + 90.0f * i, -600));
   for (int i = 0; i < 3; ++i) {
-    s.rows.push_back(R(Item, wrk_Sfer, 1, 500, -300 + 120.0f * i));
-    s.rows.push_back(R(Item, wrk_Konus, 1, 620, -300 + 120.0f * i));
+    s.rows.push_back(R(Item, wrk_Sfer, i % 2, 500, -300 + 120.0f * i));
+    s.rows.push_back(R(Item, wrk_Konus, 0, 620, -300 + 120.0f * i));
   }
   s.rows.push_back(R(Landscape, wrk_Trampa, 1, -600, 0, 6));
   for (int i = 0; i < 5; ++i) s.rows.push_back(R(Prize, wrk_FishTarget, 1, 300 + 80.0f * i, 600));
@@ -456,7 +458,7 @@ int Live(const Fgr_xLineika& c) {
 
 const char* FamName(Fam f) {
   static const char* const names[] = {"cube", "prize", "zone", "platform", "landscape", "item",
-                                      "flyer"};
+                                      "flyer", "enemy"};
   return names[f];
 }
 
@@ -473,6 +475,7 @@ t_Fgr* MakeRow(const Row& r) {
     case Landscape: slot = Holm_AddNew(r.kind, r.preset), c = &Holm; break;
     case Item: slot = i1_m0_AddNew(r.kind, r.preset), c = &i1_m0; break;
     case Flyer: slot = FgrWarFly_AddNew(r.kind, r.preset), c = &FgrWarFly; break;
+    case Enemy: slot = Fgr_Vr1_AddNew(r.kind, r.preset), c = &Fgr_Vr1; break;
   }
   if (slot <= 0 || c == nullptr) return nullptr;
   t_Fgr* f = &c->fgr[slot];
@@ -483,6 +486,9 @@ t_Fgr* MakeRow(const Row& r) {
     Fgr_RefuseSlot(f);
     return nullptr;
   }
+  // Items and ground enemies stand on the ground as the editor's ground
+  // placement puts them; flyers stay in the air.
+  if (r.fam == Item || r.fam == Enemy) Fgr_SetToOpora(f, r.up + 100);
   return f;
 }
 
@@ -548,6 +554,7 @@ int BuildStage(Stage& s) {
   a.VragiLock = Arena_VragiLock = s.g.vragi[1];
   ResetMega();
   for (Fgr_xLineika* c : kSaved) c->ClearSlots();
+  opt_ShadowPoly_BeforeAdd();
   FgrGlobManipul_Sel = FgrGlobManipul_OldSel = nullptr;
   Kubs240_NextClr = 1;
   Rand2Seed(static_cast<unsigned>(1000 + s.n));
@@ -599,6 +606,10 @@ int BuildStage(Stage& s) {
   for (const Link& l : s.links)
     if (made[l.from] != nullptr && made[l.to] != nullptr) made[l.from]->LinkNorm(l.slot, made[l.to]);
 
+  // Shadow places are handed out per run (the loader clears them): none is saved.
+  for (Fgr_xLineika* c : kSaved)
+    for (int i = 0; i <= c->capacity; ++i)
+      if (c->fgr[i].n[n_Fgr_Status] != 0) opt_ShadowPoly_ShadowOff(&c->fgr[i]);
   int ok = 1;
   for (Fgr_xLineika* c : kSaved)
     if (Live(*c) > 0) ok &= c->_Save_Block(0, folder) == 1 ? 1 : 0;

@@ -17,6 +17,7 @@
 #include "scene/scene.h"
 #include "sim/sim.h"
 #include "world/fgrnames.h"
+#include "world/ifc.h"
 #include "world/world_standin.h"
 
 namespace {

@@ -14,4 +14,5 @@
 #include "world/placement.h"
 #include "world/factories.h"
 #include "world/shots.h"
+#include "world/ifc.h"
 #include "world/world_standin.h"

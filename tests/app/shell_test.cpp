@@ -8,6 +8,7 @@
 #include "foundation/switches.h"
 #include "game/game.h"
 #include "puzzle/puzzle.h"
+#include "scene/scene.h"
 #include "sim/sim.h"
 #include "world/world.h"
 

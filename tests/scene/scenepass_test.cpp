@@ -330,7 +330,7 @@ TEST_F(StageFrames, TwoHundredFramesOfTheFixtureStage) {
     EXPECT_EQ(MuS.Spr[6].drawKlv, unusedBefore);
     Viewport v;
     EXPECT_EQ(v.v[1], GameNizEdgeVws);
-    // Bottom rows of the 3D view: ground, not sky; higher up: the sky colour.
+    // Bottom rows of the 3D view: ground, not sky.
     const int y0 = GameNizEdgeVws + 2;
     EXPECT_EQ(readback::CountColour(0, y0, kW, 40, skyRgb, 3), 0);
     if (pictures) {
@@ -344,7 +344,11 @@ TEST_F(StageFrames, TwoHundredFramesOfTheFixtureStage) {
       }
       EXPECT_GT(hi - lo, 4);
     }
-    if (s.h == 480) EXPECT_GT(readback::CountColour(0, kH - 40, kW, 40, skyRgb, 3), 0);
+    // Higher up the sky belt, in the fog colour round the horizon.
+    const float* fog = ArenV[1].FogClr;
+    const readback::Rgb fogRgb = {int(fog[0] * 255 + 0.5f), int(fog[1] * 255 + 0.5f),
+                                  int(fog[2] * 255 + 0.5f)};
+    if (s.h == 480) EXPECT_GT(readback::CountColour(0, kH - 40, kW, 40, fogRgb, 3), 0);
     if (const char* shots = std::getenv("ZOR_SCENE_SHOT_DIR")) {
       glViewport(0, 0, kW, kH);
       OGL_SaveViewportToBMP(std::string(shots) + "/stage_" + std::to_string(s.h) + ".bmp");

@@ -56,6 +56,14 @@ std::vector<std::pair<std::string, std::string>> Tree(const fs::path& root) {
   return out;
 }
 
+// Offset of the first byte where a and b differ; -1 when equal.
+long FirstDifference(const std::string& a, const std::string& b) {
+  const size_t n = std::min(a.size(), b.size());
+  for (size_t i = 0; i < n; ++i)
+    if (a[i] != b[i]) return static_cast<long>(i);
+  return a.size() == b.size() ? -1 : static_cast<long>(n);
+}
+
 bool HaveGameData() { return fs::exists(fs::path(ZOR_GAME_DATA) / "lvl" / "e1" / "general.txt"); }
 
 // A copy of the built game data folder, entered for the whole suite; the log
@@ -121,15 +129,21 @@ class Stages : public GlFixture {
 };
 std::string Stages::copy_, Stages::old_;
 
-// 1 when (group, index) names a loaded picture (the pairs n[92..95] of a figure) of group 0 or 1; group -1 names none.
+// 1 when (group, index) names a loaded picture of group 0 or 1; group -1 names none.
 int PictureOK(int group, int index) {
   if (group < 0) return 1;
   return group <= 1 && !gr_PixFail(group, static_cast<unsigned>(index)) ? 1 : 0;
 }
 
+// A figure's picture pair n[92], n[93] (or n[94], n[95]): where the group is
+// 0 or 1 the picture exists. Kinds with their own drawing keep other numbers
+// there, and groups 2 and up belong to other lists.
+int FigurePairOK(int group, int index) { return group > 1 ? 1 : PictureOK(group, index); }
+
 TEST_F(Stages, EachStartsWithItsTerrainAndFiguresOnTheGround) {
   for (int n : kStages) {
     SCOPED_TRACE("e" + std::to_string(n));
+    const size_t logBefore = Log().size();
     ASSERT_EQ(ArenaStart::_LoadEtapNom(n), 1) << Log();
     const Arena_vars& a = ArenV[1];
     EXPECT_GE(a.LandLast, 0);
@@ -166,6 +180,8 @@ TEST_F(Stages, EachStartsWithItsTerrainAndFiguresOnTheGround) {
         }
       }
     EXPECT_GT(figures, 10);
+    // A clean start writes nothing to the log.
+    EXPECT_EQ(Log().substr(logBefore), "");
   }
 }
 
@@ -183,8 +199,10 @@ TEST_F(Stages, WhatTheyNameExists) {
         for (int m : {f.n[n_Fgr_Mesh], f.n[n_Fgr_ExtraMesh1], f.n[n_Fgr_ExtraMesh2],
                       f.n[n_Fgr_ExtraMesh3]})
           EXPECT_LT(m, meshes);
-        EXPECT_TRUE(PictureOK(f.n[n_Fgr_Tex1], f.n[n_Fgr_Tex1_]));
-        EXPECT_TRUE(PictureOK(f.n[n_Fgr_Tex2], f.n[n_Fgr_Tex2_]));
+        EXPECT_TRUE(FigurePairOK(f.n[n_Fgr_Tex1], f.n[n_Fgr_Tex1_]))
+            << "kind " << f.n[n_Fgr__Wrk] << ": " << f.n[n_Fgr_Tex1] << " " << f.n[n_Fgr_Tex1_];
+        EXPECT_TRUE(FigurePairOK(f.n[n_Fgr_Tex2], f.n[n_Fgr_Tex2_]))
+            << "kind " << f.n[n_Fgr__Wrk] << ": " << f.n[n_Fgr_Tex2] << " " << f.n[n_Fgr_Tex2_];
       }
     for (int k = 0; k < Sbor_AllMultiSprSingle::PoolKlv; ++k) {
       EXPECT_TRUE(PictureOK(MuS.mTex[k][0], MuS.mTex[k][1])) << "pool " << k;
@@ -270,7 +288,10 @@ TEST_F(Stages, CollectionsSaveBackAsTheyWereRead) {
       const fs::path saved = fs::path(folder) / c->name / "zaglav.bin";
       if (!fs::exists(saved)) continue;
       ASSERT_EQ(c->_Save_Block(0, out), 1) << c->name;
-      EXPECT_EQ(FileBytes(fs::path(out) / c->name / "zaglav.bin"), FileBytes(saved)) << c->name;
+      const std::string again = FileBytes(fs::path(out) / c->name / "zaglav.bin"),
+                        was = FileBytes(saved);
+      EXPECT_EQ(again.size(), was.size()) << c->name;
+      EXPECT_EQ(FirstDifference(again, was), -1) << c->name;
     }
   }
 }

@@ -98,7 +98,8 @@ TEST_F(StageDesc, EveryLineGoesToItsPlace) {
   EXPECT_EQ(GrassPiv[1].Edge, 100);
   EXPECT_FLOAT_EQ(GrassPiv[1].Half, 40);
   EXPECT_FLOAT_EQ(GrassPiv[1].Pos.z, -10);
-  EXPECT_EQ(GrassPiv_InitCaseLast, 1);  // patch 2's type, the last set up
+  for (int c = 0; c < GrassPiv[2].CellKlv; ++c)  // patch 2's type: stones
+    EXPECT_TRUE(GrassPiv[2].Cells[c] <= 8) << c;
 }
 
 TEST_F(StageDesc, CommentsAreSkippedAndAShortLineTakesTheRestFromTheNext) {
@@ -163,7 +164,8 @@ TEST_F(StageDesc, StoneTypeZeroFreesAPatchInUse) {
   ASSERT_EQ(Read(l), 1);
   EXPECT_EQ(GrassPiv[2].Kind, 0);
   EXPECT_EQ(GrassPiv[2].Cells, nullptr);
-  EXPECT_EQ(GlobKontrol_GrassByteKlv, cells - 100 + 2 * 10000);  // patches 0 and 1 remain
+  // Freeing does not lower the stage's count; patches 0 and 1 add theirs.
+  EXPECT_EQ(GlobKontrol_GrassByteKlv, cells + 2 * 10000);
 }
 
 TEST_F(StageDesc, ValueChecksClampHeightsWallsSlopeAndPrizes) {

@@ -96,7 +96,7 @@ TEST_F(Dispatch, EveryKindReachesExactlyItsBehaviourAfterItsMotionDriver) {
       {701, 0, U + "KubikRnd"},          {702, 0, U + "Kub_Spring"},
       {703, 0, U + "KubikUniK"},         {704, 0, U + "Kub_Harvi"},
       {804, 0, U + "Patrons"},           {805, 0, U + "Medals"},
-      {904, 0, U + "WallOBB"},           {905, 1, "masPFgrAlfaTree_Add"},
+      {904, 0, U + "WallOBB"},           {905, 1, ""},
       {905, 2, ""},                      {1400, 0, U + "TelePort"},
       {1504, 0, U + "GabarNorm"},        {1505, 0, U + "GabarMini"},
       {1507, 0, U + "GabarKlin"},        {1510, 0, U + "GabarBriket"},
@@ -109,6 +109,7 @@ TEST_F(Dispatch, EveryKindReachesExactlyItsBehaviourAfterItsMotionDriver) {
       {100, 0, ""},                      {901, 0, ""},
       {1100, 0, ""},                     {9999, 0, ""},
   };
+  masPFgrAlfaTree_ZeroInit();
   for (const Case& c : cases) {
     t_Fgr f;
     MakeLive(f, c.kind, mV3(1, 2, 3));
@@ -120,6 +121,8 @@ TEST_F(Dispatch, EveryKindReachesExactlyItsBehaviourAfterItsMotionDriver) {
     EXPECT_FLOAT_EQ(f.basePos.x, 1) << c.kind;
     EXPECT_FLOAT_EQ(f.basePos.z, 3) << c.kind;
   }
+  EXPECT_EQ(masPFgrAlfaTree_NowKlv, 1);  // only the tree of sub-type 1 is queued
+  masPFgrAlfaTree_ZeroInit();
 }
 
 TEST_F(Dispatch, UpdateHonoursTheStopSwitchTheStoppedWorldAndTheOneShotRequests) {

@@ -77,12 +77,15 @@ TEST_F(Factories, SlotChoiceAndRefusedKinds) {
   EXPECT_NE(Log().find("\xCD\xE5-\xF3\xE4\xE0\xEB\xEE\xF1\xFC \xE4\xEE\xE1\xE0\xE2\xE8\xF2\xFC "
                        "\xE2 Zon"),
             std::string::npos);
-  // The item adder traces first and accepts only its kinds; their initialiser
-  // refuses for now, leaving the slot free.
+  // The item adder traces first and accepts only its kinds; kinds 5 and 416
+  // pass it and the initialiser refuses them, leaving the slot free.
   EXPECT_EQ(i1_m0_AddNew(wrk_Kubik, 4), 0);
   EXPECT_EQ(Text(0), "i1_m0_AddNew: 700, vers4");
-  EXPECT_EQ(i1_m0_AddNew(wrk_Stolb, 1), 0);
+  EXPECT_EQ(i1_m0_AddNew(wrk_Pr1, 0), 0);
+  EXPECT_EQ(i1_m0_AddNew(wrk_VragWalker, 0), 0);
   EXPECT_EQ(Live(i1_m0), 0);
+  EXPECT_GT(i1_m0_AddNew(wrk_Stolb, 1), 0);
+  EXPECT_EQ(Live(i1_m0), 1);
 }
 
 TEST_F(Factories, CubeRefusalsLeaveTheSlotFree) {

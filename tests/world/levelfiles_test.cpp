@@ -266,10 +266,12 @@ TEST_F(LevelFiles, SwitchedOffFiguresAndTheShadowPass) {
   Zon.fgr[1].n[n_Fgr_SpecSwap] = 1034;
   ASSERT_EQ(Kub._Save_Block(12, ""), 1);
   ASSERT_EQ(Zon._Save_Block(12, ""), 1);
-  const int adds = ShadowPolyStandIn_AddKlv;
+  opt_ShadowPoly_BeforeAdd();
   LoadStageCollections(12, "");
   EXPECT_EQ(Kub.fgr[0].n[n_Fgr_Err], 0);  // marked 99501, cleared by the shadow pass
-  EXPECT_EQ(ShadowPolyStandIn_AddKlv, adds + 1);
+  EXPECT_EQ(Kub.fgr[0].n[n_Fgr_ShadowFanAgent], 0);
+  EXPECT_EQ(Kub.fgr[1].n[n_Fgr_ShadowFanAgent], 1);  // the one live cube got the first polygon
+  EXPECT_EQ(opt_ShadowPoly_Ind_DynDrawKlv, 12);
   EXPECT_GE(Zon.fgr[0].n[n_Fgr_u4], 70);
   EXPECT_LE(Zon.fgr[0].n[n_Fgr_u4], 210);
 

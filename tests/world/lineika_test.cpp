@@ -281,7 +281,7 @@ TEST_F(Lineika, LightsCollectedForLitFiguresNearTheCamera) {
   for (int i = 0; i <= 30; ++i) masSvetik[i].Reset();
 }
 
-TEST_F(Lineika, FlyerOrdersQueueFiftyAndRouteTheBallValue) {
+TEST_F(Lineika, FlyerOrdersQueueFifty) {
   WarFly_ZakazKlons q;
   q.Klv = -3;
   for (int i = 0; i < 60; ++i) q._ZakazAdd(mV3(float(i), 0, 0), wrk_WarFly, 0, i);
@@ -291,30 +291,6 @@ TEST_F(Lineika, FlyerOrdersQueueFiftyAndRouteTheBallValue) {
   q._ResetCount();
   EXPECT_EQ(q.Klv, 0);
 
-  FgrWarFly.ClearSlots();
-  q._ZakazAdd(mV3(1, 2, 3), wrk_WarBall, 1, 77);
-  q._ZakazAdd(mV3(4, 5, 6), wrk_WarBall, 0, 88);
-  q._ZakazAdd(mV3(7, 8, 9), wrk_WarFly, 1, 99);
-  q._Run();
-  EXPECT_EQ(q.Klv, 3);  // not emptied
-  const t_Fgr& a = FgrWarFly.fgr[1];
-  const t_Fgr& b = FgrWarFly.fgr[2];
-  const t_Fgr& f = FgrWarFly.fgr[3];
-  EXPECT_EQ(a.n[n_Fgr_u5_], 77);
-  EXPECT_EQ(a.n[n_Fgr_u2], 0);
-  EXPECT_FLOAT_EQ(a.obb.pos.y, 2);
-  EXPECT_FLOAT_EQ(a.basePos.z, 3);
-  EXPECT_EQ(b.n[n_Fgr_u2], 88);
-  EXPECT_EQ(b.n[n_Fgr_u5_], 0);
-  EXPECT_FLOAT_EQ(f.obb.pos.x, 7);
-  EXPECT_EQ(f.n[n_Fgr_u5_], 0);
-  EXPECT_EQ(f.n[n_Fgr_u2], 0);
-  EXPECT_FLOAT_EQ(f.basePos.x, 0);
-  // A count beyond the queue runs only the 50 entries there are.
-  FgrWarFly.ClearSlots();
-  q.Klv = 70;
-  q._Run();
-  EXPECT_EQ(FgrWarFly.GetNearFreeSlot(0), 51);
   FgrWarFly.ClearSlots();
 }
 

@@ -1,0 +1,99 @@
+// The table of group-0 pictures against the general picture list and the
+// pictures the generator draws from it.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+
+#include "render/image0.h"
+#include "tools/pictures0.h"
+
+namespace {
+
+// Slot -> file name of base/ris_sbr0.txt (four lines an entry after the header).
+std::map<int, std::string> ListEntries(const std::string& folder) {
+  std::ifstream in(folder + "/base/ris_sbr0.txt");
+  std::map<int, std::string> m;
+  std::string slot, file, archive, mip;
+  for (int i = 0; i < 3 && std::getline(in, slot); ++i) {
+  }
+  while (std::getline(in, slot) && std::getline(in, file) && std::getline(in, archive) &&
+         std::getline(in, mip)) {
+    if (!file.empty() && file.back() == '\r') file.pop_back();
+    m[std::atoi(slot.c_str())] = file;
+  }
+  return m;
+}
+
+std::string Tga(const std::string& name) {
+  if (name.size() > 2 && name.compare(name.size() - 2, 2, ".u") == 0)
+    return name.substr(0, name.size() - 2) + ".tga";
+  return name;
+}
+
+struct Image {
+  bitmap b{};
+  ~Image() { delete[] b.Pixels; }
+  const unsigned char* At(int x, int y) const {
+    return b.Pixels + (size_t(y) * b.Width + x) * (b.Bpp / 8);
+  }
+};
+
+TEST(Pictures0, TableAndListHoldTheSameSlots) {
+  const std::map<int, std::string> list = ListEntries(ZOR_TEST_DATA);
+  ASSERT_FALSE(list.empty());
+  std::set<int> table;
+  for (const PictureRow0& r : kPictures0) {
+    EXPECT_TRUE(table.insert(r.slot).second) << "slot " << r.slot << " twice";
+    EXPECT_TRUE(list.count(r.slot)) << "slot " << r.slot << " not listed";
+    EXPECT_GT(std::string(r.uses).size(), 0u);
+  }
+  for (const auto& e : list) EXPECT_TRUE(table.count(e.first)) << "slot " << e.first << " no row";
+  EXPECT_TRUE(table.count(128) && table.count(129));
+  EXPECT_EQ(PictureRow0Of(200), nullptr);
+}
+
+TEST(Pictures0, EveryGeneratedPictureLoads) {
+  const std::map<int, std::string> list = ListEntries(ZOR_GAME_DATA);
+  ASSERT_EQ(list.size(), size_t(kPictures0Klv));
+  for (const auto& e : list) {
+    Image im;
+    EXPECT_EQ(ReadImage2(&im.b, std::string(ZOR_GAME_DATA) + "/" + Tga(e.second), "0", 3), 1)
+        << e.second;
+    EXPECT_GT(im.b.Width, 0) << e.second;
+  }
+}
+
+TEST(Pictures0, EdgeOverlayIsClearInTheMiddleAndOpaqueOnTheBorder) {
+  const PictureRow0* row = PictureRow0Of(10);
+  ASSERT_NE(row, nullptr);
+  EXPECT_STREQ(row->look, "edge");
+  const std::map<int, std::string> list = ListEntries(ZOR_GAME_DATA);
+  Image im;
+  ASSERT_EQ(ReadImage2(&im.b, std::string(ZOR_GAME_DATA) + "/" + Tga(list.at(10)), "0", 3), 1);
+  ASSERT_EQ(im.b.Bpp, 32);
+  const int w = im.b.Width, h = im.b.Height;
+  const unsigned char* c = im.At(w / 2, h / 2);
+  EXPECT_EQ(c[0], 128);
+  EXPECT_EQ(c[1], 128);
+  EXPECT_EQ(c[2], 128);
+  EXPECT_EQ(c[3], 0);
+  for (const auto& p : {std::make_pair(0, 0), std::make_pair(w - 1, h / 2),
+                        std::make_pair(w / 2, h - 1), std::make_pair(w / 3, 0)}) {
+    const unsigned char* b = im.At(p.first, p.second);
+    EXPECT_EQ(b[3], 255) << p.first << "," << p.second;
+    EXPECT_EQ(b[0], 128);
+  }
+  // Between the two the alpha only rises towards the border.
+  int last = -1;
+  for (int x = w / 2; x < w; ++x) {
+    const int a = im.At(x, h / 2)[3];
+    EXPECT_GE(a, last);
+    last = a;
+  }
+}
+
+}  // namespace
