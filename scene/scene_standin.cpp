@@ -40,3 +40,6 @@ void MuS_Proc::_Create_Snow1(int pool, mV3 pos, float, float, float, float r, fl
   MuSStandIn_SnowClr[2] = b;
   MuSStandIn_SnowClr[3] = a;
 }
+
+int SceneStandin_PoorSparksKlv = 0;
+void SetKubs_PoorSparks() { ++SceneStandin_PoorSparksKlv; }

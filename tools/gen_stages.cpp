@@ -493,7 +493,7 @@ t_Fgr* MakeRow(const Row& r) {
 }
 
 heightpic::Pic PreviewOf(const Stage& s, float x0, float x1, float z0, float z1) {
-  heightpic::Pic p = preview::Blank();
+  heightpic::Pic p = preview::Blank(0, 0, 0);
   float lo = 1e9f, hi = -1e9f;
   std::vector<float> h(static_cast<size_t>(preview::W) * preview::H);
   for (int y = 0; y < preview::H; ++y)
@@ -623,7 +623,7 @@ int BuildStage(Stage& s) {
     x0 = std::fmin(x0, b.x - b.hx), x1 = std::fmax(x1, b.x + b.hx);
     z0 = std::fmin(z0, b.z - b.hz), z1 = std::fmax(z1, b.z + b.hz);
   }
-  ok &= preview::Write(PreviewOf(s, x0, x1, z0, z1), gRoot, s.n) ? 1 : 0;
+  ok &= preview::Write(PreviewOf(s, x0, x1, z0, z1), gRoot + "/" + preview::FileName(s.n)) ? 1 : 0;
   std::string kinds;
   for (const auto& k : refusedKinds) kinds += " " + k.first + " x" + std::to_string(k.second);
   std::printf("gen_stages: e%d, %zu rows, %d refused by their factories%s\n", s.n, s.rows.size(),

@@ -1,5 +1,6 @@
-// Level-grid previews "menu/grid/foto_<L>.tga": 256 x 188, 24-bit. One writer
-// for every tool that makes them (placeholders and stage maps). Header only.
+// Level previews "menu/grid/foto_<L>.tga": 256 x 188, 24-bit, the one
+// writer of the placeholder pass and the stage generator. The grid shows the
+// 188 rows at the bottom of its 256 x 256 preview texture.
 #pragma once
 #include <string>
 
@@ -9,15 +10,17 @@ namespace preview {
 
 const int W = 256, H = 188;
 
-// Name of level L's preview inside the game data folder.
-inline std::string FileName(int level) {
-  return "menu/grid/foto_" + std::to_string(level) + ".tga";
+inline std::string FileName(int level) { return "menu/grid/foto_" + std::to_string(level) + ".tga"; }
+
+// A picture of the preview size, filled with one colour.
+inline heightpic::Pic Blank(int r, int g, int b) {
+  heightpic::Pic p(W, H);
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x) p.set(x, y, r, g, b);
+  return p;
 }
 
-// An empty preview (R, G, B per pixel through set()).
-inline heightpic::Pic Blank() { return heightpic::Pic(W, H); }
-
-// Colour of a height on the map: deep green low, light brown high; t in 0..1.
+// Colour of a height on a stage map: deep green low, light brown high; t in 0..1.
 inline void HeightColour(float t, int& r, int& g, int& b) {
   if (t < 0) t = 0;
   if (t > 1) t = 1;
@@ -33,10 +36,10 @@ inline void Mark(heightpic::Pic& p, int x, int y, int half, int r, int g, int b)
       if (xx >= 0 && yy >= 0 && xx < p.w && yy < p.h) p.set(xx, yy, r, g, b);
 }
 
-// Writes the preview of level L under the game data folder; true when written.
-inline bool Write(const heightpic::Pic& p, const std::string& dataFolder, int level) {
-  return p.w == W && p.h == H && p.bits == 24 &&
-         heightpic::WriteTga(p, dataFolder + "/" + FileName(level));
+// Writes a preview; pictures of another size or depth are refused.
+inline bool Write(const heightpic::Pic& p, const std::string& path) {
+  if (p.w != W || p.h != H || p.bits != 24) return false;
+  return heightpic::WriteTga(p, path);
 }
 
 }  // namespace preview
