@@ -60,6 +60,45 @@ bool ZvuAlutReady() {
   return gAlutOn != 0;
 }
 
+namespace {
+
+unsigned Le32(const unsigned char* b) { return b[0] | b[1] << 8 | b[2] << 16 | unsigned(b[3]) << 24; }
+unsigned Be32(const unsigned char* b) { return b[3] | b[2] << 8 | b[1] << 16 | unsigned(b[0]) << 24; }
+
+// 0 when a RIFF chunk or the AU data size reaches past the end of the file
+// (freealut would allocate what the header claims).
+int SoundSizesFit(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return 1;
+  const std::string b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const auto* u = reinterpret_cast<const unsigned char*>(b.data());
+  const unsigned long long n = b.size();
+  if (n >= 12 && b.compare(0, 4, "RIFF") == 0 && b.compare(8, 4, "WAVE") == 0) {
+    for (unsigned long long at = 12; at + 8 <= n;) {
+      const unsigned long long len = Le32(u + at + 4);
+      if (len > n - at - 8) {
+        LogInfo("\n Sound file %s: a chunk of %llu bytes reaches past the end\n", path.c_str(), len);
+        return 0;
+      }
+      at += 8 + len + (len & 1);
+    }
+  } else if (n >= 16 && b.compare(0, 4, ".snd") == 0) {
+    const unsigned long long off = Be32(u + 4), len = Be32(u + 8);
+    if (off > n || (len != 0xFFFFFFFFu && len > n - off)) {
+      LogInfo("\n Sound file %s: the data size reaches past the end\n", path.c_str());
+      return 0;
+    }
+  }
+  return 1;
+}
+
+}  // namespace
+
+void* ZvuLoadSoundFile(const std::string& path, ALenum* format, ALsizei* size, ALfloat* freq) {
+  if (!ZvuAlutReady() || !SoundSizesFit(path)) return nullptr;
+  return alutLoadMemoryFromFile(path.c_str(), format, size, freq);
+}
+
 void SoundSetDeviceHook(const SoundDeviceHook* hook) {
   if (hook == nullptr) {
     gHook.open = OpenDeviceDefault;
@@ -243,7 +282,7 @@ int LoadZvuGru(const char* path) {
     ALenum format = 0;
     ALsizei size = 0;
     ALfloat freq = 0;
-    void* data = ZvuAlutReady() ? alutLoadMemoryFromFile(wav.c_str(), &format, &size, &freq) : nullptr;
+    void* data = ZvuLoadSoundFile(wav, &format, &size, &freq);
     if (data == nullptr || size <= 0 || freq < 1) {
       std::free(data);
       LogListFail(path, ("cannot decode " + wav).c_str());
