@@ -5,9 +5,11 @@
 #include <AL/alut.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string>
 
+#include "foundation/bytelenta.h"
 #include "foundation/files.h"
 #include "foundation/helpers.h"
 #include "foundation/log.h"
@@ -68,12 +70,11 @@ unsigned Be32(const unsigned char* b) { return b[3] | b[2] << 8 | b[1] << 16 | u
 // 0 when a RIFF chunk or the AU data size reaches past the end of the file
 // (freealut would allocate what the header claims).
 int SoundSizesFit(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return 1;
-  const std::string b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const auto* u = reinterpret_cast<const unsigned char*>(b.data());
-  const unsigned long long n = b.size();
-  if (n >= 12 && b.compare(0, 4, "RIFF") == 0 && b.compare(8, 4, "WAVE") == 0) {
+  ByteLenta t;
+  if (!GetByteLenta(t, path, "", "", 0) || t.data == nullptr) return 1;  // freealut says why
+  const unsigned char* u = t.data;
+  const unsigned long long n = t.size;
+  if (n >= 12 && std::memcmp(u, "RIFF", 4) == 0 && std::memcmp(u + 8, "WAVE", 4) == 0) {
     for (unsigned long long at = 12; at + 8 <= n;) {
       const unsigned long long len = Le32(u + at + 4);
       if (len > n - at - 8) {
@@ -82,7 +83,7 @@ int SoundSizesFit(const std::string& path) {
       }
       at += 8 + len + (len & 1);
     }
-  } else if (n >= 16 && b.compare(0, 4, ".snd") == 0) {
+  } else if (n >= 16 && std::memcmp(u, ".snd", 4) == 0) {
     const unsigned long long off = Be32(u + 4), len = Be32(u + 8);
     if (off > n || (len != 0xFFFFFFFFu && len > n - off)) {
       LogInfo("\n Sound file %s: the data size reaches past the end\n", path.c_str());
