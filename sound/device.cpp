@@ -64,6 +64,8 @@ bool ZvuAlutReady() {
 
 namespace {
 
+const int kMaxSampleRate = 768000;
+
 unsigned Le32(const unsigned char* b) { return b[0] | b[1] << 8 | b[2] << 16 | unsigned(b[3]) << 24; }
 unsigned Be32(const unsigned char* b) { return b[3] | b[2] << 8 | b[1] << 16 | unsigned(b[0]) << 24; }
 
@@ -97,7 +99,13 @@ int SoundSizesFit(const std::string& path) {
 
 void* ZvuLoadSoundFile(const std::string& path, ALenum* format, ALsizei* size, ALfloat* freq) {
   if (!ZvuAlutReady() || !SoundSizesFit(path)) return nullptr;
-  return alutLoadMemoryFromFile(path.c_str(), format, size, freq);
+  void* data = alutLoadMemoryFromFile(path.c_str(), format, size, freq);
+  if (data != nullptr && !(*freq >= 1 && *freq <= kMaxSampleRate)) {
+    LogInfo("\n Sound file %s: sample rate %.0f outside 1..%d\n", path.c_str(), double(*freq), kMaxSampleRate);
+    std::free(data);
+    return nullptr;
+  }
+  return data;
 }
 
 void SoundSetDeviceHook(const SoundDeviceHook* hook) {

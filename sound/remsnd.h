@@ -45,7 +45,8 @@ class remSnd {
 bool ZvuAlutReady();
 // Decodes a sound file through freealut (the caller frees the samples); null
 // when freealut is not ready or does not decode it, and (logged) for a WAV or
-// AU file whose chunk sizes claim more bytes than the file holds.
+// AU file whose chunk sizes claim more bytes than the file holds or whose
+// sample rate is outside 1..768000.
 void* ZvuLoadSoundFile(const std::string& path, ALenum* format, ALsizei* size, ALfloat* freq);
 
 // The characters after the last '.', upper-cased; empty for an empty name.

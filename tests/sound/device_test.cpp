@@ -24,6 +24,10 @@ TEST_F(SoundTest, SoundListsLoadOrFailAsTheirLayoutSays) {
     std::ifstream in(std::string(ZOR_TEST_FIXTURES) + "/sound/wav_chunk_past_end.wav", std::ios::binary);
     Write("huge.wav", std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
   }
+  {
+    std::ifstream in(std::string(ZOR_TEST_FIXTURES) + "/sound/wav_rate_too_high.wav", std::ios::binary);
+    Write("fast.wav", std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+  }
   std::filesystem::create_directory(dir_ + "/sub");
   const ListCase cases[] = {
       {"silent", ListText(2, 3, {{0, 1, "missing.wav"}, {1, 1, "missing.wav"}, {2, 1, "x"}}), 1, nullptr},
@@ -37,6 +41,7 @@ TEST_F(SoundTest, SoundListsLoadOrFailAsTheirLayoutSays) {
       {"undecodable wav", ListText(2, 1, {{0, 0, "bad.wav"}}), 0, "cannot decode bad.wav"},
       // freealut would allocate the 4 GB the format chunk claims.
       {"chunk past the end", ListText(2, 1, {{0, 0, "huge.wav"}}), 0, "reaches past the end"},
+      {"rate 4294945314", ListText(2, 1, {{0, 0, "fast.wav"}}), 0, "outside 1..768000"},
       {"folder as wav", ListText(2, 1, {{0, 0, "sub"}}), 0, "cannot decode sub"},
       {"cut short", "c\n2\n3\nnone\nentry\n0\n", 0, "entry cut short"},
       {"crlf", ListText(2, 2, {{0, 0, "t.wav"}, {1, 0, "t.wav"}}, true), 1, nullptr},
