@@ -66,7 +66,9 @@ void FixFractions(float (&fl)[4], const char* path) {
     f = 0;
     bad = true;
   }
-  if (bad) LogInfo("\n%s.. menu record %s: screen fraction outside -4..4, read as 0\n", MixDateCh(0, 0, 1), path);
+  if (bad)
+    LogInfo("\n%s.. menu record %s: screen fraction outside -4..4, read as 0\n",
+            MixDateCh(0, 0, 1), path);
 }
 
 // Appends the button values as the cache holds them.

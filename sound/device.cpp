@@ -101,7 +101,8 @@ void* ZvuLoadSoundFile(const std::string& path, ALenum* format, ALsizei* size, A
   if (!ZvuAlutReady() || !SoundSizesFit(path)) return nullptr;
   void* data = alutLoadMemoryFromFile(path.c_str(), format, size, freq);
   if (data != nullptr && !(*freq >= 1 && *freq <= kMaxSampleRate)) {
-    LogInfo("\n Sound file %s: sample rate %.0f outside 1..%d\n", path.c_str(), double(*freq), kMaxSampleRate);
+    LogInfo("\n Sound file %s: sample rate %.0f outside 1..%d\n", path.c_str(), double(*freq),
+            kMaxSampleRate);
     std::free(data);
     return nullptr;
   }

@@ -324,7 +324,8 @@ TEST_F(MenuRecords, ScreenFractionsThatDoNotConvertToPixelsReadZero) {
   EXPECT_EQ(k.n[tMK::Y], 0);
   EXPECT_EQ(k.n[tMK::H], 384);
   const imgfx::Bytes log = imgfx::ReadFile("log.txt");
-  EXPECT_NE(std::string(log.begin(), log.end()).find("screen fraction outside -4..4, read as 0"), std::string::npos);
+  EXPECT_NE(std::string(log.begin(), log.end()).find("screen fraction outside -4..4, read as 0"),
+            std::string::npos);
   EXPECT_EQ(specMenuBL.AnFloRead((138 + 2) / 4 + 2), 0.0f);
 
   imgfx::WriteText("menu/kno/inf.txt", "header\n" + std::string(69, '\n') + "1\n0.25\n1e30\n2\n-7\n");
