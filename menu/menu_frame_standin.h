@@ -1,10 +1,6 @@
-// STAND-INS for the key rebinding's capture state and the key-grid frame
-// procedures, until the key rebinding lands.
+// STAND-IN for the key grid's frame-type 4 procedure until the key grid's
+// hints and mouse icons land.
 #pragma once
 
-extern int GlobKmd_KnoSmenFlag;
-extern int GlobKmd_KnoSmenKey;
-// STAND-IN key-grid procedures of frame types 4 and 5: the first only
-// switches the hints off, the second ends the capture.
+// STAND-IN: only switches the hints off.
 void KmdGrid_FrmUpdate();
-void Set_Kmd_KnoVers();
