@@ -15,3 +15,12 @@ void StartSet_Kmd_KnoVers(int command, int version);
 void Set_Kmd_KnoVers();
 // Rewrites the key lines of all 16 commands in text group 0.
 void KmdGrid_UpdateKeyLines();
+
+// The key grid's mouse icon: picture number and place (0 none).
+extern int Menu_DopMouseIcon, Menu_DopMouseIconX, Menu_DopMouseIconY;
+// Both hints of a grid line from text group 1; 1 for an enabled command.
+int UpdateHint_KmdGrid(int line);
+// Icon of the mouse key in the grid cell under the mouse, 0 none.
+int SpeMouseIconInControl(int line, int x, int width);
+// Frame type 4: hints, mouse icon and the click that starts a rebinding.
+void KmdGrid_FrmUpdate();

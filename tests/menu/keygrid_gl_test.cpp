@@ -86,3 +86,33 @@ TEST_F(KeyGridTest, OutOfRangeClearsTheCaptureAndArmedIgnoresNewRequests) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(KeyGridTest, DisabledCommandShowsNoHints) {
+  EXPECT_EQ(UpdateHint_KmdGrid(3), 1);
+  EXPECT_EQ(menu::NowHint1_E, 1);
+  EXPECT_EQ(menu::NowHint1_EngTBufNom, 6 * 3 + 3);
+  EXPECT_EQ(menu::NowHint2_LocTBufNom, 6 * 3 + 6);
+  ik_hero[3].n[IK_::n_E] = 0;
+  EXPECT_EQ(UpdateHint_KmdGrid(3), 0);
+  EXPECT_EQ(menu::NowHint1_E, 0);
+  EXPECT_EQ(menu::NowHint2_E, 0);
+  EXPECT_EQ(UpdateHint_KmdGrid(16), 0);
+}
+
+TEST_F(KeyGridTest, MouseIconFollowsTheColumnUnderTheMouse) {
+  org2n[org2::KmdGrid_MouseTex1] = 41;
+  org2n[org2::KmdGrid_MouseTex4] = 44;
+  ik_hero[0].n[IK_::n_Vers1] = nsMKeys::n_LMB1;
+  ik_hero[0].n[IK_::n_Vers2] = nsMKeys::n_WheelPlusMB1;
+  struct Case {
+    int mx, icon;
+  } cases[] = {{100, 0}, {101, 41}, {149, 41}, {150, 44}, {199, 44}, {200, 0}};
+  for (const Case& c : cases) {
+    gMX = c.mx;
+    EXPECT_EQ(SpeMouseIconInControl(0, 100, 50), c.icon) << c.mx;
+  }
+}
+
+}  // namespace
