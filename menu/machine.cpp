@@ -96,6 +96,8 @@ void StopChain(int i) {
   if (SoundOn() && alIsSource(ZSrcChain[i])) alSourceStop(ZSrcChain[i]);
 }
 
+}  // namespace
+
 void HintOn(int which, int group, int eng, int loc) {
   if (which == 1) {
     menu::NowHint1_E = 1;
@@ -109,6 +111,8 @@ void HintOn(int which, int group, int eng, int loc) {
     menu::NowHint2_LocTBufNom = static_cast<short>(loc);
   }
 }
+
+namespace {
 
 void Cursor(int x, int y) { plat::SetCursorPos(x, y); }
 

@@ -38,6 +38,8 @@ extern int AfterTime_Hint1;
 // Fade amounts of the two hints, in characters cut from both ends.
 extern int Hint1_Hide, Hint2_Hide;
 extern int MenuAlterStatusBar;
+// Shows hint 1 or 2 from lines eng and loc of a text group.
+void HintOn(int which, int group, int eng, int loc);
 extern int Menu_Kno_Start_Waiting, Menu_Kno_Start_WaitingFlag;
 extern int GameChangeStatus;
 extern int GameChangeStatus_Wait;

@@ -6,6 +6,7 @@
 #include "menu/tablerec.h"
 #include "menu/machine.h"
 #include "menu/grid.h"
+#include "menu/results.h"
+#include "menu/keygrid.h"
 #include "menu/menu_standin.h"
-#include "menu/menu_frame_standin.h"
 #include "menu/menu_shell_standin.h"

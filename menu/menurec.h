@@ -173,7 +173,7 @@ struct _Menu_Sbor {
   static void PultKno_On();
   static void GameResEnableInfoKno();
   static void sel_FrmPersonAfterDej(int);
-  // The result pictures and the records entry (stand-ins in menu_standin.cpp).
+  // The result pictures and the records entry (results.cpp).
   static void ProcessAchInfo();
   static void InitLoad_GameResultTex();
   static void Delete_GameResultTex();

@@ -14,9 +14,6 @@
 #include "render/tbuf.h"
 #include "sound/sound.h"
 
-extern t_LinesPole1 KmdGrid;
-extern t_LinesPole1 Pult22;
-
 namespace menu {
 int AktivatInterv = 100;
 unsigned StartTimeInitMenu = 0;

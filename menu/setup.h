@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/ikmd.h"
+#include "render/panel.h"
 #include "render/pix.h"
 
 namespace menu {
@@ -47,6 +48,8 @@ extern int KmdGrd_TtlX, KmdGrd_TtlX2, KmdGrd_TtlX2_WVers;
 extern int KmdGrd_FonX, KmdGrd_FonY, KmdGrd_FonW, KmdGrd_FonH;
 
 void TitulPoster_Init();
+// The key grid panel and the small panel beside it (app globals).
+extern t_LinesPole1 KmdGrid, Pult22;
 void KmdGrid_Init();
 void Pult22_Init();
 // Title-frame decoration into org2n 801..835.
