@@ -40,3 +40,18 @@ void MuS_Proc::_Create_Snow1(int pool, mV3 pos, float, float, float, float r, fl
   MuSStandIn_SnowClr[2] = b;
   MuSStandIn_SnowClr[3] = a;
 }
+
+int MuSStandIn_FlashKlv[8] = {0}, MuSStandIn_AuraKlv[8] = {0};
+// Stand-ins: no particles yet; the calls are counted per pool.
+int MuS_Proc::_Create_Flash(int pool, mV3, int, int, int, int, float, float, float, float, float) {
+  if (pool >= 0 && pool < 8) ++MuSStandIn_FlashKlv[pool];
+  return 0;
+}
+int MuS_Proc::_Create_Aura1_OneFrame(int pool, mV3, float, int, int) {
+  if (pool >= 0 && pool < 8) ++MuSStandIn_AuraKlv[pool];
+  return 0;
+}
+int MuS_Proc::_Create_Aura1_OneFrame_(int pool, mV3, float, int, int, float, float, float, float) {
+  if (pool >= 0 && pool < 8) ++MuSStandIn_AuraKlv[pool];
+  return 0;
+}

@@ -37,7 +37,15 @@ struct MuS_Proc {
   // counts the flakes and keeps the last one's pool, position and colour.
   static void _Create_Snow1(int pool, mV3 pos, float speed, float sizeMin, float sizeMax, float r,
                             float g, float b, float a);
+  // STAND-INS until the particle pools land: a flash, and one-frame aura
+  // particles; each counts its calls per pool and answers 0 (no particle).
+  static int _Create_Flash(int pool, mV3 pos, int cellXmin, int cellXmax, int cellYmin,
+                           int cellYmax, float r, float g, float b, float a, float size);
+  static int _Create_Aura1_OneFrame(int pool, mV3 pos, float size, int cellX, int cellY);
+  static int _Create_Aura1_OneFrame_(int pool, mV3 pos, float size, int cell, int kind, float r,
+                                     float g, float b, float a);
 };
+extern int MuSStandIn_FlashKlv[8], MuSStandIn_AuraKlv[8];
 extern int MuSStandIn_SigFreeKlv;
 extern int MuSStandIn_SnowKlv, MuSStandIn_SnowPool;
 extern mV3 MuSStandIn_SnowPos;

@@ -51,6 +51,11 @@ int FinCollisFaza::MainRoot(t_Fgr* mover, t_Fgr* other) {
 void _Root_FinC_SnarOff(t_Fgr* shot, int) { FreeShot(shot); }
 void Game_DestroyAnySnar_OnBadStart(t_Fgr* shot, int) { FreeShot(shot); }
 void Game_AddSmoke1_(t_Fgr*, int, float, int) {}
+int SimStandIn_FreeSmoke2Klv = 0;
+void Game_AddFreeSmoke2(mV3, float, int, float, float, float, float, float, float, float, int, int,
+                        int, int) {
+  ++SimStandIn_FreeSmoke2Klv;
+}
 
 // Stand-ins: behaviours and motion drivers only note their call.
 void FgrUpd_Sbor::Upd_Koleso(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::Upd_Koleso"); }

@@ -18,3 +18,10 @@ void _Root_FinC_SnarOff(t_Fgr* shot, int mode);
 void Game_DestroyAnySnar_OnBadStart(t_Fgr* shot, int withEffect);
 // STAND-IN smoke at a figure; does nothing.
 void Game_AddSmoke1_(t_Fgr* source, int variant, float dy, int lifeMs);
+// STAND-IN free smoke puff until the shots and crash reactions land; counts
+// its calls.
+#include "foundation/vec3.h"
+void Game_AddFreeSmoke2(mV3 position, float dy, int lifeMs, float r, float g, float b, float f36,
+                        float f37, float f38, float f39, int e1min, int e1max, int e2min,
+                        int e2max);
+extern int SimStandIn_FreeSmoke2Klv;
