@@ -55,3 +55,6 @@ int MuS_Proc::_Create_Aura1_OneFrame_(int pool, mV3, float, int, int, float, flo
   if (pool >= 0 && pool < 8) ++MuSStandIn_AuraKlv[pool];
   return 0;
 }
+
+int SceneStandin_PoorSparksKlv = 0;
+void SetKubs_PoorSparks() { ++SceneStandin_PoorSparksKlv; }

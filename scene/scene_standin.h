@@ -50,3 +50,8 @@ extern int MuSStandIn_SigFreeKlv;
 extern int MuSStandIn_SnowKlv, MuSStandIn_SnowPool;
 extern mV3 MuSStandIn_SnowPos;
 extern float MuSStandIn_SnowClr[4];
+
+// STAND-IN until the particle settings land: applying the reduced-sparks
+// option only counts the calls.
+void SetKubs_PoorSparks();
+extern int SceneStandin_PoorSparksKlv;
