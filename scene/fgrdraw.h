@@ -83,6 +83,15 @@ struct FgrDraw_Sbor {
   static void GroundGlow(t_Fgr* f, float size, float lift, float alpha, float r, float g, float b);
   static void Snar1_LandSvet(t_Fgr* fgr);
   static void Bomb1_LandSvet(t_Fgr* fgr);
+  // Ammunition and props (looks_pickups.cpp).
+  static void ImitDrawProp1(int blend, int texType, int a, int b);
+  static void Patrons(t_Fgr* fgr);
+  static void Patrons_AsMedalsMoment(t_Fgr* fgr);
+  static void Pr1(t_Fgr* fgr);
+  static void Pr2(t_Fgr* fgr);
+  static void wrk_Pr2_MainModels(t_Fgr* fgr);
+  // Advances the shared side-part swing and draws the propeller's side parts.
+  static void wrk_Pr2_DopModels(t_Fgr* fgr);
   // The craft's rotor angle, roll and pitch, kept from frame to frame.
   static t_FintFloat Craft_Vertush;
   static float Craft_KrenFlo, Craft_NosDkr;
@@ -91,8 +100,6 @@ struct FgrDraw_Sbor {
   // kind by kind; each only notes its call in the world's stand-in trace
   // (StandIn_Note; bodies in scene_shell_standin.cpp).
   static void Smoke1(t_Fgr* fgr);
-  static void Pr1(t_Fgr* fgr);
-  static void Pr2(t_Fgr* fgr);
   static void OnlyDekor(t_Fgr* fgr);
   static void DekorFly(t_Fgr* fgr);
   static void WarFly(t_Fgr* fgr);
@@ -111,7 +118,6 @@ struct FgrDraw_Sbor {
   static void EnemySpawner(t_Fgr* fgr);
   static void VragPushka(t_Fgr* fgr);
   static void AnSpawner(t_Fgr* fgr);
-  static void Patrons(t_Fgr* fgr);
   static void Medals(t_Fgr* fgr);
   static void Stolb1(t_Fgr* fgr);
   static void WallOBB(t_Fgr* fgr);

@@ -17,3 +17,5 @@ extern float Glob_KubHarvi_SvetR, Glob_KubHarvi_SvetG, Glob_KubHarvi_SvetB;
 extern float Glob_Vint2TransY, Glob_Vint2Sc, VertLineW1DRes;
 // Cube fan scales and the harvester cube's scale.
 extern float Glob_KubSpringFanScXZ, Glob_KubHarviFanScXZ, Glob_KubHarviNormScale;
+// Lift of medals and ammunition over their position (2.5 at start).
+extern float Glob_MedalDekorUp;

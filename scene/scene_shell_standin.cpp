@@ -34,8 +34,6 @@ void masSnarBoomLand_Sbros() {}
 void masJetSled_Sbros() {}
 // Drawing stand-ins: only noted.
 void FgrDraw_Sbor::Smoke1(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::Smoke1"); }
-void FgrDraw_Sbor::Pr1(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::Pr1"); }
-void FgrDraw_Sbor::Pr2(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::Pr2"); }
 void FgrDraw_Sbor::OnlyDekor(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::OnlyDekor"); }
 void FgrDraw_Sbor::DekorFly(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::DekorFly"); }
 void FgrDraw_Sbor::WarFly(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::WarFly"); }
@@ -54,7 +52,6 @@ void FgrDraw_Sbor::Vrag1(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::Vrag1"); }
 void FgrDraw_Sbor::EnemySpawner(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::EnemySpawner"); }
 void FgrDraw_Sbor::VragPushka(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::VragPushka"); }
 void FgrDraw_Sbor::AnSpawner(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::AnSpawner"); }
-void FgrDraw_Sbor::Patrons(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::Patrons"); }
 void FgrDraw_Sbor::Medals(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::Medals"); }
 void FgrDraw_Sbor::Stolb1(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::Stolb1"); }
 void FgrDraw_Sbor::WallOBB(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::WallOBB"); }

@@ -223,3 +223,35 @@ TEST_F(Craft, NozzlesFireByGearAndTurn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Looks, AmmunitionAndProps) {
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  struct Case {
+    int styleMesh, style;
+    std::vector<int> meshes;
+  } cases[] = {{-1, 0, {65, 63}}, {1, 2, {65, 42}}, {1, 3, {65, 41, 42}},
+               {1, 5, {65, 1}},   {1, 4, {65}}};
+  for (const Case& c : cases) {
+    f.n[n_Fgr_ExtraMesh1] = c.styleMesh;
+    f.n[n_Fgr_u1] = c.style;
+    MeshRecorder rec;
+    GlCheck gl;
+    FgrDraw_Sbor::Patrons(&f);
+    EXPECT_TRUE(gl.Same());
+    EXPECT_EQ(Meshes(), c.meshes) << c.style;
+  }
+  f.n[n_Fgr_ShowMesh] = 1;
+  f.n[n_Fgr_ShowExtraCase] = 1;
+  f.n[n_Fgr_Mesh] = 7;
+  MeshRecorder rec;
+  GlCheck gl;
+  FgrDraw_Sbor::Pr1(&f);
+  FgrDraw_Sbor::Pr2(&f);
+  EXPECT_TRUE(gl.Same());
+  EXPECT_EQ(Meshes(), (std::vector<int>{7, 0, 0}));
+}
+
+}  // namespace

@@ -180,8 +180,8 @@ TEST_F(Dispatch, EveryKindReachesExactlyItsDrawingsInOrder) {
   };
   const Case cases[] = {
       {3, 0, 0, -1, 0, "FgrUpd_Sbor::Smoke1 " + D + "Smoke1"},
-      {5, 0, 0, -1, 0, D + "Pr1"},
-      {6, 0, 0, -1, 0, D + "Pr2"},
+      {5, 0, 0, -1, 0, ""},
+      {6, 0, 0, -1, 0, ""},
       {8, 0, 0, n_Fgr_ShowMesh, 100, "order"},
       {8, 1, 0, n_Fgr_ShowMesh, 100, "order"},
       {8, 0, 1, -1, 0, D + "OnlyDekor"},
@@ -214,7 +214,7 @@ TEST_F(Dispatch, EveryKindReachesExactlyItsDrawingsInOrder) {
       {703, 0, 0, -1, 0, ""},
       {703, 0, 0, n_Fgr_u6, 2, ""},
       {704, 0, 0, -1, 0, ""},
-      {804, 0, 0, -1, 0, D + "Patrons"},
+      {804, 0, 0, -1, 0, ""},
       {805, 0, 0, -1, 0, D + "Medals"},
       {901, 0, 0, -1, 0, D + "Stolb1"},
       {904, 0, 0, -1, 0, D + "WallOBB"},
