@@ -24,7 +24,8 @@ struct t_Fgr;
 // pools and effects land; the real ones take the pool MuS[pool].
 // Jet-trail point under the player's craft; does nothing.
 void masJetSled_AddElem(float x, float z, float red, float blue);
-// Scorch mark on the ground at pos; does nothing.
+// Scorch mark on the ground at pos; only counted.
+extern int MuSStandIn_BoomLandKlv;
 void masSnarBoomLand_AddElem(mV3 pos);
 struct MuS_Proc {
   // Ring of `count` sparks around the figure in particle pool `pool`; does nothing.
@@ -33,25 +34,51 @@ struct MuS_Proc {
   // counts the pairs asked for.
   static void _Create_KubSigFree(int pool, int count, mV3 pos, float speed, float sizeMin,
                                  float sizeMax, float r, float g, float b, float a);
+  // Explosion of `rays` rays at pos along dir; counts its calls.
+  static void _Create_Boom1(int pool, mV3 pos, mV3 dir, int rays);
+  // Explosion burst along dir; counts the particles asked for.
+  static void _Create_BoomExplsn(int pool, mV3 pos, mV3 dir, int count, float sizeMin,
+                                 float sizeMax, float speed, int withCentre);
+  // One flash particle; counts its calls and answers its number.
+  static int _Create_Flash(int pool, mV3 pos, int cellXmin, int cellXmax, int cellYmin,
+                           int cellYmax, float r, float g, float b, float a, float size);
+  // One smoke particle; counts its calls.
+  static void _Create_Smoke(int pool, mV3 pos, mV3 vel, float f1, float f2, float f3, int stage,
+                            float f4, float f5, float f6, float f7, float r, float g, float b,
+                            float a);
+  // One burst particle; counts its calls.
+  static void _Create_ExplosFrom16(int pool, mV3 pos, float size, int cellY, float r, float g,
+                                   float b, float a);
+  // STAND-INS until the particle pools land: one-frame aura particles; each
+  // counts its calls per pool and answers 0 (no particle).
+  static int _Create_Aura1_OneFrame(int pool, mV3 pos, float size, int cellX, int cellY);
+  static int _Create_Aura1_OneFrame_(int pool, mV3 pos, float size, int cell, int kind, float r,
+                                     float g, float b, float a);
   // STAND-IN until the particle pools land: one snow flake in pool `pool`;
   // counts the flakes and keeps the last one's pool, position and colour.
   static void _Create_Snow1(int pool, mV3 pos, float speed, float sizeMin, float sizeMax, float r,
                             float g, float b, float a);
-  // STAND-INS until the particle pools land: a flash, and one-frame aura
-  // particles; each counts its calls per pool and answers 0 (no particle).
-  static int _Create_Flash(int pool, mV3 pos, int cellXmin, int cellXmax, int cellYmin,
-                           int cellYmax, float r, float g, float b, float a, float size);
-  static int _Create_Aura1_OneFrame(int pool, mV3 pos, float size, int cellX, int cellY);
-  static int _Create_Aura1_OneFrame_(int pool, mV3 pos, float size, int cell, int kind, float r,
-                                     float g, float b, float a);
 };
-extern int MuSStandIn_FlashKlv[8], MuSStandIn_AuraKlv[8];
-extern int MuSStandIn_SigFreeKlv;
 extern int MuSStandIn_SnowKlv, MuSStandIn_SnowPool;
 extern mV3 MuSStandIn_SnowPos;
 extern float MuSStandIn_SnowClr[4];
+extern int MuSStandIn_AuraKlv[8];
 
 // STAND-IN until the particle settings land: applying the reduced-sparks
 // option only counts the calls.
 void SetKubs_PoorSparks();
 extern int SceneStandin_PoorSparksKlv;
+
+extern int MuSStandIn_SigFreeKlv, MuSStandIn_Boom1Klv, MuSStandIn_BoomExplsnKlv,
+    MuSStandIn_ExplosFrom16Klv, MuSStandIn_FlashKlv, MuSStandIn_SmokeKlv;
+// Last smoke particle's colour (test seam of the stand-in).
+extern float MuSStandIn_SmokeClr[4];
+
+// STAND-INS for the ground light layer's dynamic light table until it lands:
+// up to 300 entries per frame in SvetStandIn_Tab, SvetStandIn_Klv used; the
+// camera-box test is left out.
+struct t_Svet;
+t_Svet* GetSvetikPro(int noTest, mV3 pos, float range);
+void Add_SvetBallPos(mV3 pos, int radius, float dr, float dg, float db, float sr, float sg,
+                     float sb);
+extern int SvetStandIn_Klv;

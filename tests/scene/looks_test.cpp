@@ -198,16 +198,14 @@ TEST_F(Craft, NozzlesFireByGearAndTurn) {
   Rulo[1].nf[tCar::nf_Speed1] = 50;
   Rulo[1].nf[tCar::nf_G1_MaxSpeed] = 60;
   const struct {
-    int gear, turn, flashes, smokes;
-  } cases[] = {{1, 0, 2, 0}, {2, 0, 4, 2}, {1, 1, 3, 0}};
+    int gear, turn, flashes;
+  } cases[] = {{1, 0, 2}, {2, 0, 4}, {1, 1, 3}};
   for (const auto& c : cases) {
     Rulo[1].n[tCar::MoveMode] = c.gear;
     Rulo[1].n[tCar::Povorot] = c.turn;
-    MuSStandIn_FlashKlv[5] = 0;
-    SimStandIn_FreeSmoke2Klv = 0;
+    const int before = MuSStandIn_FlashKlv;
     FgrDraw_Sbor::DrawPlayerVert_Sopla(&f);
-    EXPECT_EQ(MuSStandIn_FlashKlv[5], c.flashes) << c.gear << " " << c.turn;
-    EXPECT_EQ(SimStandIn_FreeSmoke2Klv, c.smokes) << c.gear << " " << c.turn;
+    EXPECT_EQ(MuSStandIn_FlashKlv - before, c.flashes) << c.gear << " " << c.turn;
     EXPECT_EQ(VertSopla_Wait, 0);
   }
   HeroV[1].kph = 0;

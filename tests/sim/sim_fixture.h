@@ -54,6 +54,14 @@ inline t_Fgr& Live(Fgr_xLineika& l, int slot, int kind, const mV3& p, float hx =
   return f;
 }
 
+// Live smoke sources in i1_m0.
+inline int SmokeFigures() {
+  int k = 0;
+  for (int i = 0; i <= i1_m0.capacity; ++i)
+    k += i1_m0.fgr[i].n[n_Fgr_Status] != 0 && i1_m0.fgr[i].n[n_Fgr__Wrk] == wrk_Smoke;
+  return k;
+}
+
 class SimWorld : public ::testing::Test {
  protected:
   TmpDir dir;
@@ -96,7 +104,7 @@ class SimWorld : public ::testing::Test {
     ski1_now = ski2_now = ski4_now = 0;
     HeroV[1] = Hero_vars();
     Count1.ResetAll();
-    FinCollisFaza_StandinHook = nullptr;
+    FinCollisFaza_TestHook = nullptr;
     LoadVehicle(std::string(ZOR_TEST_DATA) + "/base/rulo-v3e.txt");
     t_Fgr& h = Live(Fgr_MVert, 0, wrk_MainVert, mV3(0, 5, 0), 1.5f, 0.5f, 2);
     h.nf[nf_Fgr_FreeRadius] = 2;
@@ -108,7 +116,7 @@ class SimWorld : public ::testing::Test {
     ArenV[1].SbrosZna();
     org2n[org2::AktivIPPI] = oldMode_;
     Game_TimeStartMesto = 0;
-    FinCollisFaza_StandinHook = nullptr;
+    FinCollisFaza_TestHook = nullptr;
     ClockSetSource(nullptr);
     gFrameTime = GFrameTime = 0;
     LogSetFolder("");
