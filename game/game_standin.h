@@ -2,12 +2,10 @@
 #pragma once
 
 // STAND-INS of stage-start state that the level start resets, until their
-// owners land (results, level grid, grass, enemies, the craft drawing).
+// owners land (results, level grid, grass, enemies).
 // Prize slots carried to the next stage: the slot-up of the last stage.
 extern int LastArena_KlvMedalSlotUp;
 extern int GlobPriv_NeedNewGromBall;
 extern int Glob_FinTablePlace;
 extern int First5_PushkaCount, First5_WarFlyCount;
 extern int GLob_InputNamePredPauza, GameResultFon_Part, Wait_AfterAchTableTry;
-// Propeller placement of the craft drawing (1.2 and 0.5 at start).
-extern float Glob_Vint2TransY, Glob_Vint2Sc;

@@ -2,9 +2,11 @@
 // their texture-matrix animation, the cube detail step, the geometry-only
 // drawings, the two common looks and the order producers.
 #pragma once
+#include "foundation/anim.h"
 #include "foundation/vec3.h"
 
 struct t_Fgr;
+class mMatrix3;
 
 // 1 during the editor's pick pass.
 extern int GlobPriv_FgrDrawForSelect;
@@ -52,17 +54,52 @@ struct FgrDraw_Sbor {
   // The figure's box outline in (r, g, b).
   static void EditorHelpLook_Box(t_Fgr* f, float r, float g, float b);
 
-  // STAND-INS for the cube looks until their drawing lands (bodies in
-  // scene_render_standin.cpp).
-  static void KubikNorm(t_Fgr* f, int fromRun);
-  static void Kubik_Rnd_(t_Fgr* f, int fromRun);
+  // Cube looks (looks_cube.cpp). Kubik_SetMat answers 0 for a colour that
+  // has no cube material. fromGroup0 takes the mesh from model group 0.
+  static int Kubik_SetMat(t_Fgr* f);
+  static void Kubik_SetFog();
+  static void KubikNorm(t_Fgr* f, int fromGroup0);
+  static void Kubik_Rnd_(t_Fgr* f, int fromGroup0);
+  static void Kubik_DrawMutant(t_Fgr* f);
+  static void Kubik(t_Fgr* fgr);
+  static void Kubik_Rnd(t_Fgr* fgr);
+  static void Kubik_Spring(t_Fgr* fgr);
+  static void Kubik_UniK(t_Fgr* fgr);
+  static void Kubik_Harvi(t_Fgr* fgr);
+  static void KSpringFan(t_Fgr* f, float height, float radius, int group, int index);
+  static void KHarviFan(t_Fgr* f, float lift, float size, int group, int index);
+  static void KHarvi_Norm(t_Fgr* f, float lift);
+  static void KHarvi_Mini(t_Fgr* f, float lift);
+
+  // The player's craft and the ground glows (looks_craft.cpp).
+  static void DrawPlayer2(t_Fgr* fgr);
+  static void DrawPlayerVert(t_Fgr* fgr);
+  static mMatrix3 DrawPlayerVert_SoplaMR(t_Fgr* fgr);
+  static void DrawPlayerVert_Sopla(t_Fgr* fgr);
+  // Triangle fan over the shadow base nf[42..48] at the figure, depth writes off.
+  static void BaseShadowFan(t_Fgr* f);
+  // Shadow base of half size `size` lifted `lift`, additive glow picture 41
+  // at alpha in (r, g, b).
+  static void GroundGlow(t_Fgr* f, float size, float lift, float alpha, float r, float g, float b);
+  static void Snar1_LandSvet(t_Fgr* fgr);
+  static void Bomb1_LandSvet(t_Fgr* fgr);
+  // Ammunition and props (looks_pickups.cpp).
+  static void ImitDrawProp1(int blend, int texType, int a, int b);
+  static void Patrons(t_Fgr* fgr);
+  static void Patrons_AsMedalsMoment(t_Fgr* fgr);
+  static void Pr1(t_Fgr* fgr);
+  static void Pr2(t_Fgr* fgr);
+  static void wrk_Pr2_MainModels(t_Fgr* fgr);
+  // Advances the shared side-part swing and draws the propeller's side parts.
+  static void wrk_Pr2_DopModels(t_Fgr* fgr);
+  // The craft's rotor angle, roll and pitch, kept from frame to frame.
+  static t_FintFloat Craft_Vertush;
+  static float Craft_KrenFlo, Craft_NosDkr;
 
   // STAND-INS for the per-kind drawings, until the scene drawing builds them
   // kind by kind; each only notes its call in the world's stand-in trace
   // (StandIn_Note; bodies in scene_shell_standin.cpp).
   static void Smoke1(t_Fgr* fgr);
-  static void Pr1(t_Fgr* fgr);
-  static void Pr2(t_Fgr* fgr);
   static void OnlyDekor(t_Fgr* fgr);
   static void DekorFly(t_Fgr* fgr);
   static void WarFly(t_Fgr* fgr);
@@ -70,10 +107,7 @@ struct FgrDraw_Sbor {
   static void GromBallSpr(t_Fgr* fgr);
   static void GromBall(t_Fgr* fgr);
   static void WayWFly(t_Fgr* fgr);
-  static void DrawPlayer2(t_Fgr* fgr);
-  static void Snar1_LandSvet(t_Fgr* fgr);
   static void Snar1(t_Fgr* fgr);
-  static void Bomb1_LandSvet(t_Fgr* fgr);
   static void Bomb1(t_Fgr* fgr);
   static void PowerSnar_LandSvet(t_Fgr* fgr);
   static void PowerSnar(t_Fgr* fgr);
@@ -84,12 +118,6 @@ struct FgrDraw_Sbor {
   static void EnemySpawner(t_Fgr* fgr);
   static void VragPushka(t_Fgr* fgr);
   static void AnSpawner(t_Fgr* fgr);
-  static void Kubik(t_Fgr* fgr);
-  static void Kubik_Rnd(t_Fgr* fgr);
-  static void Kubik_Spring(t_Fgr* fgr);
-  static void Kubik_UniK(t_Fgr* fgr);
-  static void Kubik_Harvi(t_Fgr* fgr);
-  static void Patrons(t_Fgr* fgr);
   static void Medals(t_Fgr* fgr);
   static void Stolb1(t_Fgr* fgr);
   static void WallOBB(t_Fgr* fgr);

@@ -36,8 +36,6 @@ void masSnarBoomLand_Sbros() {}
 void masJetSled_Sbros() {}
 // Drawing stand-ins: only noted.
 void FgrDraw_Sbor::Smoke1(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::Smoke1"); }
-void FgrDraw_Sbor::Pr1(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::Pr1"); }
-void FgrDraw_Sbor::Pr2(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::Pr2"); }
 void FgrDraw_Sbor::OnlyDekor(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::OnlyDekor"); }
 void FgrDraw_Sbor::DekorFly(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::DekorFly"); }
 void FgrDraw_Sbor::WarFly(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::WarFly"); }
@@ -45,10 +43,7 @@ void FgrDraw_Sbor::WarBall(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::WarBall"); }
 void FgrDraw_Sbor::GromBallSpr(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::GromBallSpr"); }
 void FgrDraw_Sbor::GromBall(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::GromBall"); }
 void FgrDraw_Sbor::WayWFly(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::WayWFly"); }
-void FgrDraw_Sbor::DrawPlayer2(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::DrawPlayer2"); }
-void FgrDraw_Sbor::Snar1_LandSvet(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::Snar1_LandSvet"); }
 void FgrDraw_Sbor::Snar1(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::Snar1"); }
-void FgrDraw_Sbor::Bomb1_LandSvet(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::Bomb1_LandSvet"); }
 void FgrDraw_Sbor::Bomb1(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::Bomb1"); }
 void FgrDraw_Sbor::PowerSnar_LandSvet(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::PowerSnar_LandSvet"); }
 void FgrDraw_Sbor::PowerSnar(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::PowerSnar"); }
@@ -59,12 +54,6 @@ void FgrDraw_Sbor::Vrag1(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::Vrag1"); }
 void FgrDraw_Sbor::EnemySpawner(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::EnemySpawner"); }
 void FgrDraw_Sbor::VragPushka(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::VragPushka"); }
 void FgrDraw_Sbor::AnSpawner(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::AnSpawner"); }
-void FgrDraw_Sbor::Kubik(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::Kubik"); }
-void FgrDraw_Sbor::Kubik_Rnd(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::Kubik_Rnd"); }
-void FgrDraw_Sbor::Kubik_Spring(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::Kubik_Spring"); }
-void FgrDraw_Sbor::Kubik_UniK(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::Kubik_UniK"); }
-void FgrDraw_Sbor::Kubik_Harvi(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::Kubik_Harvi"); }
-void FgrDraw_Sbor::Patrons(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::Patrons"); }
 void FgrDraw_Sbor::Medals(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::Medals"); }
 void FgrDraw_Sbor::Stolb1(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::Stolb1"); }
 void FgrDraw_Sbor::WallOBB(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::WallOBB"); }

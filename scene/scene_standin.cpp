@@ -46,6 +46,17 @@ void MuS_Proc::_Create_Snow1(int pool, mV3 pos, float, float, float, float r, fl
   MuSStandIn_SnowClr[3] = a;
 }
 
+int MuSStandIn_AuraKlv[8] = {0};
+// Stand-ins: no particles yet; the calls are counted per pool.
+int MuS_Proc::_Create_Aura1_OneFrame(int pool, mV3, float, int, int) {
+  if (pool >= 0 && pool < 8) ++MuSStandIn_AuraKlv[pool];
+  return 0;
+}
+int MuS_Proc::_Create_Aura1_OneFrame_(int pool, mV3, float, int, int, float, float, float, float) {
+  if (pool >= 0 && pool < 8) ++MuSStandIn_AuraKlv[pool];
+  return 0;
+}
+
 int SceneStandin_PoorSparksKlv = 0;
 void SetKubs_PoorSparks() { ++SceneStandin_PoorSparksKlv; }
 
@@ -93,4 +104,3 @@ void MuS_Proc::_Create_Smoke(int, mV3, mV3, float, float, float, int, float, flo
   MuSStandIn_SmokeClr[0] = r, MuSStandIn_SmokeClr[1] = g, MuSStandIn_SmokeClr[2] = b;
   MuSStandIn_SmokeClr[3] = a;
 }
-float VertLineW1DRes = 0;

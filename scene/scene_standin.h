@@ -49,6 +49,11 @@ struct MuS_Proc {
   // One burst particle; counts its calls.
   static void _Create_ExplosFrom16(int pool, mV3 pos, float size, int cellY, float r, float g,
                                    float b, float a);
+  // STAND-INS until the particle pools land: one-frame aura particles; each
+  // counts its calls per pool and answers 0 (no particle).
+  static int _Create_Aura1_OneFrame(int pool, mV3 pos, float size, int cellX, int cellY);
+  static int _Create_Aura1_OneFrame_(int pool, mV3 pos, float size, int cell, int kind, float r,
+                                     float g, float b, float a);
   // STAND-IN until the particle pools land: one snow flake in pool `pool`;
   // counts the flakes and keeps the last one's pool, position and colour.
   static void _Create_Snow1(int pool, mV3 pos, float speed, float sizeMin, float sizeMax, float r,
@@ -57,6 +62,7 @@ struct MuS_Proc {
 extern int MuSStandIn_SnowKlv, MuSStandIn_SnowPool;
 extern mV3 MuSStandIn_SnowPos;
 extern float MuSStandIn_SnowClr[4];
+extern int MuSStandIn_AuraKlv[8];
 
 // STAND-IN until the particle settings land: applying the reduced-sparks
 // option only counts the calls.
@@ -67,8 +73,6 @@ extern int MuSStandIn_SigFreeKlv, MuSStandIn_Boom1Klv, MuSStandIn_BoomExplsnKlv,
     MuSStandIn_ExplosFrom16Klv, MuSStandIn_FlashKlv, MuSStandIn_SmokeKlv;
 // Last smoke particle's colour (test seam of the stand-in).
 extern float MuSStandIn_SmokeClr[4];
-// STAND-IN jet level of the craft's drawing until the craft's looks land: 0.
-extern float VertLineW1DRes;
 
 // STAND-INS for the ground light layer's dynamic light table until it lands:
 // up to 300 entries per frame in SvetStandIn_Tab, SvetStandIn_Klv used; the

@@ -180,8 +180,8 @@ TEST_F(Dispatch, EveryKindReachesExactlyItsDrawingsInOrder) {
   };
   const Case cases[] = {
       {3, 0, 0, -1, 0, D + "Smoke1"},
-      {5, 0, 0, -1, 0, D + "Pr1"},
-      {6, 0, 0, -1, 0, D + "Pr2"},
+      {5, 0, 0, -1, 0, ""},
+      {6, 0, 0, -1, 0, ""},
       {8, 0, 0, n_Fgr_ShowMesh, 100, "order"},
       {8, 1, 0, n_Fgr_ShowMesh, 100, "order"},
       {8, 0, 1, -1, 0, D + "OnlyDekor"},
@@ -191,11 +191,11 @@ TEST_F(Dispatch, EveryKindReachesExactlyItsDrawingsInOrder) {
       {12, 0, 0, -1, 0, D + "WarBall"},
       {13, 0, 0, -1, 0, D + "GromBallSpr " + D + "GromBall"},
       {14, 0, 0, -1, 0, D + "WayWFly"},
-      {101, 0, 0, -1, 0, D + "DrawPlayer2"},
-      {200, 0, 0, n_Fgr_RenderWay, 1, D + "Snar1_LandSvet " + D + "Snar1"},
+      {101, 0, 0, -1, 0, ""},  // the craft and cubes have their real looks (scene tests)
+      {200, 0, 0, n_Fgr_RenderWay, 1, D + "Snar1"},
       {200, 0, 0, -1, 0, ""},
-      {201, 0, 1, n_Fgr_RenderWay, 1, D + "Bomb1_LandSvet order"},
-      {201, 0, 0, n_Fgr_RenderWay, 1, D + "Bomb1_LandSvet " + D + "Bomb1"},
+      {201, 0, 1, n_Fgr_RenderWay, 1, "order"},
+      {201, 0, 0, n_Fgr_RenderWay, 1, D + "Bomb1"},
       {202, 0, 0, n_Fgr_RenderWay, 1, D + "PowerSnar_LandSvet " + D + "PowerSnar"},
       {204, 0, 1, -1, 0, D + "SnarV1_LandSvet order"},
       {204, 0, 0, -1, 0, D + "SnarV1_LandSvet " + D + "SnarVrag1"},
@@ -206,15 +206,15 @@ TEST_F(Dispatch, EveryKindReachesExactlyItsDrawingsInOrder) {
       {415, 0, 0, -1, 0, D + "VragPushka"},
       {420, 0, 0, -1, 0, D + "AnSpawner"},
       {700, 0, 1, -1, 0, "order"},
-      {700, 0, 0, -1, 0, D + "Kubik"},
+      {700, 0, 0, -1, 0, ""},
       {700, 0, 0, n_Fgr_u6, 1, ""},
       {701, 0, 1, -1, 0, "order"},
-      {701, 0, 0, -1, 0, D + "Kubik_Rnd"},
-      {702, 0, 0, -1, 0, D + "Kubik_Spring"},
-      {703, 0, 0, -1, 0, D + "Kubik_UniK"},
+      {701, 0, 0, -1, 0, ""},
+      {702, 0, 0, -1, 0, ""},
+      {703, 0, 0, -1, 0, ""},
       {703, 0, 0, n_Fgr_u6, 2, ""},
-      {704, 0, 0, -1, 0, D + "Kubik_Harvi"},
-      {804, 0, 0, -1, 0, D + "Patrons"},
+      {704, 0, 0, -1, 0, ""},
+      {804, 0, 0, -1, 0, ""},
       {805, 0, 0, -1, 0, D + "Medals"},
       {901, 0, 0, -1, 0, D + "Stolb1"},
       {904, 0, 0, -1, 0, D + "WallOBB"},
@@ -272,7 +272,7 @@ TEST_F(Dispatch, EditorDrawsLinkLinesOfAllButCraftAndZonesAndMarksTheSelection) 
   EXPECT_EQ(Drawn(f), "FgrDraw_Sbor::DrawLinksForEdit FgrDraw_Sbor::VragPushka");
   EXPECT_EQ(GlobPriv_SelFgrSvetDemo, 0);
   MakeLive(f, wrk_MainVert);
-  EXPECT_EQ(Drawn(f), "FgrDraw_Sbor::DrawPlayer2");
+  EXPECT_EQ(Drawn(f), "");  // no link lines for the craft
   MakeLive(f, wrk_LZon);
   EXPECT_EQ(Drawn(f), "FgrDraw_Sbor::LZonX");
   // A child its parent draws is skipped; the pillar's parent is passed on.
@@ -353,9 +353,13 @@ TEST_F(Dispatch, DrawDistanceIsTheFogSquareThenTheRange) {
   MakeLive(cube, wrk_Kubik);
   cube.nf[nf_Fgr_DstEndAlfa] = 30;
   EXPECT_EQ(Drawn(wall), "FgrDraw_Sbor::WallOBB");
+  // The cube is seen through its render order.
+  const int savedPart = GlobPriv_FgrPartVBO;
+  GlobPriv_FgrPartVBO = 1;
   EXPECT_EQ(Drawn(cube), "");
   HeroV[1].pos = mV3(600, 0, -600);
-  EXPECT_EQ(Drawn(cube), "FgrDraw_Sbor::Kubik");  // range below 50: the fog square only
+  EXPECT_EQ(Drawn(cube), "order");  // range below 50: the fog square only
+  GlobPriv_FgrPartVBO = savedPart;
 }
 
 TEST_F(Dispatch, SectorsHideAFigureOutsideAllOfTheirRegions) {

@@ -59,23 +59,23 @@ TEST_F(FgrGl, TransformsTranslateToThePivotAndTurnByTheParentsYaw) {
 TEST_F(FgrGl, GamePassDrawsUsableFiguresSlotZeroIncludedAndConsumesSkipMarks) {
   ResidentMode game(0);
   Fgr_xLineika c(4, "probe");
-  MakeLive(c.fgr[0], wrk_Pr1);
-  MakeLive(c.fgr[1], wrk_Pr1);
+  MakeLive(c.fgr[0], wrk_TelePort);
+  MakeLive(c.fgr[1], wrk_TelePort);
   c.fgr[1].n[n_Fgr_IgnorRender] = 1;
-  MakeLive(c.fgr[2], wrk_Pr1);
+  MakeLive(c.fgr[2], wrk_TelePort);
   c.fgr[2].n[n_Fgr_Active] = 0;
-  MakeLive(c.fgr[3], wrk_Pr1);
+  MakeLive(c.fgr[3], wrk_TelePort);
   GlobPriv_FgrPartVBO = 0;
   StandInTrace trace;
   c._DrawVV(VVodaID_i1_m0);
-  EXPECT_EQ(trace.Count("FgrDraw_Sbor::Pr1"), 2);  // slots 0 and 3
+  EXPECT_EQ(trace.Count("FgrDraw_Sbor::TelePort"), 2);  // slots 0 and 3
   EXPECT_EQ(c.fgr[1].n[n_Fgr_IgnorRender], 0);
   EXPECT_EQ(GlobPriv_FgrPartVBO, 1);
   trace.Clear();
   c._DrawVV(4);  // the editor-only pass outside the editor
-  EXPECT_EQ(trace.Count("FgrDraw_Sbor::Pr1"), 0);
+  EXPECT_EQ(trace.Count("FgrDraw_Sbor::TelePort"), 0);
   c._DrawVV(2);  // platform pass, same rule
-  EXPECT_EQ(trace.Count("FgrDraw_Sbor::Pr1"), 3);
+  EXPECT_EQ(trace.Count("FgrDraw_Sbor::TelePort"), 3);
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
   GlobPriv_FgrPartVBO = 0;
 }
@@ -83,10 +83,10 @@ TEST_F(FgrGl, GamePassDrawsUsableFiguresSlotZeroIncludedAndConsumesSkipMarks) {
 TEST_F(FgrGl, EditorPassShowsInactiveFiguresOnlyWithSpaceOrHelpLines) {
   ResidentMode editor(1);
   Fgr_xLineika c(3, "probe");
-  MakeLive(c.fgr[1], wrk_Pr1);
-  MakeLive(c.fgr[2], wrk_Pr1);
+  MakeLive(c.fgr[1], wrk_TelePort);
+  MakeLive(c.fgr[2], wrk_TelePort);
   c.fgr[2].n[n_Fgr_Active] = 0;
-  MakeLive(c.fgr[3], wrk_Pr1);
+  MakeLive(c.fgr[3], wrk_TelePort);
   c.fgr[3].n[n_Fgr_Err] = 5;  // unusable, but live: the editor still draws it
   const int savedHelp = org2n[org2::DrawEditHelpLines];
   const short savedSpace = nsMKeys::n[32];
@@ -100,7 +100,7 @@ TEST_F(FgrGl, EditorPassShowsInactiveFiguresOnlyWithSpaceOrHelpLines) {
     nsMKeys::n[32] = static_cast<short>(k.space);
     trace.Clear();
     c._DrawVV(4);
-    EXPECT_EQ(trace.Count("FgrDraw_Sbor::Pr1"), k.drawn) << k.help << k.space;
+    EXPECT_EQ(trace.Count("FgrDraw_Sbor::TelePort"), k.drawn) << k.help << k.space;
     GLboolean mask[4];
     glGetBooleanv(GL_COLOR_WRITEMASK, mask);
     EXPECT_TRUE(mask[0] && mask[1] && mask[2] && mask[3]);
