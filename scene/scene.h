@@ -5,6 +5,7 @@
 #include "scene/rendersys.h"
 #include "scene/fgrdraw.h"
 #include "scene/scenepass.h"
+#include "scene/particles.h"
 #include "scene/scene_standin.h"
 #include "scene/scene_render_standin.h"
 #include "scene/scene_shell_standin.h"

@@ -20,25 +20,8 @@ extern int SceneStandin_FrameStepKlv;
 #include "foundation/vec3.h"
 struct t_Fgr;
 
-// STAND-INS for the particle pools and the ground marks until the particle
-// pools and effects land; the real ones take the pool MuS[pool].
+// STAND-INS for the ground marks until the ground light layer lands.
 // Jet-trail point under the player's craft; does nothing.
 void masJetSled_AddElem(float x, float z, float red, float blue);
 // Scorch mark on the ground at pos; does nothing.
 void masSnarBoomLand_AddElem(mV3 pos);
-struct MuS_Proc {
-  // Ring of `count` sparks around the figure in particle pool `pool`; does nothing.
-  static void _Create_KubSignal(int pool, t_Fgr* fgr, int count);
-  // Ring burst of up to 90 particle pairs round pos in particle pool `pool`;
-  // counts the pairs asked for.
-  static void _Create_KubSigFree(int pool, int count, mV3 pos, float speed, float sizeMin,
-                                 float sizeMax, float r, float g, float b, float a);
-  // STAND-IN until the particle pools land: one snow flake in pool `pool`;
-  // counts the flakes and keeps the last one's pool, position and colour.
-  static void _Create_Snow1(int pool, mV3 pos, float speed, float sizeMin, float sizeMax, float r,
-                            float g, float b, float a);
-};
-extern int MuSStandIn_SigFreeKlv;
-extern int MuSStandIn_SnowKlv, MuSStandIn_SnowPool;
-extern mV3 MuSStandIn_SnowPos;
-extern float MuSStandIn_SnowClr[4];
