@@ -142,7 +142,7 @@ int Menu_Step() {
     if (frame == 1) {
       _Menu_Sbor::SetAktivFrm(2);
       Menu_NeedPrintRecords = 1;
-      const int level = ArenV[1].EtapNom;
+      const int level = ArenV[1].LevelNom;
       if (LvlGrid::PreFoto.LoadImg(LvlGrid::FotoLvlFileName(level), LvlGrid::ArhivLvlFoto)) {
         StartFotoLevelPix_ReInit(&LvlGrid::PreFoto);
         LvlGrid::SelectedLvl = static_cast<short>(level);

@@ -1,6 +1,5 @@
 // STAND-INS (see menu_frame_standin.h): the globals only.
 #include "menu/menu.h"
 
-int MenuAlterStatusBar = 0;
 int GlobKmd_KnoSmenFlag = 0;
 int GlobKmd_KnoSmenKey = 0;

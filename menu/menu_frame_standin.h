@@ -1,7 +1,6 @@
-// STAND-INS for the menus' per-frame globals that the shell reads, until
-// the menu machine and the key rebinding land.
+// STAND-INS for the key rebinding's capture state that the shell reads,
+// until the key rebinding lands.
 #pragma once
 
-extern int MenuAlterStatusBar;
 extern int GlobKmd_KnoSmenFlag;
 extern int GlobKmd_KnoSmenKey;

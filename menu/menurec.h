@@ -158,11 +158,29 @@ struct _Menu_Sbor {
   // The title picture ("menu/fon/titul-foto1.u", else an empty 8 x 8) and its texture.
   static void InitLoad_Titul0Tex();
   static void Delete_Titul0Tex();
-  // The menu machine; stand-ins in menu_shell_standin.cpp until it lands.
-  static void PriemKmd();
+  // Menu drawing (stand-in in menu_shell_standin.cpp until it lands).
   static void Render_Menu0();
-  static void SetAktivFrm(int frame);
-  static void Update0();
+
+  // The menu machine. SetAktivFrm: 0 for a frame outside 0..pFrms_Last.
+  static int SetAktivFrm(int frame);
+  static void PriemKmd();
+  static int Update0();
+  static void FrmUpdate(t_MenuFrm* frm);
+  static void sel_mkno_log_case();
+  static void ToGameWithItem(int kind);
+  static void UpdateHintInfo(t_MenuKno* kno);
+  static void SetFrmStartHint(int eng1, int loc1, int eng2, int loc2);
+  static void PultKno_On();
+  static void GameResEnableInfoKno();
+  static void sel_FrmPersonAfterDej(int);
+  // The result pictures and the records entry (stand-ins in menu_standin.cpp).
+  static void ProcessAchInfo();
+  static void InitLoad_GameResultTex();
+  static void Delete_GameResultTex();
+  // Test seams: the frame activated last (-1 none), and a fresh machine
+  // (no frame remembered, the start hint not yet loaded).
+  static int PredFrame();
+  static void ResetMachine();
 };
 
 // The cache file into the empty cache tape and from it into both arrays;

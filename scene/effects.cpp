@@ -10,7 +10,6 @@
 #include "scene/scene.h"
 #include "world/world.h"
 
-int speFlag_PoorSparks = 0;
 int NowIn_masSvetik = 0, NowIn_masLandSvetik = 0;
 
 namespace {

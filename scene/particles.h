@@ -91,7 +91,7 @@ extern float MSpr_UV1[MSpr_LastVert][2];
 extern float MSpr_UV2[MSpr_LastVert][2];
 extern int MSpr_TekV, MSpr_TexLayers;
 
-extern int speFlag_PoorSparks;
+extern int speFlag_PoorSparks;  // the menu option (menu/machine.cpp)
 void SetKubs_PoorSparks();
 
 struct MuS_Proc {

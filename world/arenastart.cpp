@@ -529,7 +529,9 @@ int ArenaStart::_LoadEtapNom(int n) {
   const std::string folder = "lvl/e" + std::to_string(n) + "/";
   preLoadResetSbor();
   Arena_vars& a = ArenV[1];
+  const int level = a.LevelNom;  // the menu's level survives the reset
   a.SbrosZna();
+  a.LevelNom = level;
   a.EtapNom = n;
   if (!Arena_ReadGeneral(folder + "general.txt")) return 0;
   a.LandLast = Land_LoadSbor((folder + "lnd_sbr.txt").c_str()) - 1;

@@ -406,13 +406,14 @@ TEST_F(ShellGl, ReturnToGameStatusRequestsTheGameAndDrawsNothing) {
 TEST_F(ShellGl, EscInThePausedMenuReturnsToTheGame) {
   ASSERT_EQ(LoadGeneralRes(), 1);
   GameChangeStatus = 10;
+  _Menu_Sbor::ResetMachine();
   menu::TekFrame = 1;
   Menu_NeedPrintRecords = 0;
   gMilli += 100000;  // past Esc's minimum interval
   nsMKeys::n[27] = 1;
   ippi_zor1::Menu_Step();
   nsMKeys::n[27] = 0;
-  EXPECT_EQ(MenuStandin_LastSetFrm, 2);
+  EXPECT_EQ(menu::TekFrame, 2);
   EXPECT_EQ(Menu_NeedPrintRecords, 1);
   EXPECT_EQ(Root_IPPI.NomChangeTo, 2);
   GameChangeStatus = 0;
@@ -485,11 +486,12 @@ TEST_F(ShellGl, LeavingTheGameShowsTheResultsOrPausesIt) {
     org2n[org2::Car_ZoomLook] = 1;
     G_EtapResult = c.result;
     GameChangeStatus = 20;
-    MenuStandin_LastSetFrm = -1;
+    _Menu_Sbor::ResetMachine();
+    menu::TekFrame = -1;
     EXPECT_EQ(ippi_zor1::Game_ToMenu(), 1);
     EXPECT_EQ(glaz1[0], 60);
     EXPECT_EQ(org2n[org2::Car_ZoomLook], 0);
-    EXPECT_EQ(MenuStandin_LastSetFrm, c.frame) << c.result;
+    EXPECT_EQ(menu::TekFrame, c.frame) << c.result;
     EXPECT_EQ(GameChangeStatus, c.status) << c.result;
   }
   G_EtapResult = 0;

@@ -2,8 +2,10 @@
 
 #include <cstring>
 
+#include "app/resources.h"
 #include "foundation/switches.h"
 #include "menu/menu.h"
+#include "render/tbuf.h"
 
 namespace {
 
@@ -11,9 +13,18 @@ class SwitchTableTest : public ::testing::Test {
  protected:
   void SetUp() override {
     std::memcpy(saved_, org2n, sizeof saved_);
-    g_MenuAlterHintText[0] = 0;
+    gr_TBuf_Create(0, 3);
+    MenuAlterHint_TBuf = 2;
+    MenuAlterStatusBar = 0;
   }
-  void TearDown() override { std::memcpy(org2n, saved_, sizeof saved_); }
+  void TearDown() override {
+    std::memcpy(org2n, saved_, sizeof saved_);
+    gr_TBuf_Sbros(0);
+    MenuAlterStatusBar = 0;
+    menu::NowHint1_E = 0;
+  }
+  // The alternative hint: line MenuAlterHint_TBuf of text group 0.
+  static const char* Hint() { return gr_TBuf[0][2].Text; }
   int saved_[7501];
 };
 
@@ -35,23 +46,28 @@ TEST_F(SwitchTableTest, ResetSetsDefaultsAndKeepsClockChoice) {
 TEST_F(SwitchTableTest, ReadOnlyOutsideTableShowsNothing) {
   EXPECT_EQ(org2::ReadOnly(-1), 1);
   EXPECT_EQ(org2::ReadOnly(7501), 1);
-  EXPECT_STREQ(g_MenuAlterHintText, "");
+  EXPECT_STREQ(Hint(), "");
 }
 
 TEST_F(SwitchTableTest, ReadOnlyEntryShowsHint) {
   org2n[106] = 1;
   EXPECT_EQ(org2::ReadOnly(106), 1);
-  EXPECT_STREQ(g_MenuAlterHintText, "org2n[106] = 1");
+  EXPECT_STREQ(Hint(), "org2n[106] = 1");
+  EXPECT_EQ(MenuAlterStatusBar, 3100);
+  EXPECT_EQ(menu::NowHint1_E, 1);
+  EXPECT_EQ(menu::NowHint1_EngTBufGru, 0);
+  EXPECT_EQ(menu::NowHint1_EngTBufNom, 2);
+  EXPECT_EQ(menu::NowHint1_LocTBufNom, 2);
   org2n[239] = -4;
   EXPECT_EQ(org2::ReadOnly(org2::WindowNonStd), 1);
-  EXPECT_STREQ(g_MenuAlterHintText, "org2n[239] = -4");
+  EXPECT_STREQ(Hint(), "org2n[239] = -4");
 }
 
 TEST_F(SwitchTableTest, WritableEntries) {
   EXPECT_EQ(org2::ReadOnly(80), 0);
   EXPECT_EQ(org2::ReadOnly(0), 0);
   EXPECT_EQ(org2::ReadOnly(7500), 0);
-  EXPECT_STREQ(g_MenuAlterHintText, "");
+  EXPECT_STREQ(Hint(), "");
   int count = 0;
   for (int i = 0; i <= org2::Last; ++i) count += org2::ReadOnly(i);
   EXPECT_EQ(count, 35);

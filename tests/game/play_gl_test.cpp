@@ -1,6 +1,7 @@
 // A fixture stage played in mode 2 under Xvfb: the start state, the chase
 // camera over held forward, and a victory in the bunker handed to the menu.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <GL/gl.h>
 
@@ -183,9 +184,19 @@ TEST_F(PlayGl, VictoryInTheBunkerHandsTheResultToTheMenu) {
   EXPECT_EQ(Root_IPPI.NomChangeTo, -1);
   Frame(20);
   EXPECT_EQ(Root_IPPI.NomChangeTo, ippi_Menu);
-  MenuStandin_LastSetFrm = -1;
+  // The result frame opens (the default menu loaded for it).
+  char here[4096];
+  ASSERT_NE(getcwd(here, sizeof here), nullptr);
+  ASSERT_EQ(chdir(ZOR_TEST_DATA), 0);
+  const int menuLoaded = _Menu_Sbor::Frms_LoadSbor("menu/frm_sbr1.txt") &&
+                         _Menu_Sbor::Knopki_LoadSbor("menu/mk_sbr1.txt");
+  ASSERT_EQ(chdir(here), 0);
+  ASSERT_EQ(menuLoaded, 1);
+  _Menu_Sbor::ResetMachine();
+  menu::TekFrame = -1;
   EXPECT_EQ(ippi_zor1::Game_ToMenu(), 1);
-  EXPECT_EQ(MenuStandin_LastSetFrm, 7);
+  EXPECT_EQ(menu::TekFrame, 7);
+  _Menu_Sbor::DestroyMenu0();
 }
 
 }  // namespace

@@ -1,0 +1,211 @@
+// The menu end to end on the default data: injected mouse and keys through
+// the shell's window procedure and menu step, from the title frame to a
+// stage hand-over, a pause, a result and back to the grid.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/keys.h"
+#include "app/mainloop.h"
+#include "app/modes.h"
+#include "app/resources.h"
+#include "app/textinput.h"
+#include "app/window.h"
+#include "app/zormodes.h"
+#include "foundation/clock.h"
+#include "foundation/log.h"
+#include "foundation/switches.h"
+#include "game/game.h"
+#include "menu/menu.h"
+#include "platform/platform.h"
+#include "render/glext2.h"
+#include "render/screen.h"
+#include "support/gl_fixture.h"
+#include "world/stage_fixture.h"
+#include "world/world.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path GameData() {
+  const fs::path built = fs::path(ZOR_GAME_BINARY).parent_path() / "game" / "data";
+  if (fs::exists(built / "base")) return built;
+  return fs::path(ZOR_TEST_DATA);
+}
+
+class MenuFlow : public GlFixture {
+ protected:
+  void SetUp() override {
+    GlFixture::SetUp();
+    static int extensions = 0;
+    if (!extensions) {
+      initExtensions(Dc());
+      extensions = Init_Extensions(1, 1);
+    }
+    ASSERT_EQ(extensions, 1);
+    std::memcpy(savedOrg_, org2n, sizeof savedOrg_);
+    savedEkran_ = Ekran;
+    Ekran.W = 1024;
+    Ekran.H = 768;
+    Ekran.CentrX = 512;
+    Ekran.CentrY = 384;
+    static unsigned testClock = 3000000;
+    testClock += 10000000;
+    gMilli = testClock;
+    char tmpl[] = "/tmp/zor_menuflow_XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    dir_ = tmpl;
+    fs::copy(GameData(), dir_, fs::copy_options::recursive);
+    ASSERT_TRUE(getcwd(cwd_, sizeof cwd_) != nullptr);
+    ASSERT_EQ(chdir(dir_.c_str()), 0);
+    LogSetFolder(dir_.c_str());
+    // Until the default stages ship, a stage folder of the fixture's own.
+    if (!fs::exists("lvl/e1")) stagefx::WriteStage(1, stagefx::GeneralLines());
+    Root_IPPI = t_Root_IPPI();
+    Main_Done = 0;
+    _Menu_Sbor::ResetMachine();
+    nsMKeys::nFlushProc();
+    menu::ik_InitProc();  // as the start-up does before the resources
+    ASSERT_EQ(LoadGeneralRes(), 1);
+    org2n[org2::MenuLvlSbor1_LastLine] = 12;
+    ASSERT_EQ(menu::TekFrame, 0);
+    // Where the window's client origin lies on the screen.
+    plat::TestInjectMouseMove(Window(), 0, 0);
+    Pump();
+    plat::Point p = {0, 0};
+    plat::GetCursorPos(&p);
+    originX_ = p.x;
+    originY_ = p.y;
+  }
+  void TearDown() override {
+    GameChangeStatus = 0;
+    G_EtapResult = 0;
+    GLob_InputNameActive = 0;
+    Root_IPPI = t_Root_IPPI();
+    Main_Done = 0;
+    nsMKeys::nFlushProc();
+    _Menu_Sbor::DestroyMenu0();
+    LogSetFolder(nullptr);
+    if (chdir(cwd_) != 0) ADD_FAILURE() << "cannot return to " << cwd_;
+    fs::remove_all(dir_);
+    std::memcpy(org2n, savedOrg_, sizeof savedOrg_);
+    Ekran = savedEkran_;
+  }
+  // Every waiting message through the shell's window procedure.
+  static void Pump() {
+    for (plat::Msg m; plat::PeekMessage(&m, plat::PM_REMOVE);)
+      WndProc(m.wnd, m.message, m.wParam, m.lParam);
+  }
+  // n menu frames of 20 ms.
+  static void Step(int n) {
+    for (int i = 0; i < n; ++i) {
+      Pump();
+      gMilli += 20;
+      gFrameTime = GFrameTime = 20;
+      ippi_zor1::Menu_Step();
+    }
+  }
+  // Window position of a point given with the bottom-left origin.
+  int WinX(int x) const { return x - originX_ - 1; }
+  int WinY(int y) const { return static_cast<int>(Ekran.H) - y - originY_; }
+  void ClickAt(int x, int y) {
+    plat::TestInjectMouseMove(Window(), WinX(x), WinY(y));
+    Step(2);
+    plat::TestInjectMouseButton(Window(), 1, 1, WinX(x), WinY(y));
+    Step(2);
+    plat::TestInjectMouseButton(Window(), 1, 0, WinX(x), WinY(y));
+    Step(10);
+  }
+  void ClickKno(int i) {
+    const int* n = menu::pKnopki[i].n;
+    ASSERT_EQ(n[tMK::E], 1) << "button " << i;
+    ClickAt(n[tMK::X] + n[tMK::W] / 2, n[tMK::Y] + n[tMK::H] / 2);
+  }
+  void Key(int vk) {
+    plat::TestInjectKey(Window(), vk, 1);
+    Step(2);
+    plat::TestInjectKey(Window(), vk, 0);
+    Step(2);
+  }
+  // A finished stage returns; the result frame runs to its exit button.
+  void ReturnWithAResult() {
+    G_EtapResult = 1;
+    GLob_InputNameActive = 1;
+    GameResultFon_Part = 1;
+    Wait_AfterAchTableTry = 0;
+    ippi_zor1::Game_ToMenu();
+    ASSERT_EQ(menu::TekFrame, 7);
+    Step(10);
+    Key(plat::VK_ESCAPE);  // refused before the exit button
+    ASSERT_EQ(menu::TekFrame, 7);
+    for (int i = 0; i < 400 && !GameResultScreen_MayUseESC; ++i) Step(1);
+    ASSERT_EQ(GameResultScreen_MayUseESC, 1);
+    EXPECT_EQ(menu::pKnopki[menu::Kno_FromFinalTable].n[tMK::E], 1);
+  }
+
+  std::string dir_;
+  char cwd_[4096];
+  int savedOrg_[7501];
+  t_Main_Ekran savedEkran_;
+  int originX_ = 0, originY_ = 0;
+};
+
+TEST_F(MenuFlow, FromTheTitleToAStageAndBackToTheGrid) {
+  Step(10);
+  ClickKno(menu::Kno_Tutor0);  // part 0
+  ASSERT_EQ(menu::TekFrame, 1);
+  ClickAt(LvlGrid::X + LvlGrid::W / 2, LvlGrid::mLY[0]);
+  ASSERT_EQ(LvlGrid::SelectedLvl, 1);
+  Step(70);  // the Start button appears after 1200 ms
+  ClickKno(menu::Kno_Start);
+  ASSERT_EQ(menu::TekFrame, 3);
+  EXPECT_EQ(ArenV[1].LevelNom, 1);
+  ASSERT_EQ(GameChangeStatus, 2);
+  EXPECT_EQ(ArenV[1].EtapNom, 1);
+  EXPECT_TRUE(fs::exists("menu/grid/r_1"));
+  Key(plat::VK_F1);
+  EXPECT_EQ(GameChangeStatus, 3);
+  EXPECT_EQ(menu::TekFrame, 2);
+  Step(70);  // 1250 ms
+  EXPECT_EQ(Root_IPPI.NomChangeTo, ippi_Game);
+
+  // A return without a result pauses on frame 2; Escape resumes.
+  Root_IPPI.NomChangeTo = -1;
+  G_EtapResult = 0;
+  ippi_zor1::Game_ToMenu();
+  EXPECT_EQ(GameChangeStatus, 10);
+  EXPECT_EQ(menu::TekFrame, 2);
+  Step(10);
+  Key(plat::VK_ESCAPE);
+  EXPECT_EQ(Root_IPPI.NomChangeTo, ippi_Game);
+  Root_IPPI.NomChangeTo = -1;
+
+  // A result with part 0 opening one line: line 2 is refused.
+  org2n[org2::MenuLvlSbor1_LastLine] = 1;
+  LvlGrid::pr_TuLEFlag(org2n[org2::MenuLvlSbor1_LastLine]);
+  ReturnWithAResult();
+  ClickKno(menu::Kno_FromFinalTable);
+  EXPECT_EQ(menu::TekFrame, 1);
+  EXPECT_EQ(LvlGrid::SelectedLine, 2);
+  EXPECT_EQ(LvlGrid::FlagLine, 0);
+  EXPECT_EQ(LvlGrid::SelectedLvl, 1);
+  // With two open lines the same return previews level 2.
+  org2n[org2::MenuLvlSbor1_LastLine] = 2;
+  LvlGrid::pr_TuLEFlag(org2n[org2::MenuLvlSbor1_LastLine]);
+  LvlGrid::SelectedLine = 1;
+  ReturnWithAResult();
+  Step(10);
+  Key(plat::VK_ESCAPE);  // accepted once the exit button shows
+  EXPECT_EQ(menu::TekFrame, 1);
+  EXPECT_EQ(LvlGrid::SelectedLvl, 2);
+  EXPECT_EQ(LvlGrid::SLvlOld, 2);
+  G_EtapResult = 0;
+}
+
+}  // namespace
