@@ -6,6 +6,6 @@
 #include "scene/fgrdraw.h"
 #include "scene/scenepass.h"
 #include "scene/particles.h"
+#include "scene/lightlayer.h"
 #include "scene/scene_standin.h"
 #include "scene/scene_render_standin.h"
-#include "scene/scene_shell_standin.h"

@@ -7,7 +7,6 @@
 
 float Glob_KubHarvi_SvetR = 1, Glob_KubHarvi_SvetG = 1, Glob_KubHarvi_SvetB = 1;
 void Flare_Sbor::FlareChain_TryExe() {}
-int needSvetoLayer(const Box0*, const Box0*) { return 0; }
 
 namespace {
 // STAND-IN cube look: the cube's mesh of model group 0 at its position.

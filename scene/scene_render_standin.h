@@ -8,5 +8,3 @@
 
 // Diffuse colour of light 7 in light preset 9, set by the cube drawing.
 extern float Glob_KubHarvi_SvetR, Glob_KubHarvi_SvetG, Glob_KubHarvi_SvetB;
-// STAND-IN ground light layer test: always 0 (the layer is never added).
-int needSvetoLayer(const Box0* layer, const Box0* figure);

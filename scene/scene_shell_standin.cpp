@@ -1,4 +1,4 @@
-// STAND-INS for the scene drawing (see scene_shell_standin.h).
+// STAND-INS for the per-kind figure drawing until its looks land (see scene/fgrdraw.h).
 #include <cmath>
 #include <new>
 
@@ -7,11 +7,6 @@
 #include "scene/scene.h"
 #include "world/world.h"
 
-void masPointersFgrTeneKrugi_ZeroInit() { masPointersFgrTeneKrugi_NowKlv = 0; }
-
-void SveKvad_box_InitAfterArenaStart() {}
-void masSnarBoomLand_Sbros() {}
-void masJetSled_Sbros() {}
 // Drawing stand-ins: only noted.
 void FgrDraw_Sbor::Smoke1(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::Smoke1"); }
 void FgrDraw_Sbor::Pr1(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::Pr1"); }
