@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "app/globals.h"
 #include "app/modes.h"
 #include "foundation/clock.h"
 #include "foundation/helpers.h"
@@ -122,6 +123,62 @@ void BM_RootMovingFgr_HeroFullStage(benchmark::State& state) {
   benchmark::DoNotOptimize(hero.obb.pos);
 }
 BENCHMARK(BM_RootMovingFgr_HeroFullStage);
+
+// 75 player shots fanned out round the craft, speed 0.1 per ms, born.
+void LaunchShots(int variant, const mV3& at) {
+  for (int i = 0; i < 75; ++i) {
+    Live(Snar, i, wrk_Snar, at + mV3(0, 1 + (i % 3), 0), 0.3f);
+    t_Fgr& s = Snar.fgr[i];
+    s.nf[nf_Fgr_FreeRadius] = 0.5f;
+    s.nf[nf_Fgr_RotY] = i * 4.8f;
+    s.DoAngles();
+    s.nf[nf_Fgr_uf1] = 0.1f;
+    s.n[n_Fgr_u1] = s.n[n_Fgr_u1_] = 10;
+    s.n[n_Fgr_LifeTimeLeft] = 100000;
+    s.n[n_Fgr_u5_] = 40;
+    s.n[n_Fgr_ZvKan] = -1;
+    s.n[n_Fgr_VersWrkIFC] = variant;
+  }
+}
+
+// One world frame of the craft and 75 shots in flight in the full stage:
+// argument 0 takes the fast path, 3 the sub-steps.
+void BM_WorldFrame_75Shots(benchmark::State& state) {
+  BuildTerrain();
+  Holm.ClearSlots();
+  Plato.ClearSlots();
+  FillNearCollections();
+  org2n[org2::AktivIPPI] = ippi_Game;
+  gFrameTime = GFrameTime = 16;
+  float ground = 0;
+  Land[0].GetYPereWithVertikLine(0, ground, 0);
+  Live(Fgr_MVert, 0, wrk_MainVert, mV3(0, ground + 5, 0), 2);
+  Snar.ClearSlots();
+  const mV3 at(0, ground + 6, 0);
+  LaunchShots(static_cast<int>(state.range(0)), at);
+  // The shots' lights fall inside the camera box, as in play.
+  const Box0 oldCamBox = Glob_KameraOptimBox;
+  Glob_KameraOptimBox = Box0();
+  Glob_KameraOptimBox.SinhroToPivot(at.x, at.y, at.z);
+  Glob_KameraOptimBox.SetHalfs(1000, 1000, 1000);
+  MuS.ResetOnLoadNewLevel();
+  int k = 0;
+  for (auto _ : state) {
+    if ((++k & 31) == 0) {  // back into the crowd before they leave it
+      state.PauseTiming();
+      LaunchShots(static_cast<int>(state.range(0)), at);
+      state.ResumeTiming();
+    }
+    HeroV[1].pos = Fgr_MVert.fgr[0].obb.pos;
+    Fgr_MVert._Update();
+    Snar._Update();
+    NowIn_masSvetik = NowIn_masLandSvetik = 0;
+  }
+  Snar.ClearSlots();
+  MuS.ResetOnLoadNewLevel();
+  Glob_KameraOptimBox = oldCamBox;
+}
+BENCHMARK(BM_WorldFrame_75Shots)->Arg(0)->Arg(3);
 
 }  // namespace
 

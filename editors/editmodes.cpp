@@ -367,6 +367,8 @@ int Shaders_Step() {
   Print2D(cx, 80, 1, 0, 100, 0, 0, 0, 0, 0);
   if (began) End2D();
   RenderInputString();
+  SinusShdTriug();
+  SinusShdTriug();
   return 1;
 }
 

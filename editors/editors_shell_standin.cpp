@@ -6,13 +6,9 @@
 #include "foundation/log.h"
 #include "scene/scene.h"
 
-int EdStandin_AutoSaveKlv = 0;
 int EdStandin_LastShadLand = -1, EdStandin_LastFotoLand = -1;
 
 void _Edit_Sbor::Foto_FgrsOnLand(int land) { EdStandin_LastFotoLand = land; }
-void _Edit_Sbor::Render_Set1() {}
-void _Edit_Sbor::Render_Main() {}
-void _Edit_Sbor::Render_Extra1() {}
 void _Edit_Sbor::RenderMdl_PerspSet(int) {}
 void _Edit_Sbor::RenderMdl_Persp() {}
 void _Edit_Sbor::RenderMdl_TopSet(int, int, int, float) {}
@@ -30,7 +26,6 @@ void _Edit_Sbor::TryAddIn_Plato() {}
 void _Edit_Sbor::TryAddIn_Holm() {}
 void _Edit_Sbor::TryAddIn_FgrWarFly() {}
 void _Edit_Sbor::TryAddIn_Fgr_Vr1() {}
-void _Edit_Sbor::Update1(int, int) {}
 void _Edit_Sbor::UpdateEditLands() {}
 void _Edit_Sbor::Render_EditLands_Set1() {}
 void _Edit_Sbor::Render_EditLands_Extra() {}
@@ -38,14 +33,11 @@ void _Edit_Sbor::UpdateMdl() {}
 
 void EdMdl_Mesh0_ToMasterMdl(int, int) {}
 
-int Camera1_LookToFlag = 0;
-t_Fgr* Edit_Camera1ViewOnFgr = nullptr;
 int EdMdl_MeshUnderConstr = 0;
-float kSpeed = 1, EdMdl_kSpeed = 1, old_Ed_kSpeed = 1;
+float EdMdl_kSpeed = 0.1f, old_Ed_kSpeed = 0.5f;
 int old_Ed_KamLock = 0, old_Ed_DrawFon = 0;
 
 void Ed1_SpaceShifting() {}
-void Ed1_KamSwitch() {}
 void Ed1_Fgr_DopKombiKeys_Smen() {}
 float Edit1_ManipulPrib() { return 1; }
 void Edit1_MoveTurn_Sel() {}
@@ -56,7 +48,6 @@ void Edit1_PultVis2_KnoCases(int) {}
 void Edit1_Pult1_Init() {}
 void EdMdl_Init() {}
 void MdlMenu_Init() {}
-void Edit1_TryAutoSaveLevel() { ++EdStandin_AutoSaveKlv; }
 void Edit_TrySetOporaToSel() {}
 void Edit_TrySetOporaFrustumToSel() {}
 
@@ -68,14 +59,12 @@ void EditLand_VrtUV2_SetZna(int land, int vertex, float u, float v) {
   t.uv2[2 * vertex + 1] = v;
 }
 void EditLand_VrtUV2_TrySave() {}
-void EditorStatusBar() {}
 void FgrCreate_RepeatKmd() {}
 void Fgr_RepeatKmdForSel() {}
 int EdStandin_ProverNFKlv = 0;
 void Fgr_ProverNewZnaNF(t_Fgr* fgr, int) {
   if (fgr != nullptr) ++EdStandin_ProverNFKlv;
 }
-float GenClrR = 1, GenClrG = 1, GenClrB = 1;
 int Glob_vvodF = -1;
 void ippi_Edit1_InputRootStep1() {}
 // STAND-IN: only takes the entry number the test screen asked for and
@@ -88,7 +77,6 @@ void ippi_Edit1_InputRootStep2() {
 int LandSelected = 0;
 int LandSelectedVertex[16] = {};
 int AxisLine1_Jump = 0, AxisLine2_Jump = 0;
-int Edit_ModeInfo_Upd = 0;
 int EdMdl_LeftWinsW = 0, EdMdl_TopWinY = 0, EdMdl_TopWinH = 0, EdMdl_LeftNizWinY = 0,
     EdMdl_LeftNizWinH = 0;
 float EdMdl_ScaleFactor = 1, EdMdl_ScaleFactorDop = 0;
@@ -100,13 +88,14 @@ void RenderInputString() {
 void ShiftVers_Lands_PlusMinus() {}
 void ShiftVers_PlusMinus() {}
 void TBuf_InitGru_CoordsBin() {}
-void WrkTypesCountFgr_In_IPPI() {}
-int GPriv_Ed_AutoSaveOldMinutes = 0, GPriv_Ed_AutoSaveWait = 0;
-int EditStandin_KamJumpResetKlv = 0;
-void SetZero_EditKamJumpPos() { ++EditStandin_KamJumpResetKlv; }
 
 t_MMdl_VertSv::t_MMdl_VertSv() { v[0] = v[1] = v[2] = 0; }
 t_MMdl_FaceSv::t_MMdl_FaceSv() { f[0] = f[1] = 0; }
 
-t_MouseMoveForZna::t_MouseMoveForZna() : StartX(0), StartY(0), DX(0), DY(0), On(0) {}
-void t_MouseMoveForZna::SlejOnFrame() {}
+
+void Edit1_Pult1_DrawAlterBase() {}
+void Edit1_PultVis_DrawAlterBase() {}
+void Edit1_PultVis2_DrawAlterBase() {}
+void _Edit_Sbor::SelFgrCoordLine_UpdateDraw() {}
+void _Edit_Sbor::SelFgrCoordsBin_SetPos(int) {}
+void _Edit_Sbor::Lands_PlusMark() {}

@@ -10,6 +10,7 @@ extern float orgFn[504];
 namespace orgF {
 const short Vint2TransY_alter = 4;
 const short Glob_Vint2Sc_alter = 5;
+const short GLSL_Sin_angle_prib = 10;
 const short Ed_PosOldPlusX = 51;
 const short Ed_PosOldPlusY = 52;
 const short Ed_PosOldPlusZ = 53;

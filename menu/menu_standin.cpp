@@ -17,3 +17,5 @@ void _Menu_Sbor::Delete_GameResultTex() {}
 
 void KmdGrid_FrmUpdate() { menu::NowHint1_E = menu::NowHint2_E = 0; }
 void Set_Kmd_KnoVers() { GlobKmd_KnoSmenFlag = 0; }
+
+void sel_DrawKursor() {}

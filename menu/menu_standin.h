@@ -12,3 +12,6 @@ extern int Glob_MayUseAchTable, zor1_LookRes;
 // switches the hints off, the second ends the capture.
 void KmdGrid_FrmUpdate();
 void Set_Kmd_KnoVers();
+
+// STAND-IN program mouse cursor until the menu drawing lands: draws nothing.
+void sel_DrawKursor();

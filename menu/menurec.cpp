@@ -57,6 +57,20 @@ T ReadOr0(std::istream& in) {
   return v;
 }
 
+// Screen fractions outside -4..4 (or not numbers) read 0, logged once a
+// record: they would not convert to pixels.
+void FixFractions(float (&fl)[4], const char* path) {
+  bool bad = false;
+  for (float& f : fl) {
+    if (f >= -4 && f <= 4) continue;
+    f = 0;
+    bad = true;
+  }
+  if (bad)
+    LogInfo("\n%s.. menu record %s: screen fraction outside -4..4, read as 0\n",
+            MixDateCh(0, 0, 1), path);
+}
+
 // Appends the button values as the cache holds them.
 void TapeKno(const t_MenuKno& k, int flag) {
   for (int i = 0; i < kKnoN; ++i) specMenuBL.ShortWrite(static_cast<short>(k.n[i]), 1);
@@ -111,6 +125,7 @@ int t_MenuFrm::LoadBin(const char* path, const char* tag) {
   }
   t.IntRead(1);
   for (float& f : Fl) f = t.FloRead(1);
+  FixFractions(Fl, path);
   UpdateGabarPlus(0);
   n[tMenuFrm::Status] = 1;
   return 1;
@@ -212,6 +227,7 @@ int t_MenuKno::LoadFromTxt(const char* path) {
   for (int i = 0; i < kKnoN; ++i) n[i] = static_cast<int>(LineValue(in));
   const int flag = ReadOr0<int>(in);
   for (float& f : Fl) f = ReadOr0<float>(in);
+  FixFractions(Fl, path);
   TapeKno(*this, flag);
   UpdateGabarPlus(flag);
   Tms = gMilli;
@@ -228,6 +244,7 @@ int t_MenuKno::LoadBin(const char* path, const char* tag) {
   for (int i = 0; i < kKnoN; ++i) n[i] = t.IntRead(1);
   const int flag = t.IntRead(1);
   for (float& f : Fl) f = t.FloRead(1);
+  FixFractions(Fl, path);
   TapeKno(*this, flag);
   UpdateGabarPlus(flag);
   Tms = gMilli;
@@ -245,27 +262,29 @@ void t_MenuKno::UpdateGabarPlus(int flag) {
   UpdateTitulCoord();
 }
 
-void t_MenuKno::UpdateTitulCoord() {
-  n[tMK::Ttl_X] = n[tMK::Ttl_WMid] > 0 ? n[tMK::X] + n[tMK::W] / 2 : n[tMK::X];
-  n[tMK::Ttl_Y] = n[tMK::Ttl_HMid] > 0 ? n[tMK::Y] + n[tMK::H] / 2 : n[tMK::Y];
-}
-
 namespace {
 short S16(int v) { return static_cast<short>(v); }
+// Sum of two record values, wrapping: any values a record holds add safely.
+int AddW(int a, int b) { return static_cast<int>(static_cast<unsigned>(a) + static_cast<unsigned>(b)); }
 }  // namespace
+
+void t_MenuKno::UpdateTitulCoord() {
+  n[tMK::Ttl_X] = n[tMK::Ttl_WMid] > 0 ? AddW(n[tMK::X], n[tMK::W] / 2) : n[tMK::X];
+  n[tMK::Ttl_Y] = n[tMK::Ttl_HMid] > 0 ? AddW(n[tMK::Y], n[tMK::H] / 2) : n[tMK::Y];
+}
 
 void t_MenuKno::TitulPrint() {
   TitulPrint2(menu::TBufGruForKnoTituls, English() ? n[tMK::Ttl_EngTBufNom] : n[tMK::Ttl_LocTBufNom]);
 }
 
 void t_MenuKno::TitulPrint2(int group, int line) {
-  Print2D(S16(n[tMK::Ttl_X] + n[tMK::Ttl_PlusX]), S16(n[tMK::Ttl_Y] + n[tMK::Ttl_PlusY]),
+  Print2D(S16(AddW(n[tMK::Ttl_X], n[tMK::Ttl_PlusX])), S16(AddW(n[tMK::Ttl_Y], n[tMK::Ttl_PlusY])),
           n[tMK::Ttl_WMid] != 0 ? 1 : 0, n[tMK::Ttl_HMid] != 0 ? 1 : 0, S16(n[tMK::Ttl_Font]),
           S16(group), S16(line), 0, 0, 0);
 }
 
 void t_MenuKno::TitulPrintAlter(int group, int line) {
-  Print2D(S16(n[tMK::Ttl_X] + n[tMK::Ttl_PlusX]), S16(n[tMK::Ttl_Y] + n[tMK::Ttl_PlusY]),
+  Print2D(S16(AddW(n[tMK::Ttl_X], n[tMK::Ttl_PlusX])), S16(AddW(n[tMK::Ttl_Y], n[tMK::Ttl_PlusY])),
           S16(n[tMK::Ttl_WMid]), S16(n[tMK::Ttl_HMid]), S16(n[tMK::Ttl_Font]), S16(group),
           S16(line), 0, 0, 0);
 }
@@ -278,7 +297,7 @@ void t_MenuKno::TitulPrintAlterBort(int group, int line) {
 void t_MenuKno::TtlDPrint() {
   if (n[tMK::TtlD_Font] < 0) return;
   const int line = English() ? n[tMK::Ttl_EngTBufNom] : n[tMK::Ttl_LocTBufNom];
-  Print2D(S16(n[tMK::Ttl_X] + n[tMK::TtlD_PlusX]), S16(n[tMK::Ttl_Y] + n[tMK::TtlD_PlusY]),
+  Print2D(S16(AddW(n[tMK::Ttl_X], n[tMK::TtlD_PlusX])), S16(AddW(n[tMK::Ttl_Y], n[tMK::TtlD_PlusY])),
           n[tMK::Ttl_WMid] != 0 ? 1 : 0, n[tMK::Ttl_HMid] != 0 ? 1 : 0, S16(n[tMK::TtlD_Font]),
           menu::TBufGruForKnoTituls, S16(line), 0, 0, 0);
 }
@@ -431,6 +450,7 @@ int _MenuLoadBinBlock(const char* path) {
     for (int i = 0; i < kKnoN; ++i) r.n[i] = t.ShortRead(1);
     const int flag = t.ShortRead(1);
     for (float& v : r.Fl) v = t.FloRead(1);
+    FixFractions(r.Fl, path);
     r.UpdateGabarPlus(flag);
     r.n[tMK::Status] = 1;
   }

@@ -1,4 +1,6 @@
 // STAND-INS for the per-kind figure drawing until its looks land (see scene/fgrdraw.h).
+#include <GL/gl.h>
+
 #include <cmath>
 #include <new>
 
@@ -60,7 +62,25 @@ void FgrDraw_Sbor::FishTarget(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::FishTarget")
 void FgrDraw_Sbor::FishPoint(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::FishPoint"); }
 void FgrDraw_Sbor::FlareAuraFigura(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::FlareAuraFigura"); }
 void FgrDraw_Sbor::Stolb1_Poly(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::Stolb1_Poly"); }
-void FgrDraw_Sbor::WallOBB_Poly(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::WallOBB_Poly"); }
+// STAND-IN: the wall's box, axis-aligned at its world centre, so the editor's
+// pick pass has geometry until the wall looks land.
+void FgrDraw_Sbor::WallOBB_Poly(t_Fgr* f) {
+  StandIn_Note("FgrDraw_Sbor::WallOBB_Poly");
+  if (f == nullptr) return;
+  const mV3 c = f->obb.pos, h = f->obb.gbr;
+  const float x[2] = {c.x - h.x, c.x + h.x}, y[2] = {c.y - h.y, c.y + h.y},
+              z[2] = {c.z - h.z, c.z + h.z};
+  glBegin(GL_QUADS);
+  for (int s = 0; s < 2; ++s) {
+    glVertex3f(x[s], y[0], z[0]); glVertex3f(x[s], y[1], z[0]);
+    glVertex3f(x[s], y[1], z[1]); glVertex3f(x[s], y[0], z[1]);
+    glVertex3f(x[0], y[s], z[0]); glVertex3f(x[1], y[s], z[0]);
+    glVertex3f(x[1], y[s], z[1]); glVertex3f(x[0], y[s], z[1]);
+    glVertex3f(x[0], y[0], z[s]); glVertex3f(x[1], y[0], z[s]);
+    glVertex3f(x[1], y[1], z[s]); glVertex3f(x[0], y[1], z[s]);
+  }
+  glEnd();
+}
 void FgrDraw_Sbor::Plato1_Poly(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::Plato1_Poly"); }
 void FgrDraw_Sbor::Trampa_Poly(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::Trampa_Poly"); }
 void FgrDraw_Sbor::Stolb1_Parent(t_Fgr*, t_Fgr*) { StandIn_Note("FgrDraw_Sbor::Stolb1_Parent"); }

@@ -6,3 +6,4 @@
 int SceneStandin_FrameStepKlv = 0;
 void Flare_Sbor::FlareChain_Reset() { ++SceneStandin_FrameStepKlv; }
 
+float VertLineW1DRes = 0;

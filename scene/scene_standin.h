@@ -9,3 +9,5 @@ struct Flare_Sbor {
 };
 extern int SceneStandin_FrameStepKlv;
 
+// STAND-IN jet level of the craft's drawing until the craft's looks land: 0.
+extern float VertLineW1DRes;

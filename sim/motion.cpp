@@ -1,6 +1,7 @@
 // The motion step: the driver of the hero craft and walkers, the shared
 // sub-step, the near lists, turning, the boundary stop and the hero hits.
 #include "sim/motion.h"
+#include "sim/collis.h"
 
 #include "app/globals.h"
 #include "app/window.h"

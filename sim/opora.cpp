@@ -1,6 +1,8 @@
 // Ground support by kind: the hovering craft, vehicles, resting figures,
 // projectiles and balls; the support-figure registry.
 #include "sim/opora.h"
+#include "sim/collis.h"
+#include "sim/sim.h"
 
 #include <cstdio>
 #include <cstring>

@@ -18,6 +18,8 @@ struct t_Fgr;
 // simulation issues build them kind by kind. Each only notes its call in the
 // world's stand-in trace (StandIn_Note).
 struct FgrUpd_Sbor {
+  // 1 when the hero stands in the x/z square of half size r round the pivot.
+  static int Fgr_NearToHero(t_Fgr* fgr, float r);
   static void Upd_Koleso(t_Fgr* fgr);
   static void Upd_Pr2(t_Fgr* fgr);
   static void OnlyDekorEff(t_Fgr* fgr);
@@ -27,8 +29,13 @@ struct FgrUpd_Sbor {
   static void GromBall(t_Fgr* fgr);
   static void WayWFly(t_Fgr* fgr);
   static void Upd_Vert(t_Fgr* fgr);
+  // Shots: life, birth clear of the craft, flight sound, lights and trail.
   static void Upd_Snar(t_Fgr* fgr);
   static void Upd_SnarVrag1(t_Fgr* fgr);
+  static void SnarBeforeBorn(t_Fgr* fgr);
+  static void Upd_Snar_UniZvu(t_Fgr* fgr);
+  // A dynamic light of this frame at the figure: its colour, then (r, g, b).
+  static void Add_SvetBall(t_Fgr* fgr, int radius, float r, float g, float b);
   static void LZonX(t_Fgr* fgr);
   static void Vrag1(t_Fgr* fgr);
   static void EnemySpawner(t_Fgr* fgr);
@@ -42,11 +49,22 @@ struct FgrUpd_Sbor {
   static void Kub_Harvi(t_Fgr* fgr);
   static void Patrons(t_Fgr* fgr);
   static void Medals(t_Fgr* fgr);
+  // Walls count the hero-return down and move doors; the teleport rests,
+  // lights and bursts when idle.
   static void WallOBB(t_Fgr* fgr);
+  static int WallOBB_Door(t_Fgr* fgr);
+  static void Wall_StartToUpDoor(t_Fgr* fgr);
+  static void Wall_StartToDnDoor(t_Fgr* fgr);
+  static int Wall_TryFinishMove(t_Fgr* fgr);
   static void TelePort(t_Fgr* fgr);
+  static void AnimTex_GabTele(t_Fgr* fgr);
+  // Blocks react to the last toucher (n[86]) and clear it.
   static void GabarNorm(t_Fgr* fgr);
+  static void GabarNorm_WarSens(t_Fgr* fgr);
+  static int GabarNorm_WarSensFor(int sensor, int toucherKind);
   static void GabarMini(t_Fgr* fgr);
   static void GabarKlin(t_Fgr* fgr);
+  static void GabarKlinGorizV_DkrUpd(t_Fgr* fgr);
   static void GabarBriket(t_Fgr* fgr);
   static void GabarBolt(t_Fgr* fgr);
   static void GabarStop(t_Fgr* fgr);
@@ -57,23 +75,38 @@ struct FgrUpd_Sbor {
   static void FishTarget(t_Fgr* fgr);
   static void FishPoint(t_Fgr* fgr);
   static void FlareAura(t_Fgr* fgr);
+  // Smoke source: life, then two timed emitters while the hero is in range.
   static void Smoke1(t_Fgr* fgr);
+  // Graded colour channels; a source without a full life (n[28] <= 0) takes t = 0.
+  static float Smoke1_GraR(t_Fgr* fgr);
+  static float Smoke1_GraG(t_Fgr* fgr);
+  static float Smoke1_GraB(t_Fgr* fgr);
   static void OnDeactivate(t_Fgr* fgr);
   // 1 accepts the activation; the stand-in answers SimStandin_OnActivateAnswer.
   static int OnActivate(t_Fgr* fgr);
 };
 // Test seam: the answer of the stand-in activation hook (1 at start).
 extern int SimStandin_OnActivateAnswer;
-// STAND-IN motion driver of projectiles (only noted).
+// Projectile motion: per-kind fall and ground speed, at least one sub-step a
+// frame, or one clear jump (1) on the fast path.
 void _Root_MovingFgrSnar(t_Fgr* fgr);
+int _Root_MovingFgrSnar_Alter(t_Fgr* fgr, float& d);
+void SnarMove_TeorProbeg(t_Fgr* fgr, float& d);
+extern float VertMain_SnarBornRadius;
+// Door sounds: moving (34), arrived at the top (17) and at the bottom (18).
+extern int Glob_SndLoopUniDoor, Glob_SndUpDoorStop, Glob_SndDnDoorStop;  // a shot is born past this distance (6)
 
-// STAND-IN smoke spawner until the smoke figures land: makes no figure
-// (null) and counts the calls.
+// Smoke sources in i1_m0 (kind 3): at a figure along its axis 2, or free at
+// a point with its own colour (null / nothing when no slot is free).
+void Game_AddSmoke1_(t_Fgr* source, int variant, float dy, int lifeMs);
 t_Fgr* Game_AddFreeSmoke1(mV3 position, float dy, int lifeMs, float r, float g, float b,
                           float f36, float f37, float f38);
-extern int SimStandIn_SmokeKlv;
+void Game_AddFreeSmoke2(mV3 position, float dy, int lifeMs, float r, float g, float b, float f36,
+                        float f37, float f38, float f39, int e1min, int e1max, int e2min,
+                        int e2max);
 
 #include "sim/car.h"
+#include "sim/collis.h"
 #include "sim/motion.h"
 #include "sim/opora.h"
 #include "sim/probe.h"

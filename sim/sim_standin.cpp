@@ -34,23 +34,11 @@ void oneLogRea::x(int code, Fgr3* figure) {
 #include "sim/sim_standin.h"
 #include "world/fgr.h"
 
-namespace {
-void FreeShot(t_Fgr* f) {
-  if (f == nullptr) return;
-  f->n[n_Fgr_Status] = 0;
-  f->n[n_Fgr_Active] = 0;
-}
-}  // namespace
-
-// Stand-ins until the collision response and the crash reactions land.
-void (*FinCollisFaza_StandinHook)(t_Fgr*, t_Fgr*) = nullptr;
-int FinCollisFaza::MainRoot(t_Fgr* mover, t_Fgr* other) {
-  if (FinCollisFaza_StandinHook != nullptr) FinCollisFaza_StandinHook(mover, other);
-  return 0;
-}
-void _Root_FinC_SnarOff(t_Fgr* shot, int) { FreeShot(shot); }
-void Game_DestroyAnySnar_OnBadStart(t_Fgr* shot, int) { FreeShot(shot); }
-void Game_AddSmoke1_(t_Fgr*, int, float, int) {}
+// Stand-ins until the logic zones and the activation work land.
+int SimStandIn_InstantCaseKlv = 0;
+void _LogikR_InstantCase(int, t_Fgr*, t_Fgr*) { ++SimStandIn_InstantCaseKlv; }
+int SimStandIn_TrigerMissionKlv = 0;
+void StdFgrTrigerMission(t_Fgr*) { ++SimStandIn_TrigerMissionKlv; }
 
 // Stand-ins: behaviours and motion drivers only note their call.
 void FgrUpd_Sbor::Upd_Koleso(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::Upd_Koleso"); }
@@ -61,9 +49,6 @@ void FgrUpd_Sbor::WarFly(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::WarFly"); }
 void FgrUpd_Sbor::WarBall(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::WarBall"); }
 void FgrUpd_Sbor::GromBall(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::GromBall"); }
 void FgrUpd_Sbor::WayWFly(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::WayWFly"); }
-void FgrUpd_Sbor::Upd_Vert(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::Upd_Vert"); }
-void FgrUpd_Sbor::Upd_Snar(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::Upd_Snar"); }
-void FgrUpd_Sbor::Upd_SnarVrag1(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::Upd_SnarVrag1"); }
 void FgrUpd_Sbor::LZonX(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::LZonX"); }
 void FgrUpd_Sbor::Vrag1(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::Vrag1"); }
 void FgrUpd_Sbor::EnemySpawner(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::EnemySpawner"); }
@@ -77,14 +62,6 @@ void FgrUpd_Sbor::KubikUniK(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::KubikUniK"); }
 void FgrUpd_Sbor::Kub_Harvi(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::Kub_Harvi"); }
 void FgrUpd_Sbor::Patrons(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::Patrons"); }
 void FgrUpd_Sbor::Medals(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::Medals"); }
-void FgrUpd_Sbor::WallOBB(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::WallOBB"); }
-void FgrUpd_Sbor::TelePort(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::TelePort"); }
-void FgrUpd_Sbor::GabarNorm(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::GabarNorm"); }
-void FgrUpd_Sbor::GabarMini(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::GabarMini"); }
-void FgrUpd_Sbor::GabarKlin(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::GabarKlin"); }
-void FgrUpd_Sbor::GabarBriket(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::GabarBriket"); }
-void FgrUpd_Sbor::GabarBolt(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::GabarBolt"); }
-void FgrUpd_Sbor::GabarStop(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::GabarStop"); }
 void FgrUpd_Sbor::StaRace1(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::StaRace1"); }
 void FgrUpd_Sbor::LapGate(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::LapGate"); }
 void FgrUpd_Sbor::KustLug_Grass(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::KustLug_Grass"); }
@@ -92,19 +69,9 @@ void FgrUpd_Sbor::SektorV(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::SektorV"); }
 void FgrUpd_Sbor::FishTarget(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::FishTarget"); }
 void FgrUpd_Sbor::FishPoint(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::FishPoint"); }
 void FgrUpd_Sbor::FlareAura(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::FlareAura"); }
-void FgrUpd_Sbor::Smoke1(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::Smoke1"); }
 void FgrUpd_Sbor::OnDeactivate(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::OnDeactivate"); }
 int SimStandin_OnActivateAnswer = 1;
 int FgrUpd_Sbor::OnActivate(t_Fgr*) {
   StandIn_Note("FgrUpd_Sbor::OnActivate");
   return SimStandin_OnActivateAnswer;
-}
-void _Root_MovingFgrSnar(t_Fgr*) { StandIn_Note("_Root_MovingFgrSnar"); }
-
-int SimStandIn_SmokeKlv = 0;
-
-// Stand-in: no smoke figure yet.
-t_Fgr* Game_AddFreeSmoke1(mV3, float, int, float, float, float, float, float, float) {
-  ++SimStandIn_SmokeKlv;
-  return nullptr;
 }

@@ -4,17 +4,9 @@
 
 struct t_Fgr;
 
-// STAND-INS until the collision response lands.
-struct FinCollisFaza {
-  // Reaction of mover touching other; the stand-in answers 0 (none).
-  static int MainRoot(t_Fgr* mover, t_Fgr* other);
-};
-// Test seam of the stand-in: called by MainRoot with both figures when set.
-extern void (*FinCollisFaza_StandinHook)(t_Fgr* mover, t_Fgr* other);
-// STAND-IN shot end: mode 0 silent, 1 with effects, 2 with a smoke column;
-// frees the shot (n[0] and n[2] zero).
-void _Root_FinC_SnarOff(t_Fgr* shot, int mode);
-// STAND-IN: frees a shot that met the ground unarmed.
-void Game_DestroyAnySnar_OnBadStart(t_Fgr* shot, int withEffect);
-// STAND-IN smoke at a figure; does nothing.
-void Game_AddSmoke1_(t_Fgr* source, int variant, float dy, int lifeMs);
+// STAND-IN logic-zone instant reaction until the logic zones land; counts its calls.
+void _LogikR_InstantCase(int code, t_Fgr* mover, t_Fgr* zone);
+extern int SimStandIn_InstantCaseKlv;
+// STAND-IN link trigger until the activation work lands; counts its calls.
+void StdFgrTrigerMission(t_Fgr* fgr);
+extern int SimStandIn_TrigerMissionKlv;

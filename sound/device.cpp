@@ -5,9 +5,11 @@
 #include <AL/alut.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string>
 
+#include "foundation/bytelenta.h"
 #include "foundation/files.h"
 #include "foundation/helpers.h"
 #include "foundation/log.h"
@@ -58,6 +60,53 @@ void DetachGroup(const unsigned* slots, int count) {
 bool ZvuAlutReady() {
   if (!gAlutOn) gAlutOn = alutInitWithoutContext(nullptr, nullptr) == AL_TRUE ? 1 : 0;
   return gAlutOn != 0;
+}
+
+namespace {
+
+const int kMaxSampleRate = 768000;
+
+unsigned Le32(const unsigned char* b) { return b[0] | b[1] << 8 | b[2] << 16 | unsigned(b[3]) << 24; }
+unsigned Be32(const unsigned char* b) { return b[3] | b[2] << 8 | b[1] << 16 | unsigned(b[0]) << 24; }
+
+// 0 when a RIFF chunk or the AU data size reaches past the end of the file
+// (freealut would allocate what the header claims).
+int SoundSizesFit(const std::string& path) {
+  ByteLenta t;
+  if (!GetByteLenta(t, path, "", "", 0) || t.data == nullptr) return 1;  // freealut says why
+  const unsigned char* u = t.data;
+  const unsigned long long n = t.size;
+  if (n >= 12 && std::memcmp(u, "RIFF", 4) == 0 && std::memcmp(u + 8, "WAVE", 4) == 0) {
+    for (unsigned long long at = 12; at + 8 <= n;) {
+      const unsigned long long len = Le32(u + at + 4);
+      if (len > n - at - 8) {
+        LogInfo("\n Sound file %s: a chunk of %llu bytes reaches past the end\n", path.c_str(), len);
+        return 0;
+      }
+      at += 8 + len + (len & 1);
+    }
+  } else if (n >= 16 && std::memcmp(u, ".snd", 4) == 0) {
+    const unsigned long long off = Be32(u + 4), len = Be32(u + 8);
+    if (off > n || (len != 0xFFFFFFFFu && len > n - off)) {
+      LogInfo("\n Sound file %s: the data size reaches past the end\n", path.c_str());
+      return 0;
+    }
+  }
+  return 1;
+}
+
+}  // namespace
+
+void* ZvuLoadSoundFile(const std::string& path, ALenum* format, ALsizei* size, ALfloat* freq) {
+  if (!ZvuAlutReady() || !SoundSizesFit(path)) return nullptr;
+  void* data = alutLoadMemoryFromFile(path.c_str(), format, size, freq);
+  if (data != nullptr && !(*freq >= 1 && *freq <= kMaxSampleRate)) {
+    LogInfo("\n Sound file %s: sample rate %.0f outside 1..%d\n", path.c_str(), double(*freq),
+            kMaxSampleRate);
+    std::free(data);
+    return nullptr;
+  }
+  return data;
 }
 
 void SoundSetDeviceHook(const SoundDeviceHook* hook) {
@@ -243,7 +292,7 @@ int LoadZvuGru(const char* path) {
     ALenum format = 0;
     ALsizei size = 0;
     ALfloat freq = 0;
-    void* data = ZvuAlutReady() ? alutLoadMemoryFromFile(wav.c_str(), &format, &size, &freq) : nullptr;
+    void* data = ZvuLoadSoundFile(wav, &format, &size, &freq);
     if (data == nullptr || size <= 0 || freq < 1) {
       std::free(data);
       LogListFail(path, ("cannot decode " + wav).c_str());

@@ -52,7 +52,7 @@ bool remSnd::LoadWavFile(const std::string& path) {
     ALenum format = 0;
     ALsizei size = 0;
     ALfloat freq = 0;
-    void* data = ZvuAlutReady() ? alutLoadMemoryFromFile(path.c_str(), &format, &size, &freq) : nullptr;
+    void* data = ZvuLoadSoundFile(path, &format, &size, &freq);
     if (data == nullptr) {
       alDeleteBuffers(1, &buf);
       return false;

@@ -1,6 +1,8 @@
 // The dormant sound-object class, its buffer table and the device report;
 // no caller creates one.
 #pragma once
+#include <AL/al.h>
+
 #include <map>
 #include <string>
 
@@ -41,6 +43,11 @@ class remSnd {
 
 // Starts freealut's decoder (no context) on first use; false when it cannot.
 bool ZvuAlutReady();
+// Decodes a sound file through freealut (the caller frees the samples); null
+// when freealut is not ready or does not decode it, and (logged) for a WAV or
+// AU file whose chunk sizes claim more bytes than the file holds or whose
+// sample rate is outside 1..768000.
+void* ZvuLoadSoundFile(const std::string& path, ALenum* format, ALsizei* size, ALfloat* freq);
 
 // The characters after the last '.', upper-cased; empty for an empty name.
 std::string ExtractFileExt(const std::string& name);

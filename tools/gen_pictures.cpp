@@ -1,5 +1,6 @@
 // Writes the pictures of the game folder: every picture that the picture
-// lists (base/ris_sbr0.txt, base/ris_editors.txt) name, with the hand-made
+// lists (base/ris_sbr0.txt, base/ris_editors.txt, and base/ris_stages.txt,
+// the pictures the default stages pick their lists from) name, with the hand-made
 // mip levels of entries whose mip mode is 4..6, and the single menu pictures.
 // Usage: gen_pictures <game data folder>
 //
@@ -30,6 +31,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/picturelist.h"
 #include "tools/pictures0.h"
 
 namespace {
@@ -53,7 +55,7 @@ std::string FileText(const std::string& path) {
 
 std::string StampText() {
   return std::to_string(MTime("/proc/self/exe")) + "\n" + FileText(gRoot + "/base/ris_sbr0.txt") +
-         FileText(gRoot + "/base/ris_editors.txt");
+         FileText(gRoot + "/base/ris_editors.txt") + FileText(gRoot + "/base/ris_stages.txt");
 }
 
 int UpToDate(const std::string& rel) { return gFresh && MTime(gRoot + "/" + rel) >= 0; }
@@ -584,29 +586,10 @@ Image Make(const std::string& name, const char* look) {
   return im;
 }
 
-std::string Trim(const std::string& s) {
-  const size_t a = s.find_first_not_of(" \t\r");
-  if (a == std::string::npos) return "";
-  return s.substr(a, s.find_last_not_of(" \t\r") - a + 1);
-}
+using Entry = picturelist::Entry;
 
-struct Entry {
-  int slot;
-  std::string name;
-  int mip;
-};
-
-// The entries of a list: three header lines, then four lines per picture
-// (slot, file name, archive, mip mode).
 int ReadList(const std::string& rel, std::vector<Entry>& out) {
-  std::ifstream f((gRoot + "/" + rel).c_str());
-  if (!f) return 0;
-  std::vector<std::string> lines;
-  for (std::string l; std::getline(f, l);) lines.push_back(Trim(l));
-  for (size_t i = 3; i + 3 < lines.size(); i += 4) {
-    out.push_back({std::atoi(lines[i].c_str()), lines[i + 1], std::atoi(lines[i + 3].c_str())});
-  }
-  return 1;
+  return picturelist::Read(gRoot + "/" + rel, out);
 }
 
 std::string Tga(const std::string& name) {
@@ -745,6 +728,21 @@ void NoPrize(Image& im) {
     }
 }
 
+// A prize medal: a round disc with a bright rim on a dark plate.
+void PrizeMedal(Image& im, Colour c) {
+  const float cx = im.w / 2.0f, cy = im.h / 2.0f, r = im.w * 0.38f;
+  for (int y = 0; y < im.h; ++y)
+    for (int x = 0; x < im.w; ++x) {
+      const float d = std::sqrt((x + 0.5f - cx) * (x + 0.5f - cx) + (y + 0.5f - cy) * (y + 0.5f - cy));
+      if (d > r)
+        im.set(x, y, 0.1f, 0.11f, 0.14f);
+      else if (d > r - 6)
+        im.set(x, y, 0.95f, 0.85f, 0.4f);
+      else
+        im.set(x, y, c.r * (1 - 0.4f * d / r), c.g * (1 - 0.4f * d / r), c.b * (1 - 0.4f * d / r));
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -757,14 +755,21 @@ int main(int argc, char** argv) {
   gFresh = FileText(gRoot + "/" + kStamp) == stamp;
   int ok = Listed("base/ris_sbr0.txt");
   ok &= Listed("base/ris_editors.txt");
+  ok &= Listed("base/ris_stages.txt");
   if (!UpToDate("menu/fon/loading1.tga")) ok &= WriteTga("menu/fon/loading1.tga", Loading(), false, false);
   struct Single {
     const char* name;
     int w, h;
     int look;  // 0 plain frame, 1 exit mark, 2 menu background, 3 background with the exit mark,
-               // 4 title, 5 no prize
+               // 4 title, 5 no prize, 6 a prize medal
   } singles[] = {
       {"menu/sta-prize/eng/0.tga", 128, 128, 5},    {"menu/sta-prize/loc/0.tga", 128, 128, 5},
+      // The prizes the default stages give (their "general.txt" prize lines).
+      {"menu/sta-prize/eng/3.tga", 128, 128, 6},    {"menu/sta-prize/loc/3.tga", 128, 128, 6},
+      {"menu/sta-prize/eng/5.tga", 128, 128, 6},    {"menu/sta-prize/loc/5.tga", 128, 128, 6},
+      {"menu/sta-prize/eng/6.tga", 128, 128, 6},    {"menu/sta-prize/loc/6.tga", 128, 128, 6},
+      {"menu/sta-prize/eng/7.tga", 128, 128, 6},    {"menu/sta-prize/loc/7.tga", 128, 128, 6},
+      {"menu/sta-prize/eng/8.tga", 128, 128, 6},    {"menu/sta-prize/loc/8.tga", 128, 128, 6},
       {"menu/fon/titul-foto1.tga", 1024, 512, 4},   {"menu/fon/exit-ug.tga", 128, 64, 1},
       {"menu/fon/frm1-41-1024.tga", 1024, 768, 3},  {"menu/fon/frm2-41-1024.tga", 1024, 768, 3},
       {"menu/fon/frm-table-1024.tga", 1024, 768, 2}, {"menu/fon/game_over01.tga", 256, 256, 0},
@@ -782,6 +787,8 @@ int main(int argc, char** argv) {
       TitlePicture(im, Hash(s.name));
     else if (s.look == 5)
       NoPrize(im);
+    else if (s.look == 6)
+      PrizeMedal(im, Tint(Hash(std::string(s.name).substr(19)), 0.4f, 1.0f));  // same in both languages
     else
       Frame(im, Tint(Hash(s.name), 0.3f, 0.9f), Hash(s.name));
     ok &= WriteTga(s.name, im, false, false);

@@ -24,7 +24,7 @@ const PictureRow0 kPictures0[] = {
     {3, "bar",
      "input-line bar; steering-help backing; the input-line bar"},
     {4, "bar",
-     "button; figure textures of the stage objects"},
+     "button; figure textures of the stage objects; the editor's text-line viewer bar"},
     {5, "bar",
      "hovered line"},
     {6, "icon",

@@ -394,7 +394,7 @@ int Edit1_ResidentKlv_HideFgr(t_Fgr* fgr) {
       }
   }
   if (org2n[sw] == 0) return 1;
-  ++*klv;
+  if (Glob_RenderForSelect == 0) ++*klv;
   return 0;
 }
 

@@ -21,6 +21,10 @@ void FgrGlobManipul_Sel_Reset();
 // Selects fgr; with the auto-link option it also joins the last admin's links.
 void FgrGlobManipul_Sel_Set(t_Fgr* fgr);
 
+// 1 while the level editor's pick pass draws (defined by the editor);
+// visible figures are not counted then.
+extern int Glob_RenderForSelect;
+
 // 1 when the level editor draws the figure from where the camera is.
 int Edit_DstEndAlfaOK(const t_Fgr* fgr);
 

@@ -69,6 +69,12 @@ struct Fgr_xLineika {
   void ClearLinksToDeadFgrs();
   void TryAddUchotSys();
 
+  // Level editor passes (defined by the editor): the figure counters over
+  // live slots, the named pick drawing and the polygons of usable figures.
+  void For_WrkTypesCountFgr();
+  void _DrawForSelect();
+  void _DrawOnlyPoly();
+
   // Level collection files. The folder is "lvl/e<stage>/<name>", or
   // "<path>/<name>" for stage <= 0. Both savers back up an existing folder
   // first and leave it whole when they fail (0).

@@ -597,10 +597,14 @@ TEST_F(ShellGl, LevelEditorAutosaveIsClampedAndBakeRequestsAreChecked) {
   EXPECT_EQ(ippi_zor1::Edit1_Step(), 1);
   EXPECT_EQ(org2n[org2::Ed_AutoSaveMinutes], 30);
   EXPECT_EQ(GPriv_Ed_AutoSaveWait, 4999);
-  const int saves = EdStandin_AutoSaveKlv;
+  std::error_code ec;
+  std::filesystem::remove_all("temp", ec);
   GPriv_Ed_AutoSaveWait = 1;
   ippi_zor1::Edit1_Step();
-  EXPECT_EQ(EdStandin_AutoSaveKlv, saves + 1);
+  int folders = 0;
+  for (const auto& e : std::filesystem::directory_iterator("temp", ec))
+    if (e.path().filename().string().find("_autosave_") != std::string::npos) ++folders;
+  EXPECT_EQ(folders, 1);
   EXPECT_EQ(GPriv_Ed_AutoSaveWait, 30 * 60000);
 
   EdStandin_LastShadLand = -1;

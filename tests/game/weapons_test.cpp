@@ -2,6 +2,16 @@
 // mega fire.
 #include "game_fixture.h"
 
+namespace {
+// Live smoke sources in i1_m0.
+int SmokeFigures() {
+  int k = 0;
+  for (int i = 0; i <= i1_m0.capacity; ++i)
+    k += i1_m0.fgr[i].n[n_Fgr_Status] != 0 && i1_m0.fgr[i].n[n_Fgr__Wrk] == wrk_Smoke;
+  return k;
+}
+}  // namespace
+
 class Weapons : public GameTest {
  protected:
   void SetUp() override {
@@ -268,11 +278,11 @@ TEST_F(Weapons, BlastWithoutSparksRunsAndMarksCubesInItsSphere) {
   far.SetPos(mV3(400, 0, 10));
   org2n[org2::BurningGromEffDolei] = 0;
   MuS.ResetOnLoadNewLevel();
-  const int smoke = SimStandIn_SmokeKlv;
+  const int smoke = SmokeFigures();
   _Game_Sbor::Try_BurningGrom();
   EXPECT_EQ(near.n[29], BurningKubMutantMilli);
   EXPECT_EQ(far.n[29], 0);
-  EXPECT_EQ(SimStandIn_SmokeKlv, smoke + 1);
+  EXPECT_EQ(SmokeFigures(), smoke + 1);
   EXPECT_EQ(MuS.Spr[5].idle, 1);  // a count of 0 makes no ring
   EXPECT_EQ(GameStatBar_LastMsg(), 208);
   Kub.ClearSlots();

@@ -310,6 +310,41 @@ TEST_F(MenuRecords, TextRecordValuesThatAreMissingOrNotNumbersReadZero) {
   EXPECT_EQ(k.LoadFromTxt("menu/kno/none.txt"), 0);
 }
 
+// A button record whose screen fractions are 1, infinity and the largest
+// float: they read 0 (logged) in the record, the cache tape and a cache file.
+TEST_F(MenuRecords, ScreenFractionsThatDoNotConvertToPixelsReadZero) {
+  const std::string rec = std::string(ZOR_TEST_FIXTURES) + "/menu/kno_inf_fraction.bin";
+  t_MenuKno k;
+  ASSERT_EQ(k.LoadBin(rec.c_str(), ""), 1);
+  EXPECT_EQ(k.Fl[0], 1.0f);
+  EXPECT_EQ(k.Fl[1], 0.0f);
+  EXPECT_EQ(k.Fl[2], 0.0f);
+  EXPECT_EQ(k.Fl[3], 0.5f);
+  EXPECT_EQ(k.n[tMK::X], 1024);
+  EXPECT_EQ(k.n[tMK::Y], 0);
+  EXPECT_EQ(k.n[tMK::H], 384);
+  const imgfx::Bytes log = imgfx::ReadFile("log.txt");
+  EXPECT_NE(std::string(log.begin(), log.end()).find("screen fraction outside -4..4, read as 0"),
+            std::string::npos);
+  EXPECT_EQ(specMenuBL.AnFloRead((138 + 2) / 4 + 2), 0.0f);
+
+  imgfx::WriteText("menu/kno/inf.txt", "header\n" + std::string(69, '\n') + "1\n0.25\n1e30\n2\n-7\n");
+  t_MenuKno t;
+  ASSERT_EQ(t.LoadFromTxt("menu/kno/inf.txt"), 1);
+  EXPECT_EQ(t.Fl[0], 0.25f);
+  EXPECT_EQ(t.Fl[1], 0.0f);
+  EXPECT_EQ(t.Fl[2], 2.0f);
+  EXPECT_EQ(t.Fl[3], 0.0f);
+  EXPECT_EQ(t.n[tMK::Y], 0);
+
+  // Title places from the largest values a binary record holds wrap.
+  t.n[tMK::X] = 0x7fffffff;
+  t.n[tMK::W] = 0x7ffffff0;
+  t.n[tMK::Ttl_WMid] = 1;
+  t.UpdateTitulCoord();
+  EXPECT_EQ(t.n[tMK::Ttl_X], static_cast<int>(0x7fffffffu + 0x3ffffff8u));
+}
+
 TEST_F(MenuRecords, GeometryOnTwoScreenSizes) {
   t_MenuFrm f;
   f.n[tMenuFrm::Hint1_X] = 500;

@@ -203,6 +203,20 @@ TEST_F(TBufTest, GameGroupFilesLoad) {
   }
   EXPECT_STREQ(gr_TBuf[1][1].Text, "Fire");
   EXPECT_STREQ(gr_TBuf[1][2].Text, "\xce\xe3\xee\xed\xfc");
+  // The level names: 48 levels, English on line 2L - 1 and local on line 2L;
+  // the first level of each grid part has a default stage.
+  EXPECT_EQ(gr_TBuf_Last[4], 96);
+  const struct {
+    int level;
+    const char *eng, *loc;
+  } names[] = {{1, "1. First steps", "1. \xcf\xe5\xf0\xe2\xfb\xe5 \xf8\xe0\xe3\xe8"},
+               {13, "1. Outpost", "1. \xc7\xe0\xf1\xf2\xe0\xe2\xe0"},
+               {25, "1. Warm-up lap", "1. \xd0\xe0\xe7\xec\xe8\xed\xea\xe0"},
+               {37, "1. Hard start", "1. \xd2\xf0\xf3\xe4\xed\xfb\xe9 \xf1\xf2\xe0\xf0\xf2"}};
+  for (const auto& n : names) {
+    EXPECT_STREQ(gr_TBuf[4][2 * n.level - 1].Text, n.eng) << n.level;
+    EXPECT_STREQ(gr_TBuf[4][2 * n.level].Text, n.loc) << n.level;
+  }
 }
 
 // ---- byte tapes ----

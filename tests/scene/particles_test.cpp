@@ -9,13 +9,7 @@
 
 namespace {
 
-int Live(int pool, int stage = -32768) {
-  const MultiSpr_& s = MuS.Spr[pool];
-  int n = 0;
-  for (int i = 0; i < s.count; ++i)
-    if (s.p[i].on != 0 && (stage == -32768 || s.p[i].stage == stage)) ++n;
-  return n;
-}
+int Live(int pool, int stage = -32768) { return simfx::LiveParticles(pool, stage); }
 
 // Flat ground at height 10, cleared pools, wide camera and layer boxes.
 class Particles : public simfx::SimWorld {

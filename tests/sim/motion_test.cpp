@@ -61,7 +61,7 @@ TEST_F(Motion, NoMotionMeansNoSubStepButThePreCollisionPass) {
   for (int i = 0; i < 3; ++i) Live(Kub, 1 + i, wrk_Kubik, mV3(0.5f * i, 5, 0));
   EngineOnly(0, 0);
   HeroV[1].kmdGaz = 0;
-  FinCollisFaza_StandinHook = Record;
+  FinCollisFaza_TestHook = Record;
   _Root_MovingFgr(&Hero());
   EXPECT_EQ(gTouched.size(), 3u) << "only the pre-collision pass";
   EXPECT_EQ(Hero().obb.pos.y, 5);
@@ -73,7 +73,7 @@ TEST_F(Motion, NoMotionMeansNoSubStepButThePreCollisionPass) {
 
 TEST_F(Motion, ANearListHoldsFortyOneFigures) {
   for (int i = 0; i < 45; ++i) Live(Kub, 1 + i, wrk_Kubik, mV3(0.01f * i, 5, 0));
-  FinCollisFaza_StandinHook = Record;
+  FinCollisFaza_TestHook = Record;
   EngineOnly(0, 0);
   HeroV[1].kmdGaz = 0;
   _Root_MovingFgr(&Hero());
@@ -160,7 +160,7 @@ TEST_F(Motion, EnemyShotsHitTheHeroAndEndTheSubStep) {
 
 TEST_F(Motion, AHitEndsTheSubStepBeforeTheCollisionPass) {
   Live(Kub, 1, wrk_Kubik, mV3(2.5f, 5, 0));
-  FinCollisFaza_StandinHook = Record;
+  FinCollisFaza_TestHook = Record;
   t_Fgr& s = Live(Snar, 1, wrk_SnarV1, mV3(2.7f, 5, 0), 0.1f, 0.1f, 0.1f);
   _RootPlayer_StdStep(&s, 0, 0, 0);
   EXPECT_EQ(s.n[n_Fgr_Status], 0);

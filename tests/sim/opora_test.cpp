@@ -117,7 +117,7 @@ TEST_F(Support, ShotsAndBombsEndOnTheGround) {
     s.FindOpora();
     EXPECT_EQ(s.n[n_Fgr_OnSurface], c.removed);
     EXPECT_EQ(s.n[n_Fgr_Status], c.removed ? 0 : 1);
-    EXPECT_EQ(s.n[n_Fgr_LifeTimeLeft], c.lifeMinus1 ? -1 : 500);
+    EXPECT_EQ(s.n[n_Fgr_LifeTimeLeft], c.lifeMinus1 ? -1 : (c.removed ? 0 : 500));
   }
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "app/globals.h"
 #include "app/modes.h"
 #include "foundation/clock.h"
 #include "foundation/helpers.h"
@@ -54,6 +55,23 @@ inline t_Fgr& Live(Fgr_xLineika& l, int slot, int kind, const mV3& p, float hx =
   return f;
 }
 
+// Live smoke sources in i1_m0.
+inline int SmokeFigures() {
+  int k = 0;
+  for (int i = 0; i <= i1_m0.capacity; ++i)
+    k += i1_m0.fgr[i].n[n_Fgr_Status] != 0 && i1_m0.fgr[i].n[n_Fgr__Wrk] == wrk_Smoke;
+  return k;
+}
+
+// Live particles of pool `pool` (of one stage when `stage` is given).
+inline int LiveParticles(int pool, int stage = -32768) {
+  const MultiSpr_& s = MuS.Spr[pool];
+  int n = 0;
+  for (int i = 0; i < s.count; ++i)
+    if (s.p[i].on != 0 && (stage == -32768 || s.p[i].stage == stage)) ++n;
+  return n;
+}
+
 class SimWorld : public ::testing::Test {
  protected:
   TmpDir dir;
@@ -96,7 +114,14 @@ class SimWorld : public ::testing::Test {
     ski1_now = ski2_now = ski4_now = 0;
     HeroV[1] = Hero_vars();
     Count1.ResetAll();
-    FinCollisFaza_StandinHook = nullptr;
+    FinCollisFaza_TestHook = nullptr;
+    // Empty particle pools and light tables; a camera box that holds the
+    // test area, so lights near the origin are taken.
+    MuS.ResetOnLoadNewLevel();
+    NowIn_masSvetik = NowIn_masLandSvetik = 0;
+    oldCamBox_ = Glob_KameraOptimBox;
+    Glob_KameraOptimBox = Box0();
+    Glob_KameraOptimBox.SetHalfs(1000, 1000, 1000);
     LoadVehicle(std::string(ZOR_TEST_DATA) + "/base/rulo-v3e.txt");
     t_Fgr& h = Live(Fgr_MVert, 0, wrk_MainVert, mV3(0, 5, 0), 1.5f, 0.5f, 2);
     h.nf[nf_Fgr_FreeRadius] = 2;
@@ -108,7 +133,10 @@ class SimWorld : public ::testing::Test {
     ArenV[1].SbrosZna();
     org2n[org2::AktivIPPI] = oldMode_;
     Game_TimeStartMesto = 0;
-    FinCollisFaza_StandinHook = nullptr;
+    FinCollisFaza_TestHook = nullptr;
+    MuS.ResetOnLoadNewLevel();
+    NowIn_masSvetik = NowIn_masLandSvetik = 0;
+    Glob_KameraOptimBox = oldCamBox_;
     ClockSetSource(nullptr);
     gFrameTime = GFrameTime = 0;
     LogSetFolder("");
@@ -196,6 +224,7 @@ class SimWorld : public ::testing::Test {
 
  private:
   int oldMode_ = 0;
+  Box0 oldCamBox_;
 };
 
 }  // namespace simfx

@@ -20,6 +20,15 @@ struct ListCase {
 TEST_F(SoundTest, SoundListsLoadOrFailAsTheirLayoutSays) {
   StartWithTones(4);
   Write("bad.wav", "RIFF0000WAVEjunkjunkjunk");
+  {
+    std::ifstream in(std::string(ZOR_TEST_FIXTURES) + "/sound/wav_chunk_past_end.wav", std::ios::binary);
+    Write("huge.wav", std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+  }
+  {
+    std::ifstream in(std::string(ZOR_TEST_FIXTURES) + "/sound/wav_rate_too_high.wav", std::ios::binary);
+    Write("fast.wav", std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+  }
+  std::filesystem::create_directory(dir_ + "/sub");
   const ListCase cases[] = {
       {"silent", ListText(2, 3, {{0, 1, "missing.wav"}, {1, 1, "missing.wav"}, {2, 1, "x"}}), 1, nullptr},
       {"index above count", ListText(2, 2, {{0, 1, "x"}, {7, 0, "t.wav"}}), 1, nullptr},
@@ -30,6 +39,10 @@ TEST_F(SoundTest, SoundListsLoadOrFailAsTheirLayoutSays) {
       {"negative index", ListText(2, 2, {{-1, 1, "x"}}), 0, "negative slot index"},
       {"missing wav", ListText(2, 2, {{0, 0, "t.wav"}, {1, 0, "nowhere.wav"}}), 0, "cannot decode nowhere.wav"},
       {"undecodable wav", ListText(2, 1, {{0, 0, "bad.wav"}}), 0, "cannot decode bad.wav"},
+      // freealut would allocate the 4 GB the format chunk claims.
+      {"chunk past the end", ListText(2, 1, {{0, 0, "huge.wav"}}), 0, "reaches past the end"},
+      {"rate 4294945314", ListText(2, 1, {{0, 0, "fast.wav"}}), 0, "outside 1..768000"},
+      {"folder as wav", ListText(2, 1, {{0, 0, "sub"}}), 0, "cannot decode sub"},
       {"cut short", "c\n2\n3\nnone\nentry\n0\n", 0, "entry cut short"},
       {"crlf", ListText(2, 2, {{0, 0, "t.wav"}, {1, 0, "t.wav"}}, true), 1, nullptr},
   };

@@ -75,9 +75,9 @@ std::string Polygons(t_Fgr& f, t_Fgr* parent) {
 
 TEST_F(Dispatch, EveryKindReachesExactlyItsBehaviourAfterItsMotionDriver) {
   ResidentMode game(0);
-  // The motion driver of kinds 101 and 416 is the simulation's own: it leaves
-  // no trace but writes the frame's fall distance.
-  const std::string M = "", S = "_Root_MovingFgrSnar ", U = "FgrUpd_Sbor::";
+  // The motion drivers (kinds 101 and 416, and the projectile driver) and the
+  // shot behaviours are the simulation's own: they leave no trace.
+  const std::string M = "", S = "", U = "FgrUpd_Sbor::";
   struct Case {
     int kind, subType;
     std::string want;
@@ -87,20 +87,20 @@ TEST_F(Dispatch, EveryKindReachesExactlyItsBehaviourAfterItsMotionDriver) {
       {8, 0, U + "OnlyDekorEff"},        {10, 0, U + "DekorFly"},
       {11, 0, U + "WarFly"},             {12, 0, S + U + "WarBall"},
       {13, 0, S + U + "GromBall"},       {14, 0, U + "WayWFly"},
-      {101, 0, M + U + "Upd_Vert"},      {200, 0, S + U + "Upd_Snar"},
-      {201, 0, S + U + "Upd_Snar"},      {202, 0, S + U + "Upd_Snar"},
-      {204, 0, S + U + "Upd_SnarVrag1"}, {300, 0, U + "LZonX"},
+      {101, 0, M},      {200, 0, ""},
+      {201, 0, ""},                      {202, 0, ""},
+      {204, 0, ""}, {300, 0, U + "LZonX"},
       {400, 0, S + U + "Vrag1"},         {403, 0, U + "EnemySpawner"},
       {415, 0, U + "VragPushka_Update"}, {416, 0, M + U + "VragWalker_Update"},
       {420, 0, U + "AnSpawner"},         {700, 0, U + "Kubik"},
       {701, 0, U + "KubikRnd"},          {702, 0, U + "Kub_Spring"},
       {703, 0, U + "KubikUniK"},         {704, 0, U + "Kub_Harvi"},
       {804, 0, U + "Patrons"},           {805, 0, U + "Medals"},
-      {904, 0, U + "WallOBB"},           {905, 1, ""},
-      {905, 2, ""},                      {1400, 0, U + "TelePort"},
-      {1504, 0, U + "GabarNorm"},        {1505, 0, U + "GabarMini"},
-      {1507, 0, U + "GabarKlin"},        {1510, 0, U + "GabarBriket"},
-      {1511, 0, U + "GabarBolt"},        {1512, 0, U + "GabarStop"},
+      {904, 0, ""},           {905, 1, ""},
+      {905, 2, ""},                      {1400, 0, ""},
+      {1504, 0, ""},        {1505, 0, ""},
+      {1507, 0, ""},        {1510, 0, ""},
+      {1511, 0, ""},        {1512, 0, ""},
       {1520, 0, U + "StaRace1"},         {1521, 0, U + "LapGate"},
       {1610, 0, U + "KustLug_Grass"},    {1620, 0, U + "SektorV"},
       {1703, 0, U + "FishTarget"},       {1704, 0, U + "FishPoint"},
@@ -166,7 +166,7 @@ TEST_F(Dispatch, UpdateHonoursTheStopSwitchTheStoppedWorldAndTheOneShotRequests)
   t_Fgr craft;
   MakeLive(craft, wrk_MainVert);
   craft.fallStep = -1;
-  EXPECT_EQ(Updated(craft), "FgrUpd_Sbor::Upd_Vert");
+  EXPECT_EQ(Updated(craft), "");
   EXPECT_GT(craft.fallStep, 0) << "its motion step ran";
   f.n[n_Fgr_UpdateWay] = -1;
   f.n[n_Fgr_Active] = 5;
@@ -182,7 +182,7 @@ TEST_F(Dispatch, EveryKindReachesExactlyItsDrawingsInOrder) {
     std::string want;
   };
   const Case cases[] = {
-      {3, 0, 0, -1, 0, "FgrUpd_Sbor::Smoke1 " + D + "Smoke1"},
+      {3, 0, 0, -1, 0, D + "Smoke1"},
       {5, 0, 0, -1, 0, D + "Pr1"},
       {6, 0, 0, -1, 0, D + "Pr2"},
       {8, 0, 0, n_Fgr_ShowMesh, 100, "order"},

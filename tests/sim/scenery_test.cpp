@@ -1,0 +1,173 @@
+// Blocks, walls, doors and the teleport reacting to touches and activation.
+#include "sim_fixture.h"
+
+using namespace simfx;
+
+namespace {
+class Scenery : public SimWorld {
+ protected:
+  int oldScorch_ = 0;
+  void SetUp() override {
+    SimWorld::SetUp();
+    oldScorch_ = org2n[org2::SvetoKv_SnarBoomLand];
+    org2n[org2::SvetoKv_SnarBoomLand] = 1;
+    masSnarBoomLand_Sbros();
+  }
+  void TearDown() override {
+    org2n[org2::SvetoKv_SnarBoomLand] = oldScorch_;
+    masSnarBoomLand_Sbros();
+    SimWorld::TearDown();
+  }
+  t_Fgr& Fig(int kind, const mV3& p = mV3(0, 5, 40)) {
+    t_Fgr& f = Live(i1_m0, 1, kind, p, 2, 2, 2);
+    f.n[n_Fgr_ZvKan] = -1;
+    return f;
+  }
+  void Run(t_Fgr& f, void (*proc)(t_Fgr*), int frames) {
+    for (int i = 0; i < frames; ++i) proc(&f);
+  }
+};
+}  // namespace
+
+TEST_F(Scenery, ASensorBlockHitTwiceWithinItsCoolDownTriggersOnce) {
+  t_Fgr& b = Fig(wrk_GabarNorm);
+  b.n[33] = 1;
+  b.n[35] = 2000;
+  const int trig = SimStandIn_TrigerMissionKlv;
+  b.n[n_Fgr_CDWith_Wrk] = wrk_MainVert;
+  FgrUpd_Sbor::GabarNorm(&b);
+  EXPECT_EQ(b.n[n_Fgr_CDWith_Wrk], 0);
+  Run(b, FgrUpd_Sbor::GabarNorm, 50);  // 1 s
+  b.n[n_Fgr_CDWith_Wrk] = wrk_MainVert;
+  FgrUpd_Sbor::GabarNorm(&b);
+  EXPECT_EQ(SimStandIn_TrigerMissionKlv, trig + 1);
+  Run(b, FgrUpd_Sbor::GabarNorm, 60);
+  b.n[n_Fgr_CDWith_Wrk] = wrk_Snar;  // the hero's sensor ignores shots
+  FgrUpd_Sbor::GabarNorm(&b);
+  EXPECT_EQ(SimStandIn_TrigerMissionKlv, trig + 1);
+  b.n[n_Fgr_CDWith_Wrk] = wrk_MainVert;
+  FgrUpd_Sbor::GabarNorm(&b);
+  EXPECT_EQ(SimStandIn_TrigerMissionKlv, trig + 2) << "after the cool-down";
+  b.n[33] = -1;
+  b.n[36] = 0;
+  b.n[n_Fgr_CDWith_Wrk] = wrk_MainVert;
+  FgrUpd_Sbor::GabarNorm(&b);
+  EXPECT_EQ(SimStandIn_TrigerMissionKlv, trig + 2) << "no sensor";
+}
+
+TEST_F(Scenery, SensorKinds) {
+  struct Row { int sensor, kind, trips; } rows[] = {
+      {1, 101, 1}, {1, 200, 0}, {2, 201, 1}, {2, 204, 0}, {3, 13, 1}, {3, 101, 0},
+      {4, 416, 1}, {4, 200, 0}, {0, 5, 1},   {7, 101, 1}};
+  for (const Row& r : rows)
+    EXPECT_EQ(FgrUpd_Sbor::GabarNorm_WarSensFor(r.sensor, r.kind), r.trips)
+        << r.sensor << "/" << r.kind;
+}
+
+TEST_F(Scenery, ABoltBlockBreaksOnceAndDarkensOnce) {
+  t_Fgr& b = Fig(wrk_GabarBolt);
+  b.n[n_Fgr_LifeStep] = 20;
+  b.nf[nf_Fgr_ClrR] = 0.1f, b.nf[nf_Fgr_ClrG] = 0.5f, b.nf[nf_Fgr_ClrB] = 1;
+  b.nf[nf_Fgr_FreeRadius] = 2;
+  b.nf[nf_Fgr_StolbH] = 6;
+  for (int i = 0; i < 2; ++i) {
+    b.n[n_Fgr_CDWith_Wrk] = wrk_MainVert;
+    FgrUpd_Sbor::GabarBolt(&b);
+  }
+  EXPECT_EQ(b.n[n_Fgr_LifeStep], 19);
+  EXPECT_FLOAT_EQ(b.nf[nf_Fgr_ClrR], 0);
+  EXPECT_FLOAT_EQ(b.nf[nf_Fgr_ClrG], 0.35f);
+  EXPECT_FLOAT_EQ(b.nf[nf_Fgr_ClrB], 0.85f);
+  EXPECT_FLOAT_EQ(b.nf[nf_Fgr_FreeRadius], 1.15f);
+  EXPECT_FLOAT_EQ(b.nf[nf_Fgr_StolbH], 2.6f);
+}
+
+TEST_F(Scenery, AStopBlockHitDuringItsSwingEndsAtRest) {
+  t_Fgr& b = Fig(wrk_GabarStop);
+  b.n[n_Fgr_LifeStep] = 20;
+  b.nf[nf_Fgr_DkrRotX] = -14;
+  b.n[n_Fgr_CDWith_Wrk] = wrk_Snar;
+  FgrUpd_Sbor::GabarStop(&b);
+  EXPECT_EQ(b.n[n_Fgr_LifeStep], 19);
+  float lowest = 0;
+  for (int i = 0; i < 300 && b.n[n_Fgr_LifeStep] != 20; ++i) {
+    if (i == 30) b.n[n_Fgr_CDWith_Wrk] = wrk_MainVert;  // mid-swing
+    FgrUpd_Sbor::GabarStop(&b);
+    if (b.nf[nf_Fgr_DkrRotX] < lowest) lowest = b.nf[nf_Fgr_DkrRotX];
+  }
+  EXPECT_EQ(b.n[n_Fgr_LifeStep], 20);
+  EXPECT_NEAR(b.nf[nf_Fgr_DkrRotX], -14, 1e-4f);
+  EXPECT_LT(lowest, -27) << "dropped to the bottom first";
+}
+
+TEST_F(Scenery, ADefaultDoorGoesDownAndBackUp) {
+  t_Fgr& d = Fig(wrk_WallOBB, mV3(0, 20, 40));
+  d.nf[33] = 11.5f;
+  d.nf[34] = 0.005f;
+  d.n[30] = 2;  // as an activation of a door resting at the top
+  d.n[31] = 0;
+  int frames = 0;
+  while (d.n[30] != 0 && frames < 1000) {
+    FgrUpd_Sbor::WallOBB(&d);
+    ++frames;
+  }
+  EXPECT_NEAR(d.obb.pos.y, 8.5f, 1e-4f);
+  EXPECT_EQ(d.n[31], 2);
+  EXPECT_NEAR(frames, 115, 2) << "2.3 s at 20 ms";
+  d.n[30] = 1;
+  d.n[31] = 0;
+  for (int i = 0; i < 200 && d.n[30] != 0; ++i) FgrUpd_Sbor::WallOBB(&d);
+  EXPECT_NEAR(d.obb.pos.y, 20, 1e-4f);
+  EXPECT_EQ(d.n[31], 1);
+
+  d.nf[34] = 0;  // a zero speed still moves
+  d.n[30] = 2;
+  d.n[31] = 0;
+  FgrUpd_Sbor::WallOBB(&d);
+  EXPECT_FLOAT_EQ(d.nf[34], 0.00005f);
+  EXPECT_LT(d.obb.pos.y, 20);
+}
+
+TEST_F(Scenery, WallReturnCounterRunsPerFrame) {
+  t_Fgr& w = Fig(wrk_WallOBB);
+  w.n[30] = -1;
+  w.n[28] = 2;
+  FgrUpd_Sbor::WallOBB(&w);
+  EXPECT_EQ(w.n[28], 1);
+  FgrUpd_Sbor::WallOBB(&w);
+  FgrUpd_Sbor::WallOBB(&w);
+  EXPECT_EQ(w.n[28], 0);
+}
+
+TEST_F(Scenery, TheTeleportRestsThenBurstsEvery4700Ms) {
+  t_Fgr& t = Fig(wrk_TelePort);
+  t.n[29] = 1000;
+  Run(t, FgrUpd_Sbor::TelePort, 50);
+  EXPECT_EQ(t.n[29], 0);
+  EXPECT_EQ(t.n[28], 0);
+  Run(t, FgrUpd_Sbor::TelePort, 235);
+  EXPECT_EQ(LiveParticles(1), 0);
+  FgrUpd_Sbor::TelePort(&t);
+  EXPECT_GE(LiveParticles(1, 1101), 6) << "one burst of 6 to 9 rays";
+  EXPECT_LE(LiveParticles(1, 1101), 9);
+  EXPECT_EQ(t.n[28], 0);
+}
+
+TEST_F(Scenery, TheCraftDrivenIntoAPillarInGearThreeCrashesOnce) {
+  FlatGround(0);
+  PlaceHero(mV3(0, 5, 0));
+  t_Fgr& p = Live(i1_m0, 1, wrk_Stolb, mV3(0, 0, 12), 1, 6, 1);
+  p.nf[nf_Fgr_FreeRadius] = 1.5f;
+  p.nf[nf_Fgr_StolbH] = 12;
+  Car().n[tCar::MoveMode] = 3;
+  Car().nf[tCar::nf_Speed1] = Car().nf[tCar::nf_G3_MaxSpeed];
+  HeroV[1].kmdGaz = 1;
+  Hero_BoomSoundWait = 0;
+  Hero_BoomSoundOrderKlv = 0;
+  const int armour = Count1.General_Armor;
+  Frames(30);
+  EXPECT_LT(Count1.General_Armor, armour) << "pillar damage";
+  EXPECT_GE(masSnarBoomLand_PrivFirstFill, 1) << "scorch mark";
+  EXPECT_LT(Hero().obb.pos.z, 12) << "pushed out, not through";
+  EXPECT_GE(Hero_BoomSoundOrderKlv, 1);
+}

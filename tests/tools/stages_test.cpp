@@ -1,0 +1,365 @@
+// The default stages that gen_stages writes: they start, their figures stand
+// on the ground inside the walls, what they name exists, two runs give the
+// same files, and the level grid's entries match them.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/resources.h"
+#include "editors/editors.h"
+#include "foundation/log.h"
+#include "foundation/switches.h"
+#include "game/game.h"
+#include "menu/menu.h"
+#include "render/camera.h"
+#include "render/glext2.h"
+#include "render/image0.h"
+#include "render/pix.h"
+#include "render/tbuf.h"
+#include "scene/scene.h"
+#include "sim/sim.h"
+#include "support/gl_fixture.h"
+#include "support/readback.h"
+#include "tools/heightpic.h"
+#include "world/world.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const int kStages[] = {1, 13, 25, 37};
+
+std::string FileBytes(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+// Every file under a folder, relative path -> bytes.
+std::vector<std::pair<std::string, std::string>> Tree(const fs::path& root) {
+  std::vector<std::pair<std::string, std::string>> out;
+  if (!fs::exists(root)) return out;
+  for (const auto& e : fs::recursive_directory_iterator(root))
+    if (e.is_regular_file()) out.emplace_back(fs::relative(e.path(), root).string(), FileBytes(e.path()));
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+// Offset of the first byte where a and b differ; -1 when equal.
+long FirstDifference(const std::string& a, const std::string& b) {
+  const size_t n = std::min(a.size(), b.size());
+  for (size_t i = 0; i < n; ++i)
+    if (a[i] != b[i]) return static_cast<long>(i);
+  return a.size() == b.size() ? -1 : static_cast<long>(n);
+}
+
+bool HaveGameData() { return fs::exists(fs::path(ZOR_GAME_DATA) / "lvl" / "e1" / "general.txt"); }
+
+// A copy of the built game data folder, entered for the whole suite; the log
+// stays in the copy.
+class Stages : public GlFixture {
+ protected:
+  static void SetUpTestSuite() {
+    if (!HaveGameData()) return;
+    char t[] = "/tmp/zor_stages_XXXXXX";
+    ASSERT_NE(mkdtemp(t), nullptr);
+    copy_ = t;
+    fs::copy(ZOR_GAME_DATA, copy_, fs::copy_options::recursive);
+    char buf[4096];
+    old_ = getcwd(buf, sizeof(buf)) ? buf : "/";
+    ASSERT_EQ(chdir(copy_.c_str()), 0);
+    LogSetFolder((copy_ + "/").c_str());
+    LoadGeneral_InitTBufs();
+  }
+  static void TearDownTestSuite() {
+    if (copy_.empty()) return;
+    gr_TBuf_SbrosAll();
+    LogSetFolder("");
+    (void)chdir(old_.c_str());
+    fs::remove_all(copy_);
+    copy_.clear();
+  }
+  void SetUp() override {
+    if (!HaveGameData()) GTEST_SKIP() << "no generated game data";
+    GlFixture::SetUp();
+    initExtensions(Dc());
+    saved_ = ArenV[1];
+    if (gr_Pix[0] == nullptr) {
+      ASSERT_EQ(LoadRisGru("base/ris_sbr0.txt"), 1);
+    }
+  }
+  void TearDown() override {
+    for (Fgr_xLineika* c : Kolls()) c->ClearSlots();
+    Fgr_MVert.ClearSlots();
+    ResetMega();
+    gr_Pix_Sbros(1);
+    Land_SbrosAll();
+    GrassPiv_ResetPreStartEtap();
+    StaPrizeTex_Sbros();
+    if (BcgList != 0) glDeleteLists(BcgList, 1);
+    BcgList = 0;
+    ArenV[1] = saved_;
+  }
+  static std::vector<Fgr_xLineika*> Kolls() {
+    return {&Zon, &Plato, &Holm, &Kub, &Fish, &i1_m0, &i1_m1, &FgrWarFly, &Fgr_Vr1};
+  }
+  static std::string Log() { return FileBytes(copy_ + "/log.txt"); }
+  // Meshes of the general list: the count on its second line.
+  static int MeshCount() {
+    std::ifstream f(copy_ + "/base/msh_sbr0.txt");
+    std::string head;
+    int slot = 0, count = 0;
+    std::getline(f, head);
+    f >> slot >> count;
+    return count;
+  }
+  static std::string copy_, old_;
+  Arena_vars saved_;
+};
+std::string Stages::copy_, Stages::old_;
+
+// 1 when (group, index) names a loaded picture of group 0 or 1; group -1 names none.
+int PictureOK(int group, int index) {
+  if (group < 0) return 1;
+  return group <= 1 && !gr_PixFail(group, static_cast<unsigned>(index)) ? 1 : 0;
+}
+
+// A figure's picture pair n[92], n[93] (or n[94], n[95]): where the group is
+// 0 or 1 the picture exists. Kinds with their own drawing keep other numbers
+// there, and groups 2 and up belong to other lists.
+int FigurePairOK(int group, int index) { return group > 1 ? 1 : PictureOK(group, index); }
+
+TEST_F(Stages, EachStartsWithItsTerrainAndFiguresOnTheGround) {
+  for (int n : kStages) {
+    SCOPED_TRACE("e" + std::to_string(n));
+    const size_t logBefore = Log().size();
+    ASSERT_EQ(ArenaStart::_LoadEtapNom(n), 1) << Log();
+    const Arena_vars& a = ArenV[1];
+    EXPECT_GE(a.LandLast, 0);
+    EXPECT_EQ(Land_PosPere(), 0);
+    EXPECT_GT(G_UchotGeneralWasReg, 0);
+    if (n == 37) {
+      EXPECT_GT(G_UchotVictoryWasReg, 0);
+      EXPECT_EQ(a.LandLast, 3);
+    }
+    EXPECT_LT(a.DamageY, a.SlopeFloorY);
+    EXPECT_LT(a.SlopeFloorY, a.TopY);
+    EXPECT_GE(a.TimeLeft, 240000);
+    EXPECT_LE(a.TimeLeft, 480000);
+    // The start has support under it.
+    float y = 0;
+    EXPECT_EQ(Land_Wld::OtrezY_PereAnBase(y, mV3(a.StartPos[0], a.StartPos[1] + 5, a.StartPos[2]),
+                                          300),
+              1);
+    int figures = 0;
+    for (Fgr_xLineika* c : Kolls())
+      for (int i = 1; i <= c->capacity; ++i) {
+        const t_Fgr& f = c->fgr[i];
+        if (f.n[n_Fgr_Status] == 0) continue;
+        ++figures;
+        const mV3 p = f.Pos(1);
+        SCOPED_TRACE(c->name + " slot " + std::to_string(i));
+        EXPECT_EQ(PosXZ_InArenaLands(p.x, p.z), 1);
+        EXPECT_GT(p.x, a.MonolitXMin);
+        EXPECT_LT(p.x, a.MonolitXMax);
+        EXPECT_GT(p.z, a.MonolitZMin);
+        EXPECT_LT(p.z, a.MonolitZMax);
+        if (c == &Kub || c == &Fish) {
+          EXPECT_EQ(Land_Wld::OtrezY_PereAnBase(y, mV3(p.x, p.y + 1, p.z), 300), 1);
+        }
+      }
+    EXPECT_GT(figures, 10);
+    // A clean start writes nothing to the log.
+    EXPECT_EQ(Log().substr(logBefore), "");
+  }
+}
+
+TEST_F(Stages, WhatTheyNameExists) {
+  const int meshes = MeshCount();
+  ASSERT_GT(meshes, 0);
+  for (int n : kStages) {
+    SCOPED_TRACE("e" + std::to_string(n));
+    ASSERT_EQ(ArenaStart::_LoadEtapNom(n), 1) << Log();
+    for (Fgr_xLineika* c : Kolls())
+      for (int i = 1; i <= c->capacity; ++i) {
+        const t_Fgr& f = c->fgr[i];
+        if (f.n[n_Fgr_Status] == 0) continue;
+        SCOPED_TRACE(c->name + " slot " + std::to_string(i));
+        for (int m : {f.n[n_Fgr_Mesh], f.n[n_Fgr_ExtraMesh1], f.n[n_Fgr_ExtraMesh2],
+                      f.n[n_Fgr_ExtraMesh3]})
+          EXPECT_LT(m, meshes);
+        EXPECT_TRUE(FigurePairOK(f.n[n_Fgr_Tex1], f.n[n_Fgr_Tex1_]))
+            << "kind " << f.n[n_Fgr__Wrk] << ": " << f.n[n_Fgr_Tex1] << " " << f.n[n_Fgr_Tex1_];
+        EXPECT_TRUE(FigurePairOK(f.n[n_Fgr_Tex2], f.n[n_Fgr_Tex2_]))
+            << "kind " << f.n[n_Fgr__Wrk] << ": " << f.n[n_Fgr_Tex2] << " " << f.n[n_Fgr_Tex2_];
+      }
+    for (int k = 0; k < Sbor_AllMultiSprSingle::PoolKlv; ++k) {
+      EXPECT_TRUE(PictureOK(MuS.Spr[k].tex1[0], MuS.Spr[k].tex1[1])) << "pool " << k;
+      EXPECT_TRUE(PictureOK(MuS.Spr[k].tex2[0], MuS.Spr[k].tex2[1])) << "pool " << k;
+    }
+    EXPECT_TRUE(PictureOK(GrassKamni_Tex1G, GrassKamni_Tex1N));
+    EXPECT_TRUE(PictureOK(GrassKamni_Tex2G, GrassKamni_Tex2N));
+    EXPECT_TRUE(PictureOK(GrassKust_Tex1G, GrassKust_Tex1N));
+    EXPECT_TRUE(PictureOK(GrassKust_Tex2G, GrassKust_Tex2N));
+    EXPECT_TRUE(PictureOK(org2n[org2::SkyKupTex1G], org2n[org2::SkyKupTex1N]));
+    EXPECT_TRUE(PictureOK(org2n[org2::SkyKupTex2G], org2n[org2::SkyKupTex2N]));
+    for (int p = 0; p <= ArenV[1].LandLast; ++p) {
+      const cTerra& t = Land[p];
+      EXPECT_TRUE(PictureOK(t.tex1Group, t.tex1Index)) << "piece " << p;
+      EXPECT_TRUE(PictureOK(t.tex2Group, t.tex2Index)) << "piece " << p;
+      EXPECT_TRUE(PictureOK(t.tex3Group, t.tex3Index)) << "piece " << p;
+    }
+    // The prizes the stage gives have their pictures.
+    for (int s = 0; s < 3; ++s)
+      if (ArenV[1].PrizeMedal[s] != 0) {
+        EXPECT_NE(StaPrizeTex[s].TexName, 0u) << "prize " << s;
+      }
+  }
+}
+
+// The terrain seen from the stage's camera start towards the middle of its
+// pieces covers most of the frame; the frame is kept as tools_lands_e<N>.tga
+// in the test folder.
+TEST_F(Stages, TerrainDrawsFromTheCameraStart) {
+  const int savedVBO = org2n[org2::UseVBO];
+  org2n[org2::UseVBO] = 1;
+  for (int n : kStages) {
+    SCOPED_TRACE("e" + std::to_string(n));
+    ASSERT_EQ(ArenaStart::_LoadEtapNom(n), 1) << Log();
+    float cx = 0, cz = 0;
+    for (int p = 0; p <= ArenV[1].LandLast; ++p) {
+      Land[p].UseLoskutsAll();
+      cx += Land[p].box.x / (ArenV[1].LandLast + 1);
+      cz += Land[p].box.z / (ArenV[1].LandLast + 1);
+    }
+    const mV3 eye = Camera1->m_vPosition;
+    MakeCurrentPlain();
+    glEnable(GL_DEPTH_TEST);
+    glMatrixMode(GL_PROJECTION);
+    gluPerspective(60, 1, 1, 5000);
+    glMatrixMode(GL_MODELVIEW);
+    gluLookAt(eye.x, eye.y, eye.z, cx, 0, cz, 0, 1, 0);
+    glClearColor(0, 0, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    RenderArenaLands();
+    const int sky = readback::CountColour(0, 0, kW, kH, {0, 0, 255}, 10);
+    EXPECT_LT(sky, kW * kH / 2);
+    const std::vector<unsigned char> px = ReadRegion(0, 0, kW, kH);
+    heightpic::Pic shot(kW, kH);
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x) {
+        const unsigned char* c = &px[(static_cast<size_t>(kH - 1 - y) * kW + x) * 4];
+        shot.set(x, y, c[0], c[1], c[2]);
+      }
+    EXPECT_TRUE(heightpic::WriteTga(shot, old_ + "/tools_lands_e" + std::to_string(n) + ".tga"));
+  }
+  org2n[org2::UseVBO] = savedVBO;
+}
+
+// Loading a collection folder and saving it again gives the same file.
+TEST_F(Stages, CollectionsSaveBackAsTheyWereRead) {
+  for (int n : kStages) {
+    SCOPED_TRACE("e" + std::to_string(n));
+    ArenV[1].EtapNom = n;
+    ResetMega();
+    const std::string folder = copy_ + "/lvl/e" + std::to_string(n);
+    for (Fgr_xLineika* c : Kolls()) {
+      c->ClearSlots();
+      if (fs::exists(folder + "/" + c->name)) {
+        ASSERT_EQ(c->_Load(0, folder), 1) << c->name;
+      }
+    }
+    for (Fgr_xLineika* c : Kolls()) c->RegToMega();
+    for (Fgr_xLineika* c : Kolls()) c->SetLinks_WithMega();
+    const std::string out = copy_ + "/resaved" + std::to_string(n);
+    fs::create_directories(out);
+    for (Fgr_xLineika* c : Kolls()) {
+      const fs::path saved = fs::path(folder) / c->name / "zaglav.bin";
+      if (!fs::exists(saved)) continue;
+      ASSERT_EQ(c->_Save_Block(0, out), 1) << c->name;
+      const std::string again = FileBytes(fs::path(out) / c->name / "zaglav.bin"),
+                        was = FileBytes(saved);
+      EXPECT_EQ(again.size(), was.size()) << c->name;
+      EXPECT_EQ(FirstDifference(again, was), -1) << c->name;
+    }
+  }
+}
+
+TEST(StagesGenerator, TwoRunsGiveTheSameFiles) {
+  if (!HaveGameData()) GTEST_SKIP() << "no generated game data";
+  char t[] = "/tmp/zor_gen_XXXXXX";
+  ASSERT_NE(mkdtemp(t), nullptr);
+  const fs::path root = t;
+  const std::string gen = std::string(ZOR_TOOLS_BIN) + "/gen_stages";
+  for (const char* run : {"a", "b"}) {
+    fs::create_directories(root / run / "base");
+    fs::copy_file(fs::path(ZOR_GAME_DATA) / "base" / "ris_stages.txt",
+                  root / run / "base" / "ris_stages.txt");
+    const std::string cmd = "'" + gen + "' '" + (root / run).string() + "' > /dev/null";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+  }
+  for (int n : kStages) {
+    const std::string e = "lvl/e" + std::to_string(n);
+    const auto a = Tree(root / "a" / e), b = Tree(root / "b" / e),
+               built = Tree(fs::path(ZOR_GAME_DATA) / e);
+    ASSERT_FALSE(a.empty()) << e;
+    EXPECT_TRUE(a == b) << e;
+    EXPECT_TRUE(a == built) << e << " differs from the build's copy";
+    const std::string foto = "menu/grid/foto_" + std::to_string(n) + ".tga";
+    EXPECT_EQ(FileBytes(root / "a" / foto), FileBytes(root / "b" / foto)) << foto;
+  }
+  // Collection folders only where the stage has figures of that family.
+  EXPECT_FALSE(fs::exists(root / "a" / "lvl/e25/plato"));
+  EXPECT_TRUE(fs::exists(root / "a" / "lvl/e37/plato/zaglav.bin"));
+  fs::remove_all(root);
+}
+
+TEST(StagesGrid, DescriptionsPreviewsAndOpenLines) {
+  if (!HaveGameData()) GTEST_SKIP() << "no generated game data";
+  const fs::path data = ZOR_GAME_DATA;
+  for (int n : kStages) {
+    SCOPED_TRACE(n);
+    ASSERT_EQ(LoadTBufGru((data / ("menu/grid/about_" + std::to_string(n) + ".txt")).string(), 1),
+              1);
+    EXPECT_EQ(gr_TBuf_Last[5], 8);
+    for (int i = 1; i <= 8; ++i) EXPECT_GT(gr_TBuf[5][i].Stat[0], 0) << "line " << i;
+    gr_TBuf_Sbros(5);
+    bitmap b = {{0, 0, 0}, 0, 0, 0, nullptr};
+    ASSERT_EQ(ReadImage2(&b, (data / ("menu/grid/foto_" + std::to_string(n) + ".tga")).string(),
+                         "", 3),
+              1);
+    EXPECT_EQ(b.Width, 256);
+    EXPECT_EQ(b.Height, 188);
+    EXPECT_EQ(b.Bpp, 24);
+    delete[] b.Pixels;
+  }
+  EXPECT_TRUE(fs::exists(data / LvlGrid::FotoLvlFileName(13)));
+  // Lines 8..11 of konfig.txt: the open lines of the four grid parts, each
+  // matched by the stages in lvl/ (level = part x 12 + line).
+  std::ifstream k(fs::path(ZOR_GAME_DATA) / ".." / "konfig.txt");
+  ASSERT_TRUE(k.good());
+  std::string line;
+  for (int i = 1; i <= 7; ++i) std::getline(k, line);
+  for (int part = 0; part < 4; ++part) {
+    std::getline(k, line);
+    const int open = std::atoi(line.c_str());
+    EXPECT_GE(open, 1) << "part " << part;
+    for (int l = 1; l <= 12; ++l) {
+      const bool exists = fs::exists(data / ("lvl/e" + std::to_string(part * 12 + l)) / "general.txt");
+      EXPECT_EQ(exists, l <= open) << "part " << part << " line " << l;
+    }
+  }
+}
+
+}  // namespace

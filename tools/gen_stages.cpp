@@ -1,0 +1,668 @@
+// Writes the default stages "lvl/e1", "lvl/e13", "lvl/e25" and "lvl/e37" of
+// the game data folder and their level-grid previews.
+// Usage: gen_stages <game data folder>
+//
+// Each stage is a table: its "general.txt" values, its terrain pieces and a
+// list of figure rows (family, kind, preset, position, colour, link). The
+// figures are made by the world model's own factories at the editor's
+// placement point SpawnItemPivot and saved with the collections' block
+// writer; no GL call is made (buffers stay off). The stage's picture list
+// picks entries of the tracked list "base/ris_stages.txt", which gen_pictures
+// draws. A row whose factory refuses it is logged and left out.
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/globals.h"
+#include "app/modes.h"
+#include "app/resources.h"
+#include "editors/editors.h"
+#include "foundation/helpers.h"
+#include "foundation/log.h"
+#include "foundation/switches.h"
+#include "game/game.h"
+#include "render/tbuf.h"
+#include "scene/scene.h"
+#include "tools/heightpic.h"
+#include "tools/picturelist.h"
+#include "tools/preview.h"
+#include "world/world.h"
+
+namespace {
+
+std::string gRoot;
+
+// Figure families, each with its own factory.
+enum Fam { Cube, Prize, Zone, Platform, Landscape, Item, Flyer, Enemy };
+
+struct Row {
+  Fam fam;
+  int kind, preset;
+  float x, z;
+  float up;         // height of the placement point above the ground
+  int colour;       // cubes: 1..4 (red, yellow, green, blue)
+  int select;       // 1: the figure becomes the editor selection (platform neighbours)
+};
+
+Row R(Fam f, int kind, int preset, float x, float z, float up = 20, int colour = 0) {
+  return Row{f, kind, preset, x, z, up, colour, 0};
+}
+
+// A link: the figure of row `from` stores the figure of row `to` in link slot `slot`.
+struct Link {
+  int from, slot, to;
+};
+
+// One terrain piece: a height picture recipe, its cell size and centre.
+struct Piece {
+  heightpic::Pic pic;
+  int cell;
+  float scale;
+  int x, z;
+};
+
+// The stage description values that differ between stages.
+struct General {
+  int timeReserv, timeLeft;
+  int navi[2], anti[2], vragi[2];
+  int fonKind;
+  float start[3], startYaw;
+  float bunker[3], bunkerHalf[3], bunkerBigHalf[3];
+  float fog[4], sky[4];
+  int fogCase, fogNear, fogFar;
+  float camera[3];
+  int prize[3];
+  int cloudBlend;
+  float wall[4];  // boundary walls x min, x max, z min, z max
+  float damageY, slopeFloorY, topY;
+  float sun[3];
+  int grass[4][5];  // type, x, y, z, half size
+};
+
+struct Stage {
+  int n;
+  General g;
+  std::vector<Piece> pieces;
+  std::vector<int> skyBox;    // entries of base/ris_stages.txt for group-1 slots 0..5
+  int ground1, ground2;       // terrain layers (entries of base/ris_stages.txt)
+  std::vector<Row> rows;
+  std::vector<Link> links;
+  int Add(const Row& r) {
+    rows.push_back(r);
+    return static_cast<int>(rows.size()) - 1;
+  }
+};
+
+// Entries of base/ris_stages.txt (slot order).
+enum Pic {
+  PicMeadow, PicRock, PicDust, PicTrack, PicTiles, PicDetail, PicCloud1, PicCloud2, PicStones,
+  PicBushes, PicSmoke, PicSparks, PicFire, PicDustPuff, PicSkyFt, PicSkyBk, PicSkyLf, PicSkyRt,
+  PicSkyUp, PicSkyDn, PicCount
+};
+
+std::vector<std::string> gPicNames;
+
+int ReadPictureList() {
+  std::vector<picturelist::Entry> entries;
+  if (!picturelist::Read(gRoot + "/base/ris_stages.txt", entries)) return 0;
+  for (const auto& e : entries) gPicNames.push_back(e.name);
+  return gPicNames.size() == PicCount ? 1 : 0;
+}
+
+// ---- terrain recipes ----
+
+// Hills whose edges stay at base, so pieces join without a step.
+heightpic::Pic HillsPic(int side, int base, int amp, int waves) {
+  return heightpic::Hills(side, base, amp, waves);
+}
+
+// A valley loop: a flat ring of radius r (in vertices) round the centre,
+// rising towards hills inside and outside.
+heightpic::Pic RingPic(int side, float r, float width, int base, int amp) {
+  heightpic::Pic p(side, side);
+  const float c = (side - 1) / 2.0f;
+  for (int z = 0; z < side; ++z)
+    for (int x = 0; x < side; ++x) {
+      const float d = std::sqrt((x - c) * (x - c) + (z - c) * (z - c));
+      const float off = std::fabs(d - r) - width;
+      const float t = off <= 0 ? 0 : std::fmin(1.0f, off / (side * 0.2f));
+      p.set(x, z, base + static_cast<int>(std::lround(amp * t * t)));
+    }
+  return p;
+}
+
+// ---- the four stages ----
+
+General BaseGeneral() {
+  General g = {};
+  g.timeReserv = 480000;
+  g.timeLeft = 360000;
+  g.navi[0] = 1;
+  g.anti[0] = 0;
+  g.vragi[0] = 0;
+  g.fonKind = 0;
+  g.startYaw = 0;
+  g.bunkerHalf[0] = g.bunkerHalf[1] = g.bunkerHalf[2] = 20;
+  g.bunkerBigHalf[0] = g.bunkerBigHalf[1] = g.bunkerBigHalf[2] = 60;
+  const float fog[4] = {0.62f, 0.7f, 0.8f, 1}, sky[4] = {0.45f, 0.6f, 0.85f, 1};
+  for (int i = 0; i < 4; ++i) g.fog[i] = fog[i], g.sky[i] = sky[i];
+  g.fogCase = 1;
+  g.fogNear = 300;
+  g.fogFar = 1400;
+  g.cloudBlend = 2;
+  g.damageY = -60;
+  g.slopeFloorY = -20;
+  g.topY = 700;
+  g.sun[0] = 0.3f;
+  g.sun[1] = 1;
+  g.sun[2] = 0.4f;
+  return g;
+}
+
+// e1: open hills, training. Cubes of the four colours (every fifth in the
+// four-colour exchange group), random cubes, ammunition, a medal, two bush
+// and stone patches, boundary walls, the bunker at the far side.
+Stage StageE1() {
+  Stage s;
+  s.n = 1;
+  s.g = BaseGeneral();
+  s.g.timeLeft = 300000;
+  s.g.start[0] = 0, s.g.start[2] = -800;
+  s.g.bunker[0] = 0, s.g.bunker[2] = 820;
+  s.g.camera[0] = 0, s.g.camera[1] = 160, s.g.camera[2] = -900;
+  s.g.prize[0] = 3;
+  s.g.wall[0] = -960, s.g.wall[1] = 960, s.g.wall[2] = -960, s.g.wall[3] = 960;
+  const int grass[2][5] = {{1, -300, 0, 200, 60}, {2, 350, 0, -150, 50}};
+  for (int i = 0; i < 2; ++i)
+    for (int k = 0; k < 5; ++k) s.g.grass[i][k] = grass[i][k];
+  s.pieces.push_back(Piece{HillsPic(257, 60, 50, 6), 8, 0.5f, 0, 0});
+  s.ground1 = PicMeadow;
+  s.ground2 = PicRock;
+  for (int i = 0; i < 40; ++i) {
+    const float a = i * 0.61f, r = 150 + 17.0f * i;
+    s.rows.push_back(R(Cube, wrk_Kubik, i % 5 == 0 ? 1 : 0, r * std::cos(a), r * std::sin(a) - 100,
+                       20, 1 + i % 4));
+  }
+  for (int i = 0; i < 6; ++i)
+    s.rows.push_back(R(Cube, wrk_Kubik_Rnd, 0, -500 + 200.0f * i, 420, 20, 1 + i % 4));
+  s.rows.push_back(R(Prize, wrk_Patrons, 1, -120, -600));
+  s.rows.push_back(R(Prize, wrk_Patrons, 2, 140, -520));
+  s.rows.push_back(R(Prize, wrk_Medals, 3, 0, 600));
+  s.rows.push_back(R(Landscape, wrk_KustLug, 1, -300, 200, 10));
+  s.rows.push_back(R(Landscape, wrk_KustLug, 4, 350, -150, 10));
+  for (int side = 0; side < 4; ++side)
+    for (int k = -2; k <= 2; ++k) {
+      const float along = 380.0f * k, edge = 950;
+      const float x = side < 2 ? along : (side == 2 ? -edge : edge);
+      const float z = side < 2 ? (side == 0 ? -edge : edge) : along;
+      s.rows.push_back(R(Item, wrk_WallOBB, 0, x, z, 20));
+    }
+  return s;
+}
+
+// e13: defence. Enemies on and locked; turrets of the four sub-types, ground
+// enemies, flyers of the three presets, both spawner kinds, a sector and a
+// teleport with its target marker in link 1. Sky box.
+Stage StageE13() {
+  Stage s;
+  s.n = 13;
+  s.g = BaseGeneral();
+  s.g.timeLeft = 420000;
+  s.g.vragi[0] = s.g.vragi[1] = 1;
+  s.g.anti[0] = 1;
+  s.g.fonKind = 2;
+  s.g.cloudBlend = 0;
+  s.g.start[0] = -700, s.g.start[2] = -700;
+  s.g.startYaw = 45;
+  s.g.bunker[0] = 700, s.g.bunker[2] = 700;
+  s.g.camera[0] = -760, s.g.camera[1] = 160, s.g.camera[2] = -760;
+  s.g.prize[0] = 5;
+  s.g.prize[1] = 6;
+  s.g.wall[0] = -960, s.g.wall[1] = 960, s.g.wall[2] = -960, s.g.wall[3] = 960;
+  s.pieces.push_back(Piece{HillsPic(257, 50, 40, 4), 8, 0.6f, 0, 0});
+  s.skyBox = {PicSkyFt, PicSkyBk, PicSkyLf, PicSkyRt, PicSkyUp, PicSkyDn};
+  s.ground1 = PicDust;
+  s.ground2 = PicRock;
+  for (int t = 1; t <= 4; ++t)
+    s.rows.push_back(R(Item, wrk_VragPushka, t, -200.0f + 130 * t, 150.0f * (t % 2), 20));
+  for (int i = 0; i < 3; ++i) s.rows.push_back(R(Enemy, wrk_Vrag1, 0, 300, -200.0f + 200 * i));
+  for (int p = 0; p <= 2; ++p)
+    s.rows.push_back(R(Flyer, wrk_WarFly, p, 250.0f * p - 250, 500, 120));
+  s.rows.push_back(R(Item, wrk_Spawner, 0, 600, 0));
+  s.rows.push_back(R(Item, wrk_SpawnerCiv, 0, -600, 300));
+  s.rows.push_back(R(Landscape, wrk_Sektor, 1, 0, 400, 50));
+  const int marker = s.Add(R(Item, wrk_OnlyDekor, 0, 500, -700, 20));
+  s.links.push_back(Link{s.Add(R(Item, wrk_TelePort, 0, -500, -500, 20)), 1, marker});
+  for (int i = 0; i < 12; ++i)
+    s.rows.push_back(R(Cube, wrk_Kubik, 0, -400 + 70.0f * i, -300, 20, 1 + i % 4));
+  s.rows.push_back(R(Prize, wrk_Patrons, 4, -650, -600));
+  s.rows.push_back(R(Prize, wrk_Patrons, 5, -600, -650));
+  return s;
+}
+
+// e25: race. Lap gates round the valley loop, a race start with its
+// single-race gate, zones, cubes along the track, flares, smoke and decor.
+Stage StageE25() {
+  Stage s;
+  s.n = 25;
+  s.g = BaseGeneral();
+  s.g.timeLeft = 240000;
+  s.g.fogFar = 1600;
+  const float R0 = 96 * 8;  // ring radius in world units (96 vertices of 8)
+  s.g.start[0] = R0, s.g.start[2] = 0;
+  s.g.startYaw = 0;
+  s.g.bunker[0] = 0, s.g.bunker[2] = 0;
+  s.g.camera[0] = R0, s.g.camera[1] = 150, s.g.camera[2] = -120;
+  s.g.prize[0] = 6;
+  s.g.wall[0] = -1000, s.g.wall[1] = 1000, s.g.wall[2] = -1000, s.g.wall[3] = 1000;
+  s.pieces.push_back(Piece{RingPic(257, 96, 10, 20, 200), 8, 0.5f, 0, 0});
+  s.ground1 = PicTrack;
+  s.ground2 = PicMeadow;
+  // Lap gates: sub-type 0 any-time, 1 the single-race gate of the race start.
+  const int start = s.Add(R(Item, wrk_StaRace1, 0, R0, 40, 20));
+  s.links.push_back(Link{s.Add(R(Item, wrk_LapGate, 1, R0, 90, 20)), 1, start});
+  for (int i = 1; i < 8; ++i) {
+    const float a = 6.2831853f * i / 8;
+    s.rows.push_back(R(Item, wrk_LapGate, 0, R0 * std::cos(a), R0 * std::sin(a), 20));
+  }
+  for (int i = 0; i < 24; ++i) {
+    const float a = 6.2831853f * (i + 0.5f) / 24;
+    s.rows.push_back(R(Cube, wrk_Kubik, 0, (R0 + 25) * std::cos(a), (R0 + 25) * std::sin(a), 20,
+                       1 + i % 4));
+  }
+  s.rows.push_back(R(Zone, wrk_LZon, 6, -R0, 0, 5));
+  s.rows.push_back(R(Zone, wrk_LZon, 10, 0, R0, 5));
+  s.rows.push_back(R(Zone, wrk_LZon, 15, 0, -R0, 5));
+  for (int i = 0; i < 4; ++i) {
+    const float a = 6.2831853f * (i + 0.25f) / 4;
+    s.rows.push_back(R(Item, wrk_Flare, i % 2, (R0 + 60) * std::cos(a), (R0 + 60) * std::sin(a), 20));
+    s.rows.push_back(R(Item, wrk_Smoke, i % 2, (R0 - 70) * std::cos(a), (R0 - 70) * std::sin(a), 20));
+    s.rows.push_back(R(Item, wrk_OnlyDekor, i % 2 ? 0 : 2, (R0 + 120) * std::cos(a),
+                       (R0 + 120) * std::sin(a)));
+  }
+  return s;
+}
+
+// e37: obstacles on 2 x 2 pieces. Pillars, walls, a door, blocks of the six
+// kinds, spheres and cones, a platform with its four neighbours, a
+// trampoline, shooting targets, fish points and cubes; a logic zone switches
+// the door and two hidden cubes through its links.
+Stage StageE37() {
+  Stage s;
+  s.n = 37;
+  s.g = BaseGeneral();
+  s.g.timeLeft = 480000;
+  s.g.anti[0] = 1;
+  s.g.start[0] = -800, s.g.start[2] = -800;
+  s.g.startYaw = 45;
+  s.g.bunker[0] = 800, s.g.bunker[2] = 800;
+  s.g.camera[0] = -860, s.g.camera[1] = 150, s.g.camera[2] = -860;
+  s.g.prize[0] = 7;
+  s.g.prize[1] = 8;
+  s.g.wall[0] = -1000, s.g.wall[1] = 1000, s.g.wall[2] = -1000, s.g.wall[3] = 1000;
+  s.g.grass[0][0] = 1, s.g.grass[0][1] = 500, s.g.grass[0][3] = -500, s.g.grass[0][4] = 60;
+  for (int i = 0; i < 4; ++i)
+    s.pieces.push_back(Piece{HillsPic(129, 40, 30, 2 + i % 2), 8, 0.5f, i % 2 ? 512 : -512,
+                             i / 2 ? 512 : -512});
+  s.ground1 = PicTiles;
+  s.ground2 = PicRock;
+  for (int i = 0; i < 6; ++i) s.rows.push_back(R(Item, wrk_Stolb, i, -600 + 110.0f * i, -400));
+  for (int i = 0; i < 4; ++i) s.rows.push_back(R(Item, wrk_WallOBB, 0, -300, -250 + 150.0f * i));
+  const int door = s.Add(R(Item, wrk_WallOBB, 1, -300, 350));
+  const int blocks[6] = {wrk_GabarNorm, wrk_GabarMini, wrk_GabarKlin, wrk_GabarBriket,
+                         wrk_GabarBolt, wrk_GabarStop};
+  for (int i = 0; i < 6; ++i) s.rows.push_back(R(Item, blocks[i], 0, 100 + 90.0f * i, -600));
+  for (int i = 0; i < 3; ++i) {
+    s.rows.push_back(R(Item, wrk_Sfer, i % 2, 500, -300 + 120.0f * i));
+    s.rows.push_back(R(Item, wrk_Konus, 0, 620, -300 + 120.0f * i));
+  }
+  s.rows.push_back(R(Landscape, wrk_Trampa, 1, -600, 0, 6));
+  for (int i = 0; i < 5; ++i) s.rows.push_back(R(Prize, wrk_FishTarget, 1, 300 + 80.0f * i, 600));
+  for (int i = 0; i < 3; ++i) s.rows.push_back(R(Prize, wrk_FishPoint, i == 0 ? 1 : 0, -500, 500 + 80.0f * i));
+  for (int i = 0; i < 16; ++i)
+    s.rows.push_back(R(Cube, wrk_Kubik, 0, -800 + 100.0f * i, 200, 20, 1 + i % 4));
+  const int hidden1 = s.Add(R(Cube, wrk_Kubik, 1000, 50, 50, 2, 1));
+  const int hidden2 = s.Add(R(Cube, wrk_Kubik, 1000, 90, 50, 2, 2));
+  const int zone = s.Add(R(Zone, wrk_LZon, 1, 0, 0, 5));
+  s.links.push_back(Link{zone, 1, door});
+  s.links.push_back(Link{zone, 2, hidden1});
+  s.links.push_back(Link{zone, 3, hidden2});
+  // Platforms last: the neighbours follow the selected platform.
+  Row p1 = R(Platform, wrk_Plato, 1, 200, 200, 10);
+  p1.select = 1;
+  s.rows.push_back(p1);
+  for (int p = 3; p <= 6; ++p) s.rows.push_back(R(Platform, wrk_Plato, p, 0, 0, 0));
+  return s;
+}
+
+// ---- writing ----
+
+int WriteText(const std::string& rel, const std::string& text) {
+  std::FILE* f = std::fopen((gRoot + "/" + rel).c_str(), "wb");
+  if (f == nullptr) return 0;
+  const bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+  return std::fclose(f) == 0 && ok ? 1 : 0;
+}
+
+float GroundY(float x, float z) {
+  for (int i = 0; i <= ArenV[1].LandLast && i <= Land_Last; ++i) {
+    float y = 0;
+    if (Land[i].loaded != 0 && Land[i].GetYPereWithVertikLine(x, y, z)) return y;
+  }
+  return 0;
+}
+
+std::string GeneralText(const Stage& s) {
+  const General& g = s.g;
+  const int o = s.skyBox.empty() ? 0 : 6;  // first stage picture after the sky box
+  std::ostringstream t;
+  t.imbue(std::locale::classic());
+  t << "stage e" << s.n << " description\n";
+  t << g.timeReserv << " TimeReserv, ms\n" << g.timeLeft << " TimeLeft, ms\n";
+  t << g.navi[0] << " " << g.navi[1] << " NaviOn NaviLock\n";
+  t << g.anti[0] << " " << g.anti[1] << " AntiOn AntiLock\n";
+  t << g.vragi[0] << " " << g.vragi[1] << " VragiOn VragiLock\n";
+  t << g.fonKind << " FonKind\n0 0 ReservA ReservB\n0 ReservC\n";
+  t << g.start[0] << " " << g.start[1] << " " << g.start[2] << " StartPos x y z\n";
+  t << g.startYaw << " StartYaw\n";
+  t << g.bunker[0] << " " << g.bunker[1] << " " << g.bunker[2] << " bunker centre x y z\n";
+  t << g.bunkerHalf[0] << " " << g.bunkerHalf[1] << " " << g.bunkerHalf[2] << " bunker halves\n";
+  t << g.bunkerBigHalf[0] << " " << g.bunkerBigHalf[1] << " " << g.bunkerBigHalf[2]
+    << " big bunker halves\n";
+  t << "0 0 ArenaX ArenaXUpd\n";
+  t << g.fog[0] << " " << g.fog[1] << " " << g.fog[2] << " " << g.fog[3] << " FogClr r g b a\n";
+  t << g.sky[0] << " " << g.sky[1] << " " << g.sky[2] << " " << g.sky[3] << " SkyClr r g b a\n";
+  t << g.fogCase << " " << g.fogNear << " " << g.fogFar << " fog case, near, far\n";
+  t << g.camera[0] << " " << g.camera[1] << " " << g.camera[2] << " camera start x y z\n";
+  t << "2 ReservE\n";
+  t << g.prize[0] << " " << g.prize[1] << " " << g.prize[2] << " PrizeMedal 1 2 3\n";
+  t << g.cloudBlend << " cloud dome blend\n";
+  t << "1 " << o + 3 << " 0 cloud dome unit 0: group, picture, mode\n";
+  t << "1 " << o + 4 << " 0 cloud dome unit 1: group, picture, mode\n";
+  t << "3 cloud dome scroll\n-1 cloud dome alpha test\n";
+  // Particle pools: atlas pictures of group 1 (smoke, sparks, fire, dust).
+  for (int k = 0; k < Sbor_AllMultiSprSingle::PoolKlv; ++k) {
+    const int a = o + 7 + k % 4, b = o + 7 + (k + 1) % 4;
+    t << "1 " << a << " 1 " << b << " particle pool " << k << ": group, picture, group, picture\n";
+  }
+  t << "1 " << o + 5 << " 1 " << o + 5 << " stones: group, picture, group, picture\n";
+  t << "1 " << o + 6 << " 1 " << o + 6 << " bushes: group, picture, group, picture\n";
+  t << "1 MonolitOn\n";
+  t << g.wall[0] << " " << g.wall[1] << " " << g.wall[2] << " " << g.wall[3]
+    << " boundary walls x min, x max, z min, z max\n";
+  t << g.damageY << " " << g.slopeFloorY << " " << g.topY << " DamageY SlopeFloorY TopY\n";
+  t << "0.6 SlopeNormY\n";
+  t << "10 20 SkyDY CloudDY\n";
+  t << g.sun[0] << " " << g.sun[1] << " " << g.sun[2] << " towards the sun x y z\n";
+  t << "0.35 0.35 0.4 sun ambient\n0.9 0.85 0.75 sun diffuse\n0.3 0.3 0.3 sun specular\n";
+  for (int i = 0; i < 4; ++i) {
+    const int* p = g.grass[i];
+    const float y = p[0] != 0 ? GroundY(static_cast<float>(p[1]), static_cast<float>(p[3])) : 0;
+    t << p[0] << " " << p[1] << " " << static_cast<int>(y) << " " << p[3] << " " << p[4]
+      << " grass patch " << i << ": type, x y z, half size\n";
+  }
+  return t.str();
+}
+
+std::string PictureListText(const Stage& s) {
+  std::vector<int> pics = s.skyBox;
+  const int own[] = {s.ground1, s.ground2, PicDetail, PicCloud1, PicCloud2, PicStones,
+                     PicBushes, PicSmoke,  PicSparks, PicFire,   PicDustPuff};
+  pics.insert(pics.end(), std::begin(own), std::end(own));
+  std::ostringstream t;
+  t << "stage e" << s.n << " pictures\n1\n" << pics.size()
+    << " pictures: slot, file, archive, mip mode\n";
+  for (size_t i = 0; i < pics.size(); ++i)
+    t << i << "\n" << gPicNames[pics[i]] << "\n0\n0 mip mode\n";
+  return t.str();
+}
+
+// Terrain description of piece i; the layers are slots of the stage's group 1.
+std::string PieceText(const Stage& s, int i) {
+  const Piece& p = s.pieces[i];
+  const int o = s.skyBox.empty() ? 0 : 6;
+  std::ostringstream t;
+  t.imbue(std::locale::classic());
+  t << "stage e" << s.n << " terrain piece " << i << "\n";
+  t << "lvl/e" << s.n << "/land" << i << ".tga\n";
+  t << "-\n-\n-\n";
+  t << "0 height mode\n" << p.scale << " height per red step\n0 unused\n" << p.cell
+    << " cell size\n" << p.x << " 0 " << p.z << " centre x y z\n";
+  t << "1 " << o << " layer 1: group, picture\n1 " << o + 1 << " layer 2: group, picture\n";
+  t << "24 layer-2 mode\n1 " << o + 2 << " detail: group, picture\n0 8 detail mode, repeats\n";
+  return t.str();
+}
+
+std::string LandListText(const Stage& s) {
+  std::ostringstream t;
+  t << "stage e" << s.n << " terrain pieces\n" << s.pieces.size() << "\n";
+  for (size_t i = 0; i < s.pieces.size(); ++i)
+    t << "piece " << i << "\n1\nlvl/e" << s.n << "/land" << i << ".txt\n-\n";
+  return t.str();
+}
+
+Fgr_xLineika* const kSaved[9] = {&Zon, &Plato, &Holm, &Kub, &Fish, &i1_m0, &i1_m1, &FgrWarFly,
+                                 &Fgr_Vr1};
+
+int Live(const Fgr_xLineika& c) {
+  int k = 0;
+  for (int i = 1; i <= c.capacity; ++i) k += c.fgr[i].n[n_Fgr_Status] != 0;
+  return k;
+}
+
+const char* FamName(Fam f) {
+  static const char* const names[] = {"cube", "prize", "zone", "platform", "landscape", "item",
+                                      "flyer", "enemy"};
+  return names[f];
+}
+
+// Makes the figure of one row; null when the factory refuses it.
+t_Fgr* MakeRow(const Row& r) {
+  SpawnItemPivot.set(r.x, GroundY(r.x, r.z) + r.up, r.z);
+  int slot = 0;
+  Fgr_xLineika* c = nullptr;
+  switch (r.fam) {
+    case Cube: slot = Kub_AddNew(r.kind, r.colour, r.preset), c = &Kub; break;
+    case Prize: slot = Fish_AddNew(r.kind, r.preset), c = &Fish; break;
+    case Zone: slot = Zon_AddNew(r.kind, r.preset), c = &Zon; break;
+    case Platform: slot = Plato_AddNew(r.kind, r.preset), c = &Plato; break;
+    case Landscape: slot = Holm_AddNew(r.kind, r.preset), c = &Holm; break;
+    case Item: slot = i1_m0_AddNew(r.kind, r.preset), c = &i1_m0; break;
+    case Flyer: slot = FgrWarFly_AddNew(r.kind, r.preset), c = &FgrWarFly; break;
+    case Enemy: slot = Fgr_Vr1_AddNew(r.kind, r.preset), c = &Fgr_Vr1; break;
+  }
+  if (slot <= 0 || c == nullptr) return nullptr;
+  t_Fgr* f = &c->fgr[slot];
+  // A factory that does not put the figure at the placement point is not
+  // ready for stage building: the slot goes back.
+  const mV3 p = f->Pos(1);
+  if (r.fam != Platform && (std::fabs(p.x - r.x) > 1 || std::fabs(p.z - r.z) > 1)) {
+    Fgr_RefuseSlot(f);
+    return nullptr;
+  }
+  // Items and ground enemies stand on the ground as the editor's ground
+  // placement puts them; flyers stay in the air.
+  if (r.fam == Item || r.fam == Enemy) Fgr_SetToOpora(f, r.up + 100);
+  return f;
+}
+
+heightpic::Pic PreviewOf(const Stage& s, float x0, float x1, float z0, float z1) {
+  heightpic::Pic p = preview::Blank(0, 0, 0);
+  float lo = 1e9f, hi = -1e9f;
+  std::vector<float> h(static_cast<size_t>(preview::W) * preview::H);
+  for (int y = 0; y < preview::H; ++y)
+    for (int x = 0; x < preview::W; ++x) {
+      const float wx = x0 + (x1 - x0) * (x + 0.5f) / preview::W;
+      const float wz = z1 - (z1 - z0) * (y + 0.5f) / preview::H;
+      const float v = GroundY(wx, wz);
+      h[static_cast<size_t>(y) * preview::W + x] = v;
+      lo = std::fmin(lo, v);
+      hi = std::fmax(hi, v);
+    }
+  for (int y = 0; y < preview::H; ++y)
+    for (int x = 0; x < preview::W; ++x) {
+      int r, g, b;
+      preview::HeightColour((h[static_cast<size_t>(y) * preview::W + x] - lo) / (hi - lo + 1), r,
+                            g, b);
+      p.set(x, y, r, g, b);
+    }
+  auto mark = [&](const mV3& w, int half, int r, int g, int b) {
+    const int x = static_cast<int>((w.x - x0) / (x1 - x0) * preview::W);
+    const int y = static_cast<int>((z1 - w.z) / (z1 - z0) * preview::H);
+    preview::Mark(p, x, y, half, r, g, b);
+  };
+  const struct {
+    Fgr_xLineika* c;
+    int half, r, g, b;
+  } marks[] = {{&Kub, 1, 250, 230, 60},  {&Fish, 2, 250, 120, 200}, {&Zon, 2, 80, 200, 250},
+               {&Plato, 3, 200, 200, 210}, {&Holm, 2, 30, 110, 30}, {&i1_m0, 2, 230, 60, 40},
+               {&FgrWarFly, 2, 255, 40, 40}};
+  for (const auto& m : marks)
+    for (int i = 1; i <= m.c->capacity; ++i)
+      if (m.c->fgr[i].n[n_Fgr_Status] != 0) mark(m.c->fgr[i].Pos(1), m.half, m.r, m.g, m.b);
+  mark(mV3(s.g.start[0], 0, s.g.start[2]), 3, 255, 255, 255);
+  return p;
+}
+
+int BuildStage(Stage& s) {
+  const std::string rel = "lvl/e" + std::to_string(s.n);
+  const std::string folder = gRoot + "/" + rel;
+  std::error_code ec;
+  std::filesystem::remove_all(folder, ec);
+  std::filesystem::create_directories(folder, ec);
+  if (ec) {
+    std::fprintf(stderr, "gen_stages: cannot make %s\n", folder.c_str());
+    return 0;
+  }
+
+  // The level start's state: stage number and options, empty registry and
+  // collections, a fixed random seed.
+  Arena_vars& a = ArenV[1];
+  a.SbrosZna();
+  a.EtapNom = s.n;
+  a.NaviOn = Arena_NaviOn = s.g.navi[0];
+  a.NaviLock = Arena_NaviLock = s.g.navi[1];
+  a.AntiOn = Arena_AntiOn = s.g.anti[0];
+  a.AntiLock = Arena_AntiLock = s.g.anti[1];
+  a.VragiOn = Arena_VragiOn = s.g.vragi[0];
+  a.VragiLock = Arena_VragiLock = s.g.vragi[1];
+  ResetMega();
+  for (Fgr_xLineika* c : kSaved) c->ClearSlots();
+  opt_ShadowPoly_BeforeAdd();
+  FgrGlobManipul_Sel = FgrGlobManipul_OldSel = nullptr;
+  Kubs240_NextClr = 1;
+  Rand2Seed(static_cast<unsigned>(1000 + s.n));
+
+  // Terrain.
+  Land_SbrosAll();
+  for (size_t i = 0; i < s.pieces.size(); ++i) {
+    const Piece& p = s.pieces[i];
+    const std::string pic = rel + "/land" + std::to_string(i) + ".tga";
+    if (!heightpic::WriteTga(p.pic, gRoot + "/" + pic)) return 0;
+    if (!WriteText(rel + "/land" + std::to_string(i) + ".txt", PieceText(s, static_cast<int>(i))))
+      return 0;
+    std::string full = gRoot + "/" + pic;
+    if (!Land[i].Init(&full[0], 0, p.scale, 0, p.cell, static_cast<float>(p.x), 0,
+                      static_cast<float>(p.z))) {
+      std::fprintf(stderr, "gen_stages: e%d piece %zu does not build\n", s.n, i);
+      return 0;
+    }
+  }
+  a.LandLast = static_cast<int>(s.pieces.size()) - 1;
+  if (Land_PosPere()) {
+    std::fprintf(stderr, "gen_stages: e%d terrain pieces overlap\n", s.n);
+    return 0;
+  }
+  s.g.start[1] = GroundY(s.g.start[0], s.g.start[2]) + 10;
+  s.g.bunker[1] = GroundY(s.g.bunker[0], s.g.bunker[2]) + 10;
+  if (!WriteText(rel + "/lnd_sbr.txt", LandListText(s)) ||
+      !WriteText(rel + "/ris_sbr.txt", PictureListText(s)) ||
+      !WriteText(rel + "/general.txt", GeneralText(s)))
+    return 0;
+
+  // Figures.
+  std::vector<t_Fgr*> made(s.rows.size(), nullptr);
+  int refused = 0;
+  std::map<std::string, int> refusedKinds;
+  for (size_t i = 0; i < s.rows.size(); ++i) {
+    const Row& r = s.rows[i];
+    made[i] = MakeRow(r);
+    if (made[i] == nullptr) {
+      ++refused;
+      ++refusedKinds[std::string(FamName(r.fam)) + " " + std::to_string(r.kind) + "/" +
+                     std::to_string(r.preset)];
+      continue;
+    }
+    if (r.select) FgrGlobManipul_Sel_Set(made[i]);
+  }
+  FgrGlobManipul_Sel_Set(nullptr);
+  FgrGlobManipul_Sel = FgrGlobManipul_OldSel = nullptr;
+  for (const Link& l : s.links)
+    if (made[l.from] != nullptr && made[l.to] != nullptr) made[l.from]->LinkNorm(l.slot, made[l.to]);
+
+  // Shadow places are handed out per run (the loader clears them): none is saved.
+  for (Fgr_xLineika* c : kSaved)
+    for (int i = 0; i <= c->capacity; ++i)
+      if (c->fgr[i].n[n_Fgr_Status] != 0) opt_ShadowPoly_ShadowOff(&c->fgr[i]);
+  int ok = 1;
+  for (Fgr_xLineika* c : kSaved)
+    if (Live(*c) > 0) ok &= c->_Save_Block(0, folder) == 1 ? 1 : 0;
+  if (!ok) std::fprintf(stderr, "gen_stages: e%d collections not saved\n", s.n);
+
+  const Box0& first = Land[0].box;
+  float x0 = first.x - first.hx, x1 = first.x + first.hx, z0 = first.z - first.hz,
+        z1 = first.z + first.hz;
+  for (int i = 1; i <= a.LandLast; ++i) {
+    const Box0& b = Land[i].box;
+    x0 = std::fmin(x0, b.x - b.hx), x1 = std::fmax(x1, b.x + b.hx);
+    z0 = std::fmin(z0, b.z - b.hz), z1 = std::fmax(z1, b.z + b.hz);
+  }
+  ok &= preview::Write(PreviewOf(s, x0, x1, z0, z1), gRoot + "/" + preview::FileName(s.n)) ? 1 : 0;
+  std::string kinds;
+  for (const auto& k : refusedKinds) kinds += " " + k.first + " x" + std::to_string(k.second);
+  std::printf("gen_stages: e%d, %zu rows, %d refused by their factories%s\n", s.n, s.rows.size(),
+              refused, kinds.c_str());
+
+  for (Fgr_xLineika* c : kSaved) c->ClearSlots();
+  ResetMega();
+  Land_SbrosAll();
+  a.LandLast = 0;
+  return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: gen_stages <game data folder>\n");
+    return 1;
+  }
+  gRoot = argv[1];
+  if (!ReadPictureList()) {
+    std::fprintf(stderr, "gen_stages: base/ris_stages.txt missing or not %d pictures\n",
+                 PicCount);
+    return 1;
+  }
+  std::error_code ec;
+  std::filesystem::create_directories(gRoot + "/lvl", ec);
+  // The generator's own log stays out of the stage folders.
+  LogSetFolder((gRoot + "/lvl/").c_str());
+  org2n[org2::UseVBO] = 0;
+  org2n[org2::NewFgrPos_SpeTrackPos] = 0;
+  org2n[org2::NewFgrPos_OldSel] = 0;
+  org2n[org2::AktivIPPI] = ippi_Game;
+  LoadGeneral_InitTBufs();
+  std::filesystem::create_directories(gRoot + "/menu/grid", ec);
+  Stage stages[] = {StageE1(), StageE13(), StageE25(), StageE37()};
+  int ok = 1;
+  for (Stage& s : stages) ok &= BuildStage(s);
+  gr_TBuf_SbrosAll();
+  LogSetFolder("");
+  return ok ? 0 : 1;
+}
