@@ -34,7 +34,7 @@ t_Etap2 MainEtap;
 t_WrkOne WrkOne;
 mV3 masSnarBoomLand[351];
 Pix_ texSveKvad;
-float Land0_t_coeff[3] = {0, 0, -Land0_coeff_init};
+float Land0_t_coeff[4] = {0, 0, -Land0_coeff_init, 0};
 typeObj_SnowField SnowField1;
 t_LinesPole1 KmdGrid;
 t_LinesPole1 Pult22;

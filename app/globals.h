@@ -25,7 +25,7 @@ extern t_LineWave1 VertLineWave1;
 extern mV3 masSnarBoomLand[351];
 extern Pix_ texSveKvad;  // the ground light layer's texture
 const float Land0_coeff_init = 0.001f;
-extern float Land0_t_coeff[3];
+extern float Land0_t_coeff[4];  // a texture-generation plane: four floats
 extern int WaitNew_BurningGrom;
 const int WaitNew_BurningGrom_Interv = 30555;
 extern cdOBB obb1;

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "app/globals.h"
 #include "app/modes.h"
 #include "foundation/clock.h"
 #include "foundation/helpers.h"
@@ -155,6 +156,12 @@ void BM_WorldFrame_75Shots(benchmark::State& state) {
   Snar.ClearSlots();
   const mV3 at(0, ground + 6, 0);
   LaunchShots(static_cast<int>(state.range(0)), at);
+  // The shots' lights fall inside the camera box, as in play.
+  const Box0 oldCamBox = Glob_KameraOptimBox;
+  Glob_KameraOptimBox = Box0();
+  Glob_KameraOptimBox.SinhroToPivot(at.x, at.y, at.z);
+  Glob_KameraOptimBox.SetHalfs(1000, 1000, 1000);
+  MuS.ResetOnLoadNewLevel();
   int k = 0;
   for (auto _ : state) {
     if ((++k & 31) == 0) {  // back into the crowd before they leave it
@@ -165,9 +172,11 @@ void BM_WorldFrame_75Shots(benchmark::State& state) {
     HeroV[1].pos = Fgr_MVert.fgr[0].obb.pos;
     Fgr_MVert._Update();
     Snar._Update();
-    SvetStandIn_Klv = 0;
+    NowIn_masSvetik = NowIn_masLandSvetik = 0;
   }
   Snar.ClearSlots();
+  MuS.ResetOnLoadNewLevel();
+  Glob_KameraOptimBox = oldCamBox;
 }
 BENCHMARK(BM_WorldFrame_75Shots)->Arg(0)->Arg(3);
 

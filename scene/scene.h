@@ -5,9 +5,9 @@
 #include "scene/rendersys.h"
 #include "scene/fgrdraw.h"
 #include "scene/scenepass.h"
+#include "scene/particles.h"
+#include "scene/lightlayer.h"
 #include "scene/scene_standin.h"
-#include "scene/scene_render_standin.h"
-#include "scene/scene_shell_standin.h"
 
 // Diffuse colour of light 7 in light preset 9: the harvester cube's light of
 // this frame.

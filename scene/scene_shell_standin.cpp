@@ -1,4 +1,4 @@
-// STAND-INS for the scene drawing (see scene_shell_standin.h).
+// STAND-INS for the per-kind figure drawing until its looks land (see scene/fgrdraw.h).
 #include <GL/gl.h>
 
 #include <cmath>
@@ -9,31 +9,6 @@
 #include "scene/scene.h"
 #include "world/world.h"
 
-int NowIn_masSvetik = 0, NowIn_masLandSvetik = 0;
-
-void masPointersFgrTeneKrugi_ZeroInit() { masPointersFgrTeneKrugi_NowKlv = 0; }
-
-const int Sbor_AllMultiSprSingle::kRoom[PoolKlv] = {500, 1000, 700, 1000, 500, 350, 350, 350};
-Sbor_AllMultiSprSingle::Sbor_AllMultiSprSingle() {
-  for (int i = 0; i < PoolKlv; ++i) {
-    mPool[i] = new mV3[kRoom[i]];
-    for (short& t : mTex[i]) t = 0;
-    On[i] = 0;
-  }
-}
-void Sbor_AllMultiSprSingle::ResetOnLoadNewLevel() {
-  for (int& o : On) o = 0;
-}
-Sbor_AllMultiSprSingle::~Sbor_AllMultiSprSingle() {
-  for (mV3*& p : mPool) {
-    delete[] p;
-    p = nullptr;
-  }
-}
-
-void SveKvad_box_InitAfterArenaStart() {}
-void masSnarBoomLand_Sbros() {}
-void masJetSled_Sbros() {}
 // Drawing stand-ins: only noted.
 void FgrDraw_Sbor::Smoke1(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::Smoke1"); }
 void FgrDraw_Sbor::OnlyDekor(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::OnlyDekor"); }

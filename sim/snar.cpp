@@ -92,7 +92,7 @@ void _Root_MovingFgrSnar(t_Fgr* fgr) {
 
 void FgrUpd_Sbor::Add_SvetBall(t_Fgr* f, int radius, float r, float g, float b) {
   if (f == nullptr) return;
-  t_Svet* s = GetSvetikPro(0, f->obb.pos, static_cast<float>(radius));
+  t_Svet* s = GetSvetikPro(0, f->obb.pos, radius);
   if (s == nullptr) return;
   s->diffuse[0] = f->nf[nf_Fgr_ClrR], s->diffuse[1] = f->nf[nf_Fgr_ClrG];
   s->diffuse[2] = f->nf[nf_Fgr_ClrB];

@@ -105,8 +105,8 @@ int ArenaStart::Arena_ReadGeneral(const std::string& path) {
   ReadLine(in, org2n[org2::SkyKupScrollCase]);
   ReadLine(in, org2n[org2::SkyKupAlfTest]);
   for (int k = 0; k < Sbor_AllMultiSprSingle::PoolKlv; ++k) {
-    short* t = MuS.mTex[k];
-    ReadLine(in, t[0], t[1], t[2], t[3]);
+    MultiSpr_& t = MuS.Spr[k];
+    ReadLine(in, t.tex1[0], t.tex1[1], t.tex2[0], t.tex2[1]);
   }
   ReadLine(in, GrassKamni_Tex1G, GrassKamni_Tex1N, GrassKamni_Tex2G, GrassKamni_Tex2N);
   ReadLine(in, GrassKust_Tex1G, GrassKust_Tex1N, GrassKust_Tex2G, GrassKust_Tex2N);

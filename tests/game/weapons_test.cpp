@@ -277,12 +277,13 @@ TEST_F(Weapons, BlastWithoutSparksRunsAndMarksCubesInItsSphere) {
   near.SetPos(mV3(100, 0, 10));
   far.SetPos(mV3(400, 0, 10));
   org2n[org2::BurningGromEffDolei] = 0;
-  const int smoke = SmokeFigures(), sparks = MuSStandIn_SigFreeKlv;
+  MuS.ResetOnLoadNewLevel();
+  const int smoke = SmokeFigures();
   _Game_Sbor::Try_BurningGrom();
   EXPECT_EQ(near.n[29], BurningKubMutantMilli);
   EXPECT_EQ(far.n[29], 0);
   EXPECT_EQ(SmokeFigures(), smoke + 1);
-  EXPECT_EQ(MuSStandIn_SigFreeKlv, sparks);
+  EXPECT_EQ(MuS.Spr[5].idle, 1);  // a count of 0 makes no ring
   EXPECT_EQ(GameStatBar_LastMsg(), 208);
   Kub.ClearSlots();
 }

@@ -193,6 +193,14 @@ TEST_F(Craft, RollPitchRotorAndBob) {
   EXPECT_EQ(Meshes(), (std::vector<int>{44, 9, 9, 10, 10, 85}));
 }
 
+// Live flash particles (stage 1110) of pool 5, where the nozzles put theirs.
+static int NozzleFlashes() {
+  const MultiSpr_& s = MuS.Spr[5];
+  int n = 0;
+  for (int i = 0; i < s.count; ++i) n += s.p[i].on != 0 && s.p[i].stage == 1110;
+  return n;
+}
+
 TEST_F(Craft, NozzlesFireByGearAndTurn) {
   HeroV[1].kph = 400;  // waits stay 0: every frame fires
   Rulo[1].nf[tCar::nf_Speed1] = 50;
@@ -203,9 +211,9 @@ TEST_F(Craft, NozzlesFireByGearAndTurn) {
   for (const auto& c : cases) {
     Rulo[1].n[tCar::MoveMode] = c.gear;
     Rulo[1].n[tCar::Povorot] = c.turn;
-    const int before = MuSStandIn_FlashKlv;
+    const int before = NozzleFlashes();
     FgrDraw_Sbor::DrawPlayerVert_Sopla(&f);
-    EXPECT_EQ(MuSStandIn_FlashKlv - before, c.flashes) << c.gear << " " << c.turn;
+    EXPECT_EQ(NozzleFlashes() - before, c.flashes) << c.gear << " " << c.turn;
     EXPECT_EQ(VertSopla_Wait, 0);
   }
   HeroV[1].kph = 0;

@@ -299,13 +299,18 @@ TEST_F(StageFrames, TwoHundredFramesOfTheFixtureStage) {
     flagEtapStart = 1;
     GlCheck check;
     int lastBar = 100000, letterboxed = 0, opened = -1;
-    const int partsBefore = MuS.Spr[5].drawKlv, unusedBefore = MuS.Spr[6].drawKlv;
+    // A lasting glow in pool 6 and one-frame glows in pool 5: only pools 0..5 are drawn.
+    MuS.ResetOnLoadNewLevel();
+    const int kept = MuS_Proc::_Create_Aura1_OneFrame(6, mV3(0, 0, 0), 1, 0, 0);
+    int shown = 0;
     for (int i = 0; i < 200; ++i) {
       gMilli += 16;
+      const int once = MuS_Proc::_Create_Aura1_OneFrame(5, mV3(0, 0, 0), 1, 0, 0);
       RenderSys2::Sbros_NowIn();
       _Game_Sbor::Render_GSet1();
       _Game_Sbor::Render_GMain();
       ASSERT_EQ(glGetError(), GLenum(GL_NO_ERROR)) << "frame " << i;
+      if (MuS.Spr[5].p[once].on == 0) ++shown;
       const char* shots = std::getenv("ZOR_SCENE_SHOT_DIR");
       if (shots != nullptr && i == 60 && s.h == 480) {
         Viewport keep;
@@ -326,8 +331,9 @@ TEST_F(StageFrames, TwoHundredFramesOfTheFixtureStage) {
     EXPECT_GT(letterboxed, 50);
     EXPECT_GT(opened, 50);
     EXPECT_LT(opened, 200);
-    EXPECT_EQ(MuS.Spr[5].drawKlv - partsBefore, 200);
-    EXPECT_EQ(MuS.Spr[6].drawKlv, unusedBefore);
+    EXPECT_EQ(shown, 200);
+    EXPECT_EQ(MuS.Spr[6].p[kept].on, 1);
+    MuS.ResetOnLoadNewLevel();
     Viewport v;
     EXPECT_EQ(v.v[1], GameNizEdgeVws);
     // Bottom rows of the 3D view: ground, not sky.

@@ -135,15 +135,37 @@ TEST(SnowField, InitClampsAndLaysOutTheCells) {
   EXPECT_EQ(typeObj_SnowField().Ych[5].Wait1, 0);
 }
 
+// Live snow flakes over all pools, and the last one found.
+int SnowLive(const PersonParticleSvo** last = nullptr, int* pool = nullptr) {
+  int n = 0;
+  for (int k = 0; k < Sbor_AllMultiSprSingle::PoolKlv; ++k) {
+    const MultiSpr_& s = MuS.Spr[k];
+    for (int i = 0; i < s.count; ++i) {
+      if (s.p[i].on == 0 || s.p[i].stage != 401) continue;
+      ++n;
+      if (last != nullptr) *last = &s.p[i];
+      if (pool != nullptr) *pool = k;
+    }
+  }
+  return n;
+}
+// The one flake that Snow_CrNewS makes from cleared pools.
+const PersonParticleSvo* OneFlake(int* pool) {
+  const PersonParticleSvo* f = nullptr;
+  EXPECT_EQ(SnowLive(&f, pool), 1);
+  return f;
+}
+
 TEST_F(Scenery, SnowLayersSpawnOnlyWhenSwitchedOnAndTimersStandOtherwise) {
   SnowField1.init(40, 10);
   const int w1 = SnowField1.Ych[3].Wait1, w2 = SnowField1.Ych[3].Wait2;
-  const int before = MuSStandIn_SnowKlv;
+  MuS.ResetOnLoadNewLevel();
+  const int before = SnowLive();
   for (int i = 0; i < 50; ++i) {
     Tick(100);
     Snow_LastInKadrProc();
   }
-  EXPECT_EQ(MuSStandIn_SnowKlv, before);
+  EXPECT_EQ(SnowLive(), before);
   EXPECT_EQ(SnowField1.Ych[3].Wait1, w1);
   EXPECT_EQ(SnowField1.Ych[3].Wait2, w2);
   org2n[org2::SnowFirstE] = 1;
@@ -155,9 +177,13 @@ TEST_F(Scenery, SnowLayersSpawnOnlyWhenSwitchedOnAndTimersStandOtherwise) {
     Tick(100);
     Snow_LastInKadrProc();
   }
-  EXPECT_EQ(MuSStandIn_SnowKlv, before + 100);  // every cell's first wait (<= 2500) ran out
-  EXPECT_EQ(MuSStandIn_SnowPool, 2);
-  EXPECT_FLOAT_EQ(MuSStandIn_SnowClr[3], 0.5f);
+  const PersonParticleSvo* last = nullptr;
+  int pool = -1;
+  EXPECT_EQ(SnowLive(&last, &pool), before + 100);  // every cell's first wait (<= 2500) ran out
+  EXPECT_EQ(pool, 2);
+  ASSERT_NE(last, nullptr);
+  EXPECT_FLOAT_EQ(last->a, 0.5f);
+  MuS.ResetOnLoadNewLevel();
   org2n[org2::SnowFirstE] = 0;
   SnowField1.init(40, 10);
 }
@@ -180,24 +206,35 @@ TEST_F(Scenery, AFlakeOverAPoisonZoneIsViolet) {
   ArenV[1].FogClr[0] = 0.3f, ArenV[1].FogClr[1] = 0.4f, ArenV[1].FogClr[2] = 0.5f;
   ArenV[1].SkyClr[0] = 0.7f;
   HeroV[1].pos = mV3(0, 0, 0);
+  int pool = -1;
+  MuS.ResetOnLoadNewLevel();
   Snow_CrNewS(1, 2, 0);
-  EXPECT_FLOAT_EQ(MuSStandIn_SnowClr[0], 0.3f);
-  EXPECT_FLOAT_EQ(MuSStandIn_SnowPos.y, 35);
-  EXPECT_FLOAT_EQ(MuSStandIn_SnowPos.z, 2);
+  const PersonParticleSvo* f = OneFlake(&pool);
+  ASSERT_NE(f, nullptr);
+  EXPECT_FLOAT_EQ(f->r, 0.3f);
+  EXPECT_FLOAT_EQ(f->y, 35);
+  EXPECT_FLOAT_EQ(f->z, 2);
   HeroV[1].altViewFlag = 1;
+  MuS.ResetOnLoadNewLevel();
   Snow_CrNewS(1, 2, 1);
-  EXPECT_FLOAT_EQ(MuSStandIn_SnowClr[0], 0.7f);
-  EXPECT_EQ(MuSStandIn_SnowPool, 1);
+  f = OneFlake(&pool);
+  ASSERT_NE(f, nullptr);
+  EXPECT_FLOAT_EQ(f->r, 0.7f);
+  EXPECT_EQ(pool, 1);
   HeroV[1].altViewFlag = 0;
   t_Fgr& z = simfx::Live(Zon, 0, wrk_LZon, mV3(0, 5, 0), 20, 10, 20);
   z.n[n_Fgr_LogRKapkan] = 1;
   z.n[n_Fgr_LogRCase] = -1;
   z.n[n_Fgr_u2_] = 1;
+  MuS.ResetOnLoadNewLevel();
   Snow_CrNewS(1, 2, 2);  // 30 below the flake lies in the zone
-  EXPECT_FLOAT_EQ(MuSStandIn_SnowClr[0], 1);
-  EXPECT_FLOAT_EQ(MuSStandIn_SnowClr[1], 0.1f);
-  EXPECT_FLOAT_EQ(MuSStandIn_SnowClr[2], 1);
-  EXPECT_EQ(MuSStandIn_SnowPool, 3);
+  f = OneFlake(&pool);
+  ASSERT_NE(f, nullptr);
+  EXPECT_FLOAT_EQ(f->r, 1);
+  EXPECT_FLOAT_EQ(f->g, 0.1f);
+  EXPECT_FLOAT_EQ(f->b, 1);
+  EXPECT_EQ(pool, 3);
+  MuS.ResetOnLoadNewLevel();
 }
 
 // ---- Animators --------------------------------------------------------------

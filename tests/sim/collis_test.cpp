@@ -25,18 +25,26 @@ class Collis : public SimWorld {
     org2n[org2::ZonNotWorkFromLoadLvl] = 0;
     Hero_BoomSoundWait = 0;
     Hero_BoomSoundOrderKlv = 0;
-    MuSStandIn_BoomLandKlv = 0;
+    oldScorch_ = org2n[org2::SvetoKv_SnarBoomLand];
+    org2n[org2::SvetoKv_SnarBoomLand] = 1;
+    masSnarBoomLand_Sbros();
     G_UchotGeneralNow = G_UchotVictoryNow = 0;
     PlaceHero(mV3(0, 5, 0));
   }
   void TearDown() override {
+    org2n[org2::SvetoKv_SnarBoomLand] = oldScorch_;
+    masSnarBoomLand_Sbros();
     ski4_now = ski6_now = 0;
     org2n[org2::Medal_KeyPorts] = 0;
     org2n[org2::NoSnarKubPere] = 0;
     SimWorld::TearDown();
   }
-  // A touchable figure at p: radius 2, cone radius 2, column height 6.
+  int oldScorch_ = 0;
+
  public:
+  // Scorch marks on the ground.
+  static int Scorches() { return masSnarBoomLand_PrivFirstFill; }
+  // A touchable figure at p: radius 2, cone radius 2, column height 6.
   t_Fgr& Other(Fgr_xLineika& l, int slot, int kind, const mV3& p) {
     t_Fgr& f = Live(l, slot, kind, p, 2, 2, 2);
     f.nf[nf_Fgr_FreeRadius] = 2;
@@ -89,7 +97,7 @@ TEST_F(Collis, PairTable) {
        [&](Collis& c) { return std::make_pair(&c.Hero(), &c.Other(i1_m0, 1, wrk_Stolb, at)); },
        1,
        [](Collis& c, t_Fgr* m, t_Fgr*) {
-         EXPECT_EQ(MuSStandIn_BoomLandKlv, 1);
+         EXPECT_EQ(Scorches(), 1);
          EXPECT_EQ(Hero_BoomSoundOrderKlv, 1);
          EXPECT_LT(m->obb.pos.x, 0.0f) << "pushed away from the pillar";
          EXPECT_EQ(m->n[n_Fgr_ZeroVel], 1);
@@ -140,7 +148,7 @@ TEST_F(Collis, PairTable) {
        1,
        [](Collis&, t_Fgr*, t_Fgr*) {
          EXPECT_NE(GameStatBar_LastMsg(), 84);
-         EXPECT_EQ(MuSStandIn_BoomLandKlv, 1);
+         EXPECT_EQ(Scorches(), 1);
        }},
       {"teleport with a target transports and rests",
        [&](Collis& c) {
@@ -197,7 +205,7 @@ TEST_F(Collis, PairTable) {
          ski4_now = 0;
          return std::make_pair(&c.Hero(), &c.Other(i1_m0, 1, wrk_GabarBolt, at));
        },
-       1, [](Collis&, t_Fgr*, t_Fgr*) { EXPECT_EQ(MuSStandIn_BoomLandKlv, 1); }},
+       1, [](Collis&, t_Fgr*, t_Fgr*) { EXPECT_EQ(Scorches(), 1); }},
       {"bolt block at skill 2 only exchanges kinds",
        [&](Collis& c) {
          ski4_now = 2;
@@ -205,7 +213,7 @@ TEST_F(Collis, PairTable) {
        },
        1,
        [](Collis&, t_Fgr* m, t_Fgr* o) {
-         EXPECT_EQ(MuSStandIn_BoomLandKlv, 0);
+         EXPECT_EQ(Scorches(), 0);
          EXPECT_FLOAT_EQ(m->obb.pos.x, 0);
          EXPECT_EQ(o->n[n_Fgr_CDWith_Wrk], wrk_MainVert);
        }},
@@ -254,9 +262,9 @@ TEST_F(Collis, BoltBlockAtSkillOneThrowsBackAboutHalfTheTime) {
   for (int i = 0; i < 40; ++i) {
     PlaceHero(mV3(0, 5, 0));
     Other(i1_m0, 1, wrk_GabarBolt, mV3(0.5f, 5, 0));
-    const int before = MuSStandIn_BoomLandKlv;
+    masSnarBoomLand_Sbros();  // a mark at the same spot is not made twice
     EXPECT_EQ(FinCollisFaza::MainRoot(&Hero(), &i1_m0.fgr[1]), 1);
-    crashes += MuSStandIn_BoomLandKlv - before;
+    crashes += Scorches();
   }
   EXPECT_GT(crashes, 5);
   EXPECT_LT(crashes, 35);
@@ -292,12 +300,11 @@ TEST_F(Collis, TrapTests) {
 
 TEST_F(Collis, EndsOfShots) {
   t_Fgr& born = Shot(wrk_Snar, mV3(0, 5, 0));
-  const int boom1 = MuSStandIn_Boom1Klv, sig = MuSStandIn_SigFreeKlv;
   _Root_FinC_SnarOff(&born, 0);
   EXPECT_EQ(born.n[n_Fgr_Status], 0);
   EXPECT_EQ(born.n[n_Fgr_LifeTimeLeft], -1);
-  EXPECT_EQ(MuSStandIn_Boom1Klv, boom1);
-  EXPECT_EQ(MuSStandIn_SigFreeKlv, sig) << "mode 0 is silent";
+  EXPECT_EQ(LiveParticles(1), 0) << "mode 0 is silent";
+  EXPECT_EQ(LiveParticles(5), 0);
 
   t_Fgr& unborn = Shot(wrk_Snar, mV3(0, 5, 0), 0);
   unborn.n[n_Fgr_CDWith_Wrk] = 901;
@@ -305,12 +312,13 @@ TEST_F(Collis, EndsOfShots) {
   EXPECT_EQ(unborn.n[n_Fgr_Status], 0);
   EXPECT_EQ(unborn.n[n_Fgr_LifeTimeLeft], 0);
   EXPECT_EQ(unborn.n[n_Fgr_CDWith_Wrk], 0);
-  EXPECT_EQ(MuSStandIn_Boom1Klv, boom1 + 1) << "the small burst";
+  EXPECT_EQ(LiveParticles(1, 1101), 5) << "the small burst's rays";
+  EXPECT_EQ(LiveParticles(1, 300), 0);
 
   t_Fgr& fx = Shot(wrk_Snar, mV3(0, 5, 0));
   const int smoke = SmokeFigures();
   _Root_FinC_SnarOff(&fx, 1);
-  EXPECT_GT(MuSStandIn_SigFreeKlv, sig);
+  EXPECT_GE(LiveParticles(1, 300), 9) << "the spark ring";
   EXPECT_EQ(SmokeFigures(), smoke + 1);
 }
 

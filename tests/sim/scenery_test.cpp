@@ -6,6 +6,18 @@ using namespace simfx;
 namespace {
 class Scenery : public SimWorld {
  protected:
+  int oldScorch_ = 0;
+  void SetUp() override {
+    SimWorld::SetUp();
+    oldScorch_ = org2n[org2::SvetoKv_SnarBoomLand];
+    org2n[org2::SvetoKv_SnarBoomLand] = 1;
+    masSnarBoomLand_Sbros();
+  }
+  void TearDown() override {
+    org2n[org2::SvetoKv_SnarBoomLand] = oldScorch_;
+    masSnarBoomLand_Sbros();
+    SimWorld::TearDown();
+  }
   t_Fgr& Fig(int kind, const mV3& p = mV3(0, 5, 40)) {
     t_Fgr& f = Live(i1_m0, 1, kind, p, 2, 2, 2);
     f.n[n_Fgr_ZvKan] = -1;
@@ -130,14 +142,14 @@ TEST_F(Scenery, WallReturnCounterRunsPerFrame) {
 TEST_F(Scenery, TheTeleportRestsThenBurstsEvery4700Ms) {
   t_Fgr& t = Fig(wrk_TelePort);
   t.n[29] = 1000;
-  const int boom = MuSStandIn_Boom1Klv;
   Run(t, FgrUpd_Sbor::TelePort, 50);
   EXPECT_EQ(t.n[29], 0);
   EXPECT_EQ(t.n[28], 0);
   Run(t, FgrUpd_Sbor::TelePort, 235);
-  EXPECT_EQ(MuSStandIn_Boom1Klv, boom);
+  EXPECT_EQ(LiveParticles(1), 0);
   FgrUpd_Sbor::TelePort(&t);
-  EXPECT_EQ(MuSStandIn_Boom1Klv, boom + 1);
+  EXPECT_GE(LiveParticles(1, 1101), 6) << "one burst of 6 to 9 rays";
+  EXPECT_LE(LiveParticles(1, 1101), 9);
   EXPECT_EQ(t.n[28], 0);
 }
 
@@ -152,11 +164,10 @@ TEST_F(Scenery, TheCraftDrivenIntoAPillarInGearThreeCrashesOnce) {
   HeroV[1].kmdGaz = 1;
   Hero_BoomSoundWait = 0;
   Hero_BoomSoundOrderKlv = 0;
-  MuSStandIn_BoomLandKlv = 0;
   const int armour = Count1.General_Armor;
   Frames(30);
   EXPECT_LT(Count1.General_Armor, armour) << "pillar damage";
-  EXPECT_GE(MuSStandIn_BoomLandKlv, 1) << "scorch mark";
+  EXPECT_GE(masSnarBoomLand_PrivFirstFill, 1) << "scorch mark";
   EXPECT_LT(Hero().obb.pos.z, 12) << "pushed out, not through";
   EXPECT_GE(Hero_BoomSoundOrderKlv, 1);
 }

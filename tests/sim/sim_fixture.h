@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "app/globals.h"
 #include "app/modes.h"
 #include "foundation/clock.h"
 #include "foundation/helpers.h"
@@ -62,6 +63,15 @@ inline int SmokeFigures() {
   return k;
 }
 
+// Live particles of pool `pool` (of one stage when `stage` is given).
+inline int LiveParticles(int pool, int stage = -32768) {
+  const MultiSpr_& s = MuS.Spr[pool];
+  int n = 0;
+  for (int i = 0; i < s.count; ++i)
+    if (s.p[i].on != 0 && (stage == -32768 || s.p[i].stage == stage)) ++n;
+  return n;
+}
+
 class SimWorld : public ::testing::Test {
  protected:
   TmpDir dir;
@@ -105,6 +115,13 @@ class SimWorld : public ::testing::Test {
     HeroV[1] = Hero_vars();
     Count1.ResetAll();
     FinCollisFaza_TestHook = nullptr;
+    // Empty particle pools and light tables; a camera box that holds the
+    // test area, so lights near the origin are taken.
+    MuS.ResetOnLoadNewLevel();
+    NowIn_masSvetik = NowIn_masLandSvetik = 0;
+    oldCamBox_ = Glob_KameraOptimBox;
+    Glob_KameraOptimBox = Box0();
+    Glob_KameraOptimBox.SetHalfs(1000, 1000, 1000);
     LoadVehicle(std::string(ZOR_TEST_DATA) + "/base/rulo-v3e.txt");
     t_Fgr& h = Live(Fgr_MVert, 0, wrk_MainVert, mV3(0, 5, 0), 1.5f, 0.5f, 2);
     h.nf[nf_Fgr_FreeRadius] = 2;
@@ -117,6 +134,9 @@ class SimWorld : public ::testing::Test {
     org2n[org2::AktivIPPI] = oldMode_;
     Game_TimeStartMesto = 0;
     FinCollisFaza_TestHook = nullptr;
+    MuS.ResetOnLoadNewLevel();
+    NowIn_masSvetik = NowIn_masLandSvetik = 0;
+    Glob_KameraOptimBox = oldCamBox_;
     ClockSetSource(nullptr);
     gFrameTime = GFrameTime = 0;
     LogSetFolder("");
@@ -204,6 +224,7 @@ class SimWorld : public ::testing::Test {
 
  private:
   int oldMode_ = 0;
+  Box0 oldCamBox_;
 };
 
 }  // namespace simfx

@@ -16,15 +16,16 @@ TEST_F(Smoke, AFreeSmokeEmitsThenFreesItselfAfterItsLife) {
   EXPECT_EQ(f->n[n_Fgr__Wrk], wrk_Smoke);
   EXPECT_FLOAT_EQ(f->obb.pos.y, 2.5f);
   EXPECT_EQ(SmokeFigures(), 1);
-  const int before = MuSStandIn_SmokeKlv;
   int frames = 0;
   while (f->n[n_Fgr_Status] != 0 && frames < 50) {
     FgrUpd_Sbor::Smoke1(f);  // as the draw pass does
     ++frames;
   }
-  EXPECT_GT(MuSStandIn_SmokeKlv, before) << "emitted";
+  EXPECT_GT(LiveParticles(3), 0) << "emitted";
   EXPECT_EQ(frames, 6) << "five frames of life, freed on the next";
-  EXPECT_FLOAT_EQ(MuSStandIn_SmokeClr[0], 0.2f) << "figure colour";
+  const MultiSpr_& pool = MuS.Spr[3];
+  for (int i = 0; i < pool.count; ++i)
+    if (pool.p[i].on != 0) EXPECT_FLOAT_EQ(pool.p[i].r, 0.2f) << "figure colour";
 }
 
 TEST_F(Smoke, GradedColourOfASourceWithoutFullLifeIsFinite) {
@@ -43,12 +44,11 @@ TEST_F(Smoke, GradedColourOfASourceWithoutFullLifeIsFinite) {
 }
 
 TEST_F(Smoke, TheCraftsLightBrakesRedElseJetWhite) {
-  SvetStandIn_Klv = 0;
   Car().n[tCar::TormozMode] = 1;
   FgrUpd_Sbor::Upd_Vert(&Hero());
   EXPECT_FLOAT_EQ(Hero().nf[nf_Fgr_ClrG], 0.7f);
   Car().n[tCar::TormozMode] = 0;
   FgrUpd_Sbor::Upd_Vert(&Hero());
   EXPECT_FLOAT_EQ(Hero().nf[nf_Fgr_ClrG], 1.0f);
-  EXPECT_EQ(SvetStandIn_Klv, 2);
+  EXPECT_EQ(NowIn_masSvetik, 2);
 }

@@ -85,12 +85,12 @@ TEST_F(Snars, BirthAndItsRefusals) {
     t_Fgr& s = Shot(wrk_Snar, c.at, 0.1f, 0);
     s.nf[nf_Fgr_Dst1] = c.dist;
     s.n[n_Fgr_CDWith_Wrk] = c.touched;
-    const int boom1 = MuSStandIn_Boom1Klv;
+    const int rays = LiveParticles(1, 1101);
     FgrUpd_Sbor::Upd_Snar(&s);
     EXPECT_EQ(s.n[n_Fgr_u1], c.born ? 10 : 0);
     EXPECT_EQ(s.n[n_Fgr_RenderWay], c.born ? 1 : 0);
     EXPECT_EQ(s.n[n_Fgr_Status], c.alive);
-    EXPECT_EQ(MuSStandIn_Boom1Klv, boom1 + (c.alive ? 0 : 1)) << "the small burst";
+    EXPECT_EQ(LiveParticles(1, 1101), rays + (c.alive ? 0 : 5)) << "the small burst";
     EXPECT_EQ(s.n[n_Fgr_CDWith_Wrk], 0);
     EXPECT_EQ(s.n[n_Fgr_LifeTimeLeft], c.alive ? 3000 : 0) << "life does not run while unborn";
   }
@@ -99,12 +99,11 @@ TEST_F(Snars, BirthAndItsRefusals) {
 TEST_F(Snars, BornShotsSpinLightAndTrail) {
   t_Fgr& s = Shot(wrk_Snar, mV3(0, 5, 30));
   Snar1_VertFint.value = 123;
-  SvetStandIn_Klv = 0;
-  const int flash = MuSStandIn_FlashKlv;
   FgrUpd_Sbor::Upd_Snar(&s);
   EXPECT_FLOAT_EQ(s.nf[nf_Fgr_DkrRotY], 123);
-  EXPECT_EQ(SvetStandIn_Klv, 2) << "its own light and the one 40 behind";
-  EXPECT_EQ(MuSStandIn_FlashKlv, flash + 2) << "trail tick at once";
+  EXPECT_EQ(NowIn_masSvetik, 2) << "its own light and the one 40 behind";
+  EXPECT_EQ(LiveParticles(1, 1110), 1) << "trail tick at once";
+  EXPECT_EQ(LiveParticles(5, 1110), 1);
   EXPECT_EQ(s.n[n_Fgr_LifeTimeLeft], 3000 - frameMs);
   s.n[n_Fgr_LifeTimeLeft] = 0;
   FgrUpd_Sbor::Upd_Snar(&s);
@@ -127,8 +126,7 @@ TEST_F(Snars, AShotInFrontOfTheCraftIsBornFliesAndEndsAtAWall) {
   t_Fgr& s = Shot(wrk_Snar, mV3(1.3f, 6, 2.3f), 0.05f, 0);
   t_Fgr& w = Live(i1_m0, 1, wrk_WallOBB, mV3(0, 5, 30), 5, 5, 0.5f);
   int bornAt = -1;
-  SvetStandIn_Klv = 0;
-  const int flash = MuSStandIn_FlashKlv, smoke = SmokeFigures();
+  const int smoke = SmokeFigures();
   FinCollisFaza_TestHook = Record;
   for (int i = 0; i < 60 && s.n[n_Fgr_Status] != 0; ++i) {
     Frame();
@@ -140,7 +138,7 @@ TEST_F(Snars, AShotInFrontOfTheCraftIsBornFliesAndEndsAtAWall) {
   EXPECT_EQ(s.n[n_Fgr_Status], 0) << "ended at the wall";
   EXPECT_EQ(s.n[n_Fgr_LifeTimeLeft], -1);
   EXPECT_EQ(w.n[n_Fgr_CDWith_Wrk], wrk_Snar);
-  EXPECT_GT(SvetStandIn_Klv, 20) << "two lights a frame in flight";
-  EXPECT_GT(MuSStandIn_FlashKlv, flash) << "trail";
+  EXPECT_GT(NowIn_masSvetik, 20) << "two lights a frame in flight";
+  EXPECT_GT(LiveParticles(1, 1110), 0) << "trail";
   EXPECT_EQ(SmokeFigures(), smoke + 1) << "the end's smoke";
 }

@@ -205,8 +205,8 @@ TEST_F(Stages, WhatTheyNameExists) {
             << "kind " << f.n[n_Fgr__Wrk] << ": " << f.n[n_Fgr_Tex2] << " " << f.n[n_Fgr_Tex2_];
       }
     for (int k = 0; k < Sbor_AllMultiSprSingle::PoolKlv; ++k) {
-      EXPECT_TRUE(PictureOK(MuS.mTex[k][0], MuS.mTex[k][1])) << "pool " << k;
-      EXPECT_TRUE(PictureOK(MuS.mTex[k][2], MuS.mTex[k][3])) << "pool " << k;
+      EXPECT_TRUE(PictureOK(MuS.Spr[k].tex1[0], MuS.Spr[k].tex1[1])) << "pool " << k;
+      EXPECT_TRUE(PictureOK(MuS.Spr[k].tex2[0], MuS.Spr[k].tex2[1])) << "pool " << k;
     }
     EXPECT_TRUE(PictureOK(GrassKamni_Tex1G, GrassKamni_Tex1N));
     EXPECT_TRUE(PictureOK(GrassKamni_Tex2G, GrassKamni_Tex2N));

@@ -79,7 +79,10 @@ TEST_F(StageDesc, EveryLineGoesToItsPlace) {
   const int sky[9] = {2, 1, 7, 0, -1, 0, 0, 3, -1};
   for (int i = 0; i < 9; ++i) EXPECT_EQ(org2n[62 + i], sky[i]) << 62 + i;
   for (int k = 0; k < 8; ++k)
-    for (int j = 0; j < 4; ++j) EXPECT_EQ(MuS.mTex[k][j], k + 10 * j) << k << " " << j;
+    for (int j = 0; j < 4; ++j) {
+      const short* t = j < 2 ? MuS.Spr[k].tex1 : MuS.Spr[k].tex2;
+      EXPECT_EQ(t[j % 2], k + 10 * j) << k << " " << j;
+    }
   EXPECT_EQ(GrassKamni_Tex2N, 11);
   EXPECT_EQ(GrassKust_Tex1N, 12);
   EXPECT_EQ(a.MonolitOn, 1);

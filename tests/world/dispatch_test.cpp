@@ -153,9 +153,12 @@ TEST_F(Dispatch, UpdateHonoursTheStopSwitchTheStoppedWorldAndTheOneShotRequests)
     EXPECT_EQ(f.n[n_Fgr_UpdateWay], 0);
     EXPECT_EQ(f.n[n_Fgr_Active], 5);
 
+    // With shadow circles on a block joins their list; a cube is not a caster.
     org2n[org2::SvetoKv_FgrTeneKrugi] = 1;
     f.n[n_Fgr_Active] = 1;
-    EXPECT_EQ(Updated(f), "masPointersFgrTeneKrugi_Add FgrUpd_Sbor::Kubik");
+    masPointersFgrTeneKrugi_ZeroInit();
+    EXPECT_EQ(Updated(f), "FgrUpd_Sbor::Kubik");
+    EXPECT_EQ(masPointersFgrTeneKrugi_NowKlv, 0);
     org2n[org2::SvetoKv_FgrTeneKrugi] = 0;
   }
   // Outside game mode only the craft moves: its vehicle update, then its motion step.
