@@ -24,6 +24,7 @@
 #include "scene/scene.h"
 #include "sim/sim.h"
 #include "sound/sound.h"
+#include "support/game_gl.h"
 #include "support/gl_fixture.h"
 #include "support/readback.h"
 #include "tools/heightpic.h"
@@ -33,23 +34,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The assembled game data (with the generated assets) when it exists.
-fs::path GameData() {
-  const fs::path built = fs::path(ZOR_GAME_BINARY).parent_path() / "game" / "data";
-  if (fs::exists(built / "base")) return built;
-  return fs::path(ZOR_TEST_DATA);
-}
-
 class ShellGl : public GlFixture {
  protected:
   void SetUp() override {
     GlFixture::SetUp();
-    static int extensions = 0;
-    if (!extensions) {
-      initExtensions(Dc());
-      extensions = Init_Extensions(1, 1);
-    }
-    ASSERT_EQ(extensions, 1);
+    ASSERT_EQ(GameExtensions(), 1);
     std::memcpy(savedOrg_, org2n, sizeof savedOrg_);
     org2n[org2::State2D] = 0;
     savedEkran_ = Ekran;

@@ -25,6 +25,7 @@
 #include "platform/platform.h"
 #include "render/glext2.h"
 #include "render/screen.h"
+#include "support/game_gl.h"
 #include "support/gl_fixture.h"
 #include "world/stage_fixture.h"
 #include "world/world.h"
@@ -33,22 +34,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path GameData() {
-  const fs::path built = fs::path(ZOR_GAME_BINARY).parent_path() / "game" / "data";
-  if (fs::exists(built / "base")) return built;
-  return fs::path(ZOR_TEST_DATA);
-}
-
 class MenuFlow : public GlFixture {
  protected:
   void SetUp() override {
     GlFixture::SetUp();
-    static int extensions = 0;
-    if (!extensions) {
-      initExtensions(Dc());
-      extensions = Init_Extensions(1, 1);
-    }
-    ASSERT_EQ(extensions, 1);
+    ASSERT_EQ(GameExtensions(), 1);
     std::memcpy(savedOrg_, org2n, sizeof savedOrg_);
     savedEkran_ = Ekran;
     Ekran.W = 1024;
