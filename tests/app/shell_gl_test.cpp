@@ -48,13 +48,7 @@ class ShellGl : public GlFixture {
     testClock += 10000000;
     gMilli = testClock;
     SetScreen(1024, 768);
-    char tmpl[] = "/tmp/zor_shell_XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir_ = tmpl;
-    fs::copy(GameData(), dir_, fs::copy_options::recursive);
-    ASSERT_TRUE(getcwd(cwd_, sizeof cwd_) != nullptr);
-    ASSERT_EQ(chdir(dir_.c_str()), 0);
-    LogSetFolder(dir_.c_str());
+    ASSERT_TRUE(data_.Enter("zor_shell"));
     Root_IPPI = t_Root_IPPI();
     Main_Done = 0;
     MainEtap.FirstInitDone = 0;  // each test is a fresh start of the stage tree
@@ -67,9 +61,7 @@ class ShellGl : public GlFixture {
     Root_IPPI = t_Root_IPPI();
     Main_Done = 0;
     nsMKeys::nFlushProc();
-    LogSetFolder(nullptr);
-    if (chdir(cwd_) != 0) ADD_FAILURE() << "cannot return to " << cwd_;
-    fs::remove_all(dir_);
+    data_.Leave();
     std::memcpy(org2n, savedOrg_, sizeof savedOrg_);
     Ekran = savedEkran_;
   }
@@ -83,8 +75,7 @@ class ShellGl : public GlFixture {
     if (gr_TBuf[group] == nullptr || index < 0 || index > gr_TBuf_Last[group]) return "<none>";
     return gr_TBuf[group][index].Text;
   }
-  std::string dir_;
-  char cwd_[4096];
+  GameDataCopy data_;
   int savedOrg_[7501];
   t_Main_Ekran savedEkran_;
 };
