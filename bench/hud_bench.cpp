@@ -15,6 +15,7 @@
 
 #include "app/app.h"
 #include "app/config.h"
+#include "bench/bench_gl.h"
 #include "foundation/log.h"
 #include "foundation/switches.h"
 #include "game/game.h"
@@ -28,26 +29,10 @@ namespace {
 const int kW = 1024, kH = 768;
 std::string gDir;  // the scratch copy, also the log folder
 
+// The shared window at the HUD's size, with the game's extension set-up, once.
 bool OpenGl() {
-  static int state = 0;
-  if (state != 0) return state > 0;
-  state = -1;
-  if (!plat::PlatformInit()) return false;
-  plat::WndClass wc = {"zorHudBench", plat::CS_OWNDC, nullptr, 0};
-  plat::RegisterClass(wc);
-  plat::Wnd w = plat::CreateWindowEx(0, "zorHudBench", "bench", plat::WS_POPUP, 0, 0, kW, kH);
-  if (!w) return false;
-  plat::Dc dc = plat::GetDC(w);
-  plat::PixelFormatDescriptor pfd = {
-      plat::PFD_DRAW_TO_WINDOW | plat::PFD_SUPPORT_OPENGL | plat::PFD_DOUBLEBUFFER, 32, 24, 8};
-  const int f = plat::ChoosePixelFormat(dc, pfd);
-  if (!f || !plat::SetPixelFormat(dc, f)) return false;
-  plat::Glrc rc = plat::CreateContext(dc, nullptr);
-  if (!rc || !plat::MakeCurrent(dc, rc)) return false;
-  initExtensions(dc);
-  if (!Init_Extensions(1, 1)) return false;
-  state = 1;
-  return true;
+  static const bool ok = benchgl::OpenGl(kW, kH) && Init_Extensions(1, 1);
+  return ok;
 }
 
 // The general resources from the game folder beside the benchmark; the log

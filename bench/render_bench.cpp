@@ -22,18 +22,10 @@
 
 namespace {
 
-using benchgl::kH;
-using benchgl::kW;
 using benchgl::OpenGl;
 
 void SetView() {
-  glViewport(0, 0, kW, kH);
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  gluPerspective(60, 1, 1, 1000);
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
-  gluLookAt(0, 30, 60, 0, 0, 0, 0, 1, 0);
+  benchgl::View(1000, 0, 30, 60, 0, 0, 0);
 }
 
 void BM_CubeInFrustum(benchmark::State& state) {

@@ -25,8 +25,6 @@
 
 namespace {
 
-using benchgl::kH;
-using benchgl::kW;
 using benchgl::OpenGl;
 
 std::string TmpFolder() {
@@ -71,13 +69,7 @@ bool LoadGroup0() {
 }
 
 void SetView(float eyeY, float eyeZ) {
-  glViewport(0, 0, kW, kH);
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  gluPerspective(60, 1, 1, 5000);
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
-  gluLookAt(0, eyeY, eyeZ, 0, 0, 0, 0, 1, 0);
+  benchgl::View(5000, 0, eyeY, eyeZ, 0, 0, 0);
 }
 
 t_Fgr gFigures[RS2_M0Z_Last + RS2_M0ZAlf_Last];

@@ -21,8 +21,6 @@
 
 namespace {
 
-using benchgl::kH;
-using benchgl::kW;
 using benchgl::OpenGl;
 
 // Model group 0 of 110 small crossed quads.
@@ -47,14 +45,8 @@ bool LoadGroup0() {
 CCamera gCam;
 
 void SetView() {
-  glViewport(0, 0, kW, kH);
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  gluPerspective(60, 1, 1, 5000);
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
+  benchgl::View(5000, 0, 60, 0, 0, 0, -200);
   gCam.PositionCamera(0, 60, 0, 0, 0, -200, 0, 1, 0);
-  gluLookAt(0, 60, 0, 0, 0, -200, 0, 1, 0);
   Camera1 = &gCam;
   Fru1.Update();
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/resources.h"
+#include "bench/bench_gl.h"
 #include "foundation/log.h"
 #include "platform/platform.h"
 #include "render/glext2.h"
@@ -20,28 +21,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// One hidden window with a compatibility context, opened once.
-bool OpenGl() {
-  static int state = 0;
-  if (state != 0) return state > 0;
-  state = -1;
-  if (!plat::PlatformInit()) return false;
-  plat::WndClass wc = {"zorStageBench", plat::CS_OWNDC, nullptr, 0};
-  plat::RegisterClass(wc);
-  plat::Wnd w = plat::CreateWindowEx(0, "zorStageBench", "bench", plat::WS_POPUP, 0, 0, 256, 256);
-  if (!w) return false;
-  plat::Dc dc = plat::GetDC(w);
-  plat::PixelFormatDescriptor pfd = {
-      plat::PFD_DRAW_TO_WINDOW | plat::PFD_SUPPORT_OPENGL | plat::PFD_DOUBLEBUFFER, 32, 24, 8};
-  const int f = plat::ChoosePixelFormat(dc, pfd);
-  if (!f || !plat::SetPixelFormat(dc, f)) return false;
-  plat::Glrc rc = plat::CreateContext(dc, nullptr);
-  if (!rc || !plat::MakeCurrent(dc, rc)) return false;
-  initExtensions(dc);
-  state = 1;
-  return true;
-}
 
 // The default stage whose folder holds the most bytes; 0 when none.
 int LargestStage() {
@@ -60,7 +39,7 @@ int LargestStage() {
 
 void BM_LoadEtapNom(benchmark::State& state) {
   const int n = LargestStage();
-  if (n == 0 || !OpenGl() || chdir(ZOR_BENCH_GAME_DATA) != 0) {
+  if (n == 0 || !benchgl::OpenGl(256, 256) || chdir(ZOR_BENCH_GAME_DATA) != 0) {
     state.SkipWithError("no game data or no GL context");
     return;
   }

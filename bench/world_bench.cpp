@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/globals.h"
 #include "app/modes.h"
@@ -16,6 +17,7 @@
 #include "foundation/switches.h"
 #include "render/light.h"
 #include "scene/scene.h"
+#include "tests/world/stage_collections.h"
 #include "world/world.h"
 
 namespace {
@@ -129,8 +131,7 @@ void BM_LightsForLitFigures(benchmark::State& state) {
 BENCHMARK(BM_LightsForLitFigures);
 
 // The nine saved collections in load order.
-Fgr_xLineika* const kNine[] = {&Zon, &Plato, &Holm, &Kub, &Fish, &i1_m0, &i1_m1, &FgrWarFly,
-                               &Fgr_Vr1};
+const std::vector<Fgr_xLineika*> kNine(NineCollections(), NineCollections() + 9);
 
 // Every slot of the nine collections live (3,049 figures), each linked to
 // the figure of the same slot number in the next collection, cubes in colour
@@ -176,19 +177,7 @@ void BM_LoadFullStage(benchmark::State& state) {
   int slots = 0;
   for (Fgr_xLineika* c : kNine) slots += c->capacity + 1;
   for (auto _ : state) {
-    ResetMega();
-    FgrKubSClr_ReInit();
-    for (Fgr_xLineika* c : kNine) c->_Load(12, "");
-    for (Fgr_xLineika* c : kNine) c->RegToMega();
-    for (Fgr_xLineika* c : kNine) c->SetLinks_WithMega();
-    for (Fgr_xLineika* c : kNine) c->AfterLoadSwapProc();
-    AfterLoadSwapKub_AllExe();
-    Zon.AfterLoadToFgrOpor();
-    i1_m0.AfterLoadToFgrOpor();
-    i1_m1.AfterLoadToFgrOpor();
-    Kub.ShadowPolyOptima();
-    Fish.ShadowPolyOptima();
-    i1_m0.ShadowPolyOptima();
+    LoadStageCollections(12, "");
   }
   state.counters["records"] = slots;
   state.SetItemsProcessed(state.iterations() * slots);

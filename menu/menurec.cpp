@@ -80,6 +80,23 @@ void TapeKno(const t_MenuKno& k, int flag) {
 
 int English() { return org2n[org2::EngText] != 0; }
 
+// Frees a record's value array.
+template <typename T>
+void FreeValues(T*& n) {
+  delete[] n;
+  n = nullptr;
+}
+
+// Replaces a record's value array by count zeroes; 0 when count is not
+// positive or the memory is short.
+template <typename T>
+int NewValues(T*& n, int count) {
+  FreeValues(n);
+  if (count <= 0) return 0;
+  n = new (std::nothrow) T[count]();
+  return n != nullptr;
+}
+
 }  // namespace
 
 // ---- frames ----
@@ -87,17 +104,9 @@ int English() { return org2n[org2::EngText] != 0; }
 t_MenuFrm::t_MenuFrm() : n(nullptr), Fl{0, 0, 0, 0} { New_n(kFrmN); }
 t_MenuFrm::~t_MenuFrm() { Sbros_n(); }
 
-void t_MenuFrm::Sbros_n() {
-  delete[] n;
-  n = nullptr;
-}
+void t_MenuFrm::Sbros_n() { FreeValues(n); }
 
-int t_MenuFrm::New_n(int count) {
-  Sbros_n();
-  if (count <= 0) return 0;
-  n = new (std::nothrow) short[count]();
-  return n != nullptr;
-}
+int t_MenuFrm::New_n(int count) { return NewValues(n, count); }
 
 int t_MenuFrm::LoadFromTxt(const char* path) {
   std::ifstream in(path, std::ios::binary);
@@ -207,17 +216,9 @@ void t_MenuFrm::MixColor_Hint2(int r, int g, int b, int& outR, int& outG, int& o
 t_MenuKno::t_MenuKno() : n(nullptr), Tms(0), Fl{0, 0, 0, 0} { New_n(kKnoN); }
 t_MenuKno::~t_MenuKno() { Sbros_n(); }
 
-void t_MenuKno::Sbros_n() {
-  delete[] n;
-  n = nullptr;
-}
+void t_MenuKno::Sbros_n() { FreeValues(n); }
 
-int t_MenuKno::New_n(int count) {
-  Sbros_n();
-  if (count <= 0) return 0;
-  n = new (std::nothrow) int[count]();
-  return n != nullptr;
-}
+int t_MenuKno::New_n(int count) { return NewValues(n, count); }
 
 int t_MenuKno::LoadFromTxt(const char* path) {
   std::ifstream in(path, std::ios::binary);

@@ -18,7 +18,21 @@ const int kMaxPath = 256;
 // Absolute, with "." and ".." taken out and no trailing "/" (but "/").
 std::string NormalPath(const std::string& path);
 
-class FileChooser : public ModalWidget {
+// What the choosers share: closed once done, chosen when closed with a
+// choice; in test mode scripted_ plays the scripted answer (1) or Esc (2).
+class Chooser : public ModalWidget {
+public:
+    void ScriptCancel() { scripted_ = 2; }
+    int Chosen() const { return chosen_; }
+    int Done() const override { return done_; }
+    void Cancel() override { done_ = 1; chosen_ = 0; }
+
+protected:
+    int done_ = 0, chosen_ = 0;
+    int scripted_ = 0;
+};
+
+class FileChooser : public Chooser {
 public:
     // initial: the initial name (its folder, else the current one, is where
     // the chooser starts; its file part fills the name line). limit: the
@@ -30,8 +44,6 @@ public:
     static const char* Why(FileVerdict v);
     // Test mode: the answer to play (a typed path then OK), or Esc.
     void ScriptPath(const std::string& path) { scriptPath_ = path; scripted_ = 1; }
-    void ScriptCancel() { scripted_ = 2; }
-    int Chosen() const { return chosen_; }
     const std::string& Result() const { return result_; }
     const std::string& Folder() const { return folder_; }
 
@@ -39,8 +51,6 @@ public:
     int Input(const Msg& m) override;
     int Script(Wnd wnd, int pass) override;
     void Resized(int w, int h) override;
-    int Done() const override { return done_; }
-    void Cancel() override { done_ = 1; chosen_ = 0; }
     const char* Name() const override { return "file chooser"; }
     int Control(const char* name, int index, UiBox* out) const override;
 
@@ -61,19 +71,15 @@ private:
     int sel_ = -1, top_ = 0;
     int lastClickRow_ = -1;
     unsigned lastClickMs_ = 0;
-    int done_ = 0, chosen_ = 0;
     UiBox box_ = {}, list_ = {}, nameBox_ = {}, filterBox_ = {}, ok_ = {}, cancel_ = {};
-    int scripted_ = 0;  // 1 play scriptPath_, 2 cancel
     std::string scriptPath_;
 };
 
-class ColourChooser : public ModalWidget {
+class ColourChooser : public Chooser {
 public:
     // rgb: 0xBBGGRR; custom: 16 colours or null.
     ColourChooser(unsigned rgb, const unsigned* custom);
     void ScriptColour(unsigned rgb) { scriptRgb_ = rgb & 0xFFFFFF; scripted_ = 1; }
-    void ScriptCancel() { scripted_ = 2; }
-    int Chosen() const { return chosen_; }
     unsigned Rgb() const { return rgb_; }
     const unsigned* Custom() const { return custom_; }
 
@@ -81,8 +87,6 @@ public:
     int Input(const Msg& m) override;
     int Script(Wnd wnd, int pass) override;
     void Resized(int w, int h) override;
-    int Done() const override { return done_; }
-    void Cancel() override { done_ = 1; chosen_ = 0; }
     const char* Name() const override { return "colour chooser"; }
     int Control(const char* name, int index, UiBox* out) const override;
 
@@ -108,9 +112,7 @@ private:
     int focus_ = -1, selectAll_ = 0;
     int slot_ = 0;  // custom slot last clicked
     int drag_ = 0;  // 1 hue-saturation field, 2 lightness bar
-    int done_ = 0, chosen_ = 0;
     UiBox box_ = {};
-    int scripted_ = 0;  // 1 play scriptRgb_, 2 cancel
     unsigned scriptRgb_ = 0;
 };
 

@@ -36,6 +36,18 @@ void RndClr(t_Fgr* f, float r0, float r1, int rs, float g0, float g1, int gs, fl
   f->nf[nf_Fgr_ClrG] = R(g0, g1, gs);
   f->nf[nf_Fgr_ClrB] = R(b0, b1, bs);
 }
+// A flyer's box (w x h x w), free radius, speed range (lo..hi, drawn once),
+// turn rate, mesh and first texture.
+void FlyBody(t_Fgr* f, float w, float h, float radius, float lo, float hi, float turn, int mesh,
+             int tex) {
+  Gab(f, w, h, w);
+  f->nf[nf_Fgr_FreeRadius] = radius;
+  Speed(f, lo, hi);
+  f->nf[nf_Fgr_uf5] = turn;
+  f->n[n_Fgr_Mesh] = mesh;
+  f->n[n_Fgr_Tex1] = 0;
+  f->n[n_Fgr_Tex1_] = tex;
+}
 // The flyers' last step: boxes and radius x3, decor scale x4.
 void FlyEnlarge(t_Fgr* f) {
   f->AllGab_Mult(3);
@@ -58,13 +70,7 @@ const char kNoVragi[] =
 }  // namespace
 
 void WarFly0_IFC(t_Fgr* f) {
-  Gab(f, 4.2f, 3, 4.2f);
-  f->nf[nf_Fgr_FreeRadius] = 2;
-  Speed(f, 0.009f, 0.014f);
-  f->nf[nf_Fgr_uf5] = 0.013f;
-  f->n[n_Fgr_Mesh] = 47;
-  f->n[n_Fgr_Tex1] = 0;
-  f->n[n_Fgr_Tex1_] = 75;
+  FlyBody(f, 4.2f, 3, 2, 0.009f, 0.014f, 0.013f, 47, 75);
   f->n[n_Fgr_MatRS1] = 8;
   f->n[n_Fgr_u2] = 0;
   Orders(f, 4032, 5033, 2034, 3035);
@@ -77,13 +83,7 @@ void WarFly0_IFC(t_Fgr* f) {
 }
 
 void WarFlyLine_IFC(t_Fgr* f) {
-  Gab(f, 4, 4, 4);
-  f->nf[nf_Fgr_FreeRadius] = 2;
-  Speed(f, 0.018f, 0.021f);
-  f->nf[nf_Fgr_uf5] = 0.004f;
-  f->n[n_Fgr_Mesh] = 19;
-  f->n[n_Fgr_Tex1] = 0;
-  f->n[n_Fgr_Tex1_] = 48;
+  FlyBody(f, 4, 4, 2, 0.018f, 0.021f, 0.004f, 19, 48);
   f->n[n_Fgr_u2] = 0;
   Orders(f, 6032, 7033, 2534, 3205);
   f->n[n_Fgr_ShowMesh] = 1;
@@ -94,13 +94,7 @@ void WarFlyLine_IFC(t_Fgr* f) {
 }
 
 void WarFlyStorm_IFC(t_Fgr* f) {
-  Gab(f, 4.5f, 3.6f, 4.5f);
-  f->nf[nf_Fgr_FreeRadius] = 2.25f;
-  Speed(f, 0.028f, 0.032f);
-  f->nf[nf_Fgr_uf5] = 0.02f;
-  f->n[n_Fgr_Mesh] = 47;
-  f->n[n_Fgr_Tex1] = 0;
-  f->n[n_Fgr_Tex1_] = 75;
+  FlyBody(f, 4.5f, 3.6f, 2.25f, 0.028f, 0.032f, 0.02f, 47, 75);
   f->n[n_Fgr_Tex2] = 0;
   f->n[n_Fgr_Tex2_] = 24;
   f->n[n_Fgr_MatRS1] = 9;

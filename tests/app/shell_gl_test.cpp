@@ -24,6 +24,7 @@
 #include "scene/scene.h"
 #include "sim/sim.h"
 #include "sound/sound.h"
+#include "support/game_gl.h"
 #include "support/gl_fixture.h"
 #include "support/readback.h"
 #include "tools/heightpic.h"
@@ -33,23 +34,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The assembled game data (with the generated assets) when it exists.
-fs::path GameData() {
-  const fs::path built = fs::path(ZOR_GAME_BINARY).parent_path() / "game" / "data";
-  if (fs::exists(built / "base")) return built;
-  return fs::path(ZOR_TEST_DATA);
-}
-
 class ShellGl : public GlFixture {
  protected:
   void SetUp() override {
     GlFixture::SetUp();
-    static int extensions = 0;
-    if (!extensions) {
-      initExtensions(Dc());
-      extensions = Init_Extensions(1, 1);
-    }
-    ASSERT_EQ(extensions, 1);
+    ASSERT_EQ(GameExtensions(), 1);
     std::memcpy(savedOrg_, org2n, sizeof savedOrg_);
     org2n[org2::State2D] = 0;
     savedEkran_ = Ekran;
@@ -59,13 +48,7 @@ class ShellGl : public GlFixture {
     testClock += 10000000;
     gMilli = testClock;
     SetScreen(1024, 768);
-    char tmpl[] = "/tmp/zor_shell_XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir_ = tmpl;
-    fs::copy(GameData(), dir_, fs::copy_options::recursive);
-    ASSERT_TRUE(getcwd(cwd_, sizeof cwd_) != nullptr);
-    ASSERT_EQ(chdir(dir_.c_str()), 0);
-    LogSetFolder(dir_.c_str());
+    ASSERT_TRUE(data_.Enter("zor_shell"));
     Root_IPPI = t_Root_IPPI();
     Main_Done = 0;
     MainEtap.FirstInitDone = 0;  // each test is a fresh start of the stage tree
@@ -78,9 +61,7 @@ class ShellGl : public GlFixture {
     Root_IPPI = t_Root_IPPI();
     Main_Done = 0;
     nsMKeys::nFlushProc();
-    LogSetFolder(nullptr);
-    if (chdir(cwd_) != 0) ADD_FAILURE() << "cannot return to " << cwd_;
-    fs::remove_all(dir_);
+    data_.Leave();
     std::memcpy(org2n, savedOrg_, sizeof savedOrg_);
     Ekran = savedEkran_;
   }
@@ -94,8 +75,7 @@ class ShellGl : public GlFixture {
     if (gr_TBuf[group] == nullptr || index < 0 || index > gr_TBuf_Last[group]) return "<none>";
     return gr_TBuf[group][index].Text;
   }
-  std::string dir_;
-  char cwd_[4096];
+  GameDataCopy data_;
   int savedOrg_[7501];
   t_Main_Ekran savedEkran_;
 };

@@ -6,17 +6,11 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include "support/read_file.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 // Runs the game binary in a fresh game folder; answers its exit code. Leak
 // checking is left to the unit tests: the driver libraries of a whole run leak

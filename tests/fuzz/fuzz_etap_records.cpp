@@ -3,7 +3,6 @@
 // offset 0 in place of the tape's position; the rest is the tape.
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 
 #include "foundation/bytelenta.h"
@@ -14,10 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::Fresh();
   if (size == 0) return 0;
   ByteLenta tape;
-  if (size > 1) {
-    tape.MAlloc(unsigned(size - 1), 1);
-    std::memcpy(tape.data, data + 1, size - 1);
-  }
+  fuzz::TapeOfRest(tape, data, size);
   const int offset = (data[0] & 4) ? 0 : -1;
   int stored = 0;
   switch (data[0] & 3) {

@@ -3,7 +3,6 @@
 // position); the rest is the file or the tape.
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 
 #include "foundation/bytelenta.h"
 #include "fuzz/fuzz_util.h"
@@ -19,10 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ok = f.LoadBin(path, "");
   } else {
     ByteLenta tape;
-    if (size > 1) {
-      tape.MAlloc(unsigned(size - 1), 1);
-      std::memcpy(tape.data, data + 1, size - 1);
-    }
+    fuzz::TapeOfRest(tape, data, size);
     ok = f.LoadBin_ReadLenta(tape, int(data[0]) - 2);
   }
   if (ok) {

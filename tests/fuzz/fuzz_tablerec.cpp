@@ -1,7 +1,6 @@
 // A records table block on a memory tape; the first byte is the start offset.
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 
 #include "foundation/bytelenta.h"
 #include "fuzz/fuzz_util.h"
@@ -11,10 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::Fresh();
   if (size == 0) return 0;
   ByteLenta tape;
-  if (size > 1) {
-    tape.MAlloc(unsigned(size - 1), 1);
-    std::memcpy(tape.data, data + 1, size - 1);
-  }
+  fuzz::TapeOfRest(tape, data, size);
   tape.pos = int(data[0]) <= int(tape.size) ? data[0] : 0;
   objTableRec t;
   fuzz::Use(t.ReadTableFromLenta(tape));

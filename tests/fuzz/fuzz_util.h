@@ -14,9 +14,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "foundation/bytelenta.h"
 #include "foundation/log.h"
 
 namespace fuzz {
@@ -109,6 +111,14 @@ inline std::string WriteFiles(const std::string& mainName, const uint8_t* data, 
     last.push_back(name);
   }
   return mainPath;
+}
+
+// Fills an empty tape with the input's bytes after the first (the first
+// picks what the target does); no bytes after it leave the tape empty.
+inline void TapeOfRest(ByteLenta& tape, const uint8_t* data, size_t size) {
+  if (size <= 1) return;
+  tape.MAlloc(unsigned(size - 1), 1);
+  std::memcpy(tape.data, data + 1, size - 1);
 }
 
 // Small checksum of read-back values, kept so the reads are not optimised away.

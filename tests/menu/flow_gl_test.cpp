@@ -25,6 +25,7 @@
 #include "platform/platform.h"
 #include "render/glext2.h"
 #include "render/screen.h"
+#include "support/game_gl.h"
 #include "support/gl_fixture.h"
 #include "world/stage_fixture.h"
 #include "world/world.h"
@@ -33,22 +34,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path GameData() {
-  const fs::path built = fs::path(ZOR_GAME_BINARY).parent_path() / "game" / "data";
-  if (fs::exists(built / "base")) return built;
-  return fs::path(ZOR_TEST_DATA);
-}
-
 class MenuFlow : public GlFixture {
  protected:
   void SetUp() override {
     GlFixture::SetUp();
-    static int extensions = 0;
-    if (!extensions) {
-      initExtensions(Dc());
-      extensions = Init_Extensions(1, 1);
-    }
-    ASSERT_EQ(extensions, 1);
+    ASSERT_EQ(GameExtensions(), 1);
     std::memcpy(savedOrg_, org2n, sizeof savedOrg_);
     savedEkran_ = Ekran;
     Ekran.W = 1024;
@@ -58,13 +48,7 @@ class MenuFlow : public GlFixture {
     static unsigned testClock = 3000000;
     testClock += 10000000;
     gMilli = testClock;
-    char tmpl[] = "/tmp/zor_menuflow_XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir_ = tmpl;
-    fs::copy(GameData(), dir_, fs::copy_options::recursive);
-    ASSERT_TRUE(getcwd(cwd_, sizeof cwd_) != nullptr);
-    ASSERT_EQ(chdir(dir_.c_str()), 0);
-    LogSetFolder(dir_.c_str());
+    ASSERT_TRUE(data_.Enter("zor_menuflow"));
     // Until the default stages ship, a stage folder of the fixture's own.
     if (!fs::exists("lvl/e1")) stagefx::WriteStage(1, stagefx::GeneralLines());
     Root_IPPI = t_Root_IPPI();
@@ -91,9 +75,7 @@ class MenuFlow : public GlFixture {
     Main_Done = 0;
     nsMKeys::nFlushProc();
     _Menu_Sbor::DestroyMenu0();
-    LogSetFolder(nullptr);
-    if (chdir(cwd_) != 0) ADD_FAILURE() << "cannot return to " << cwd_;
-    fs::remove_all(dir_);
+    data_.Leave();
     std::memcpy(org2n, savedOrg_, sizeof savedOrg_);
     Ekran = savedEkran_;
   }
@@ -149,8 +131,7 @@ class MenuFlow : public GlFixture {
     EXPECT_EQ(menu::pKnopki[menu::Kno_FromFinalTable].n[tMK::E], 1);
   }
 
-  std::string dir_;
-  char cwd_[4096];
+  GameDataCopy data_;
   int savedOrg_[7501];
   t_Main_Ekran savedEkran_;
   int originX_ = 0, originY_ = 0;

@@ -15,17 +15,12 @@
 #include "render/pix.h"
 #include "render/screen.h"
 #include "render/tbuf.h"
+#include "support/game_gl.h"
 #include "support/gl_fixture.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-fs::path GameData() {
-  const fs::path built = fs::path(ZOR_GAME_BINARY).parent_path() / "game" / "data";
-  if (fs::exists(built / "base")) return built;
-  return fs::path(ZOR_TEST_DATA);
-}
 
 class GridData : public GlFixture {
  protected:

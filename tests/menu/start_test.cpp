@@ -7,17 +7,11 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include "support/read_file.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
 
 TEST(MenuStart, TheGameRunsItsMenuAndExitsCleanly) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";

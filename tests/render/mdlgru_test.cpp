@@ -21,16 +21,10 @@
 #include "render/mesh.h"
 #include "render_gl.h"
 #include "scene/scene.h"
+#include "support/read_file.h"
 #include "support/tmp_dir.h"
 
 namespace {
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
 
 // Lines 1..15 of a text mesh.
 std::string Head(int V, int F, int T1, int T2, int faceNrm, int mode, int prim,

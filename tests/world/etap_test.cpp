@@ -18,17 +18,11 @@
 #include "foundation/log.h"
 #include "sim/sim.h"
 #include "world/world_test_util.h"
+#include "support/read_file.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
 
 int IntAt(const std::string& s, size_t at) {
   int v = 0;
