@@ -2,7 +2,7 @@
 #pragma once
 
 // STAND-INS of stage-start state that the level start resets, until their
-// owners land (results, level grid, grass, enemies).
+// owners land (results, level grid, enemies).
 // Prize slots carried to the next stage: the slot-up of the last stage.
 extern int LastArena_KlvMedalSlotUp;
 extern int GlobPriv_NeedNewGromBall;

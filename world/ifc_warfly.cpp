@@ -182,16 +182,22 @@ void WayWFly_IFC(t_Fgr* f) {
   f->nf[nf_Fgr_ClrB] = R(0.2f, 0.3f, 10);
 }
 
-int FgrWarFly_InitFromCode(t_Fgr* f, int kind, int preset) {
-  if (f == nullptr) return 0;
+// The flags, kind, preset and input group every flyer and ground enemy starts
+// with, then its position from the spawn point.
+static void StartMovingFigure(t_Fgr* f, int kind, int preset, int vvoda) {
   f->n[n_Fgr_Active] = f->n[n_Fgr_Status] = 1;
   f->n[n_Fgr_ZeroVel] = 1;
   f->n[n_Fgr_UnderSun] = 1;
   f->n[n_Fgr__Wrk] = kind;
   f->n[n_Fgr_SpecSwap] = 3;
   f->n[n_Fgr_VersWrkIFC] = preset;
-  f->n[n_Fgr_VVodaID] = VVodaID_FgrWarFly;
+  f->n[n_Fgr_VVodaID] = vvoda;
   IFC_UniSetPos(f);
+}
+
+int FgrWarFly_InitFromCode(t_Fgr* f, int kind, int preset) {
+  if (f == nullptr) return 0;
+  StartMovingFigure(f, kind, preset, VVodaID_FgrWarFly);
   const int klon = Fgr_TryEditorKlon(f);
   if (klon != 0) return klon > 0 ? 1 : Fgr_RefuseSlot(f);
   Fgr_IFC_Defaults(f);
@@ -258,14 +264,7 @@ void IFC_Vrag1_DefRndClr(t_Fgr* f) {
 
 int Fgr_Vr1_InitFromCode(t_Fgr* f, int kind, int preset) {
   if (f == nullptr) return 0;
-  f->n[n_Fgr_Active] = f->n[n_Fgr_Status] = 1;
-  f->n[n_Fgr_ZeroVel] = 1;
-  f->n[n_Fgr_UnderSun] = 1;
-  f->n[n_Fgr__Wrk] = kind;
-  f->n[n_Fgr_SpecSwap] = 3;
-  f->n[n_Fgr_VersWrkIFC] = preset;
-  f->n[n_Fgr_VVodaID] = VVodaID_Fgr_Vr1;
-  IFC_UniSetPos(f);
+  StartMovingFigure(f, kind, preset, VVodaID_Fgr_Vr1);
   const int klon = Fgr_TryEditorKlon(f);
   if (klon != 0) return klon > 0 ? 1 : Fgr_RefuseSlot(f);
   Fgr_IFC_Defaults(f);
