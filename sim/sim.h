@@ -1,7 +1,7 @@
 // Public interface of sim/.
 #pragma once
 
-// Reaction codes (stand-in in sim_standin.cpp until the simulation lands).
+// Application reaction codes, sent by range to the handlers of s_OneLogRea.
 struct Fgr3;
 // The figure the current reaction comes from.
 extern Fgr3* priv_OneLogRea_FromFgr;
@@ -14,9 +14,9 @@ struct oneLogRea {
 
 struct t_Fgr;
 #include "foundation/vec3.h"
-// STAND-IN behaviours of the figure kinds and the activation hooks, until the
-// simulation issues build them kind by kind. Each only notes its call in the
-// world's stand-in trace (StandIn_Note).
+// Behaviours of the figure kinds and the activation hooks. Those still
+// stand-ins (sim_standin.cpp) only note their call in the world's stand-in
+// trace (StandIn_Note).
 struct FgrUpd_Sbor {
   // 1 when the hero stands in the x/z square of half size r round the pivot.
   static int Fgr_NearToHero(t_Fgr* fgr, float r);
@@ -81,12 +81,45 @@ struct FgrUpd_Sbor {
   static float Smoke1_GraR(t_Fgr* fgr);
   static float Smoke1_GraG(t_Fgr* fgr);
   static float Smoke1_GraB(t_Fgr* fgr);
-  static void OnDeactivate(t_Fgr* fgr);
-  // 1 accepts the activation; the stand-in answers SimStandin_OnActivateAnswer.
+
+  // Activation (n[2] above 1): 0 refuses it for this frame (stage gate, a
+  // zone that does not accept it), 1 goes on. Deactivation makes n[2] 0.
   static int OnActivate(t_Fgr* fgr);
+  static void OnDeactivate(t_Fgr* fgr);
+  // Jumps between positions A (nf[24..26]) and B (nf[30..32]) by n[113].
+  static void OnActivate_TryMoving(t_Fgr* fgr);
+  static void OnActMoving_TryAdmin(t_Fgr* fgr);
+  // Logic zones (kind 300): the activation part, the per-frame behaviour, the
+  // action without and with a body (1 acted), the waits (1 started) and the
+  // count of times with the zone's sound.
+  static int LZ_OnActivate(t_Fgr* zone);
+  static int LZ_NonBody(t_Fgr* zone);
+  static int LZ_KapkanKnopka(t_Fgr* zone);
+  static int LZ_Wait1(t_Fgr* zone);
+  static int LZ_WaitAfter(t_Fgr* zone);
+  static void LZ_CountTimes(t_Fgr* zone);
+  // Message, then the links switched by the trigger mode n[32].
+  static void LZ_TrigerMission(t_Fgr* zone);
+  // Links 1..4 activated, 5..8 asked to deactivate, each given the order.
+  static void StdFgrTrigerMission(t_Fgr* fgr);
+  // The giver's order n[114], n[115] into the receiver's n[89], n[90].
+  static void LZ_TryAddOrder(t_Fgr* giver, t_Fgr* receiver);
+  // Switches off the zones along link 1; 1 when the walk closes at the start.
+  static int LZonOff_FirstLinkLoopChain(t_Fgr* zone);
+  // The reaction arguments (_LogRCase*) from n[114], n[115], nf[60] by n[49].
+  static void Fgr_TryLogRCasePrep(t_Fgr* fgr);
+  // STAND-INS (sim_standin.cpp) for the enemies' and races' activation
+  // hooks, until those behaviours land.
+  static void Vrag1_OnActivate(t_Fgr* fgr);
+  static void Vrag1_OnDeactiv(t_Fgr* fgr);
+  static void VragPushka_OnActivate(t_Fgr* fgr);
+  static void RaceOne_NewRace(t_Fgr* fgr);
+  static void LapStartFinish_RaceOne(t_Fgr* fgr);
+  static void LapGateOBC_OnActivate(t_Fgr* fgr);
+  static void LapStartFinish_AnyTime(t_Fgr* fgr);
+  // Spring cube: open (1) and locked (100) swap, with their sounds.
+  static void Kubik_Spring_SwapLock(t_Fgr* cube);
 };
-// Test seam: the answer of the stand-in activation hook (1 at start).
-extern int SimStandin_OnActivateAnswer;
 // Projectile motion: per-kind fall and ground speed, at least one sub-step a
 // frame, or one clear jump (1) on the fast path.
 void _Root_MovingFgrSnar(t_Fgr* fgr);
@@ -107,6 +140,7 @@ void Game_AddFreeSmoke2(mV3 position, float dy, int lifeMs, float r, float g, fl
 
 #include "sim/car.h"
 #include "sim/collis.h"
+#include "sim/logic.h"
 #include "sim/motion.h"
 #include "sim/opora.h"
 #include "sim/probe.h"
