@@ -13,6 +13,7 @@ struct oneLogRea {
 };
 
 struct t_Fgr;
+struct PersonParticleSvo;
 #include "foundation/vec3.h"
 // Behaviours of the figure kinds and the activation hooks. Those still
 // stand-ins (sim_standin.cpp) only note their call in the world's stand-in
@@ -42,13 +43,41 @@ struct FgrUpd_Sbor {
   static void VragPushka_Update(t_Fgr* fgr);
   static void VragWalker_Update(t_Fgr* fgr);
   static void AnSpawner(t_Fgr* fgr);
-  static void Kubik(t_Fgr* fgr);
-  static void KubikRnd(t_Fgr* fgr);
-  static void Kub_Spring(t_Fgr* fgr);
-  static void KubikUniK(t_Fgr* fgr);
-  static void Kub_Harvi(t_Fgr* fgr);
+  // Cubes (kinds 700..704): each reads and clears its last toucher n[86].
+  static void Kubik(t_Fgr* cube);
+  static void KubikRnd(t_Fgr* cube);
+  static void Kub_Spring(t_Fgr* cube);
+  static void KubikUniK(t_Fgr* cube);
+  static int Kub_Harvi(t_Fgr* cube);
+  // A falling star drops until it finds support, with one looping sound.
+  static void Kubik_FallStar(t_Fgr* cube);
+  // Plain cube: ready, changing, mutant and resting phases; the take.
+  static void Kubik_MutantProc(t_Fgr* cube);
+  static void Kubik_PlayerTouch(t_Fgr* cube);
+  // Destroyed by a shot: sparks, inactive, one life used.
+  static void Kubik_FatalBoom(t_Fgr* cube);
+  static void Kub_Spring_DestrEff(t_Fgr* cube);
+  static void Kub_Spring_SetEmpty(t_Fgr* cube);
+  // Regrowth wait of a harvest cube by its colour, ms (0 for other kinds).
+  static int GetHarviMainWaitFromClr(const t_Fgr* cube);
+  // Ammunition box (804) and medal (805): aura, light, the take with its prize.
   static void Patrons(t_Fgr* fgr);
+  static void Patrons_AsMedals(t_Fgr* fgr);
   static void Medals(t_Fgr* fgr);
+  // 1 when taken this frame.
+  static int Medals_PlayerTouch(t_Fgr* medal);
+  static int Patrons_PlayerTouch(t_Fgr* box);
+  // The medal's swing (nf[8]) and spin (nf[7]) cycle of steps n[34].
+  static void Medal_AnimEff(t_Fgr* medal);
+  // Swing toward target by step per ms; 1 on arrival.
+  static int Med_aZ(t_Fgr* medal, float target, float step);
+  static int Medal_GetAnimTimeForStep(int step);
+  // The aura above the object, with near 1 pushed 3 away from the eye.
+  static void Medals_UpdAuraPos(PersonParticleSvo* aura, const mV3& position, int near);
+  static void MuSMedalsForPatrons_Clr(int particle, int type);
+  // One box for weapon w (4 none), clipped at its maximum (message 34).
+  static void Patrons_PTPrib(int weapon);
+  static void Patrons_PTPrib_Luck();
   // Walls count the hero-return down and move doors; the teleport rests,
   // lights and bursts when idle.
   static void WallOBB(t_Fgr* fgr);
@@ -120,6 +149,13 @@ struct FgrUpd_Sbor {
   // Spring cube: open (1) and locked (100) swap, with their sounds.
   static void Kubik_Spring_SwapLock(t_Fgr* cube);
 };
+// Cube tuning: spring capacity (3), the universal cube's star height (2.75)
+// and the stage-wide wait between mutations it sets (2100 ms).
+extern int Glob_MaxKubKlvInSpring, Glob_Kub_AnMutantWait_Naznach;
+extern float Glob_KubUnik_ToHiSpark;
+// Medal aura heights: the small aura's offset (-0.9).
+extern float Glob_MedalMejAurYPravka;
+
 // Projectile motion: per-kind fall and ground speed, at least one sub-step a
 // frame, or one clear jump (1) on the fast path.
 void _Root_MovingFgrSnar(t_Fgr* fgr);

@@ -16,13 +16,6 @@ void FgrUpd_Sbor::EnemySpawner(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::EnemySpawner
 void FgrUpd_Sbor::VragPushka_Update(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::VragPushka_Update"); }
 void FgrUpd_Sbor::VragWalker_Update(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::VragWalker_Update"); }
 void FgrUpd_Sbor::AnSpawner(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::AnSpawner"); }
-void FgrUpd_Sbor::Kubik(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::Kubik"); }
-void FgrUpd_Sbor::KubikRnd(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::KubikRnd"); }
-void FgrUpd_Sbor::Kub_Spring(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::Kub_Spring"); }
-void FgrUpd_Sbor::KubikUniK(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::KubikUniK"); }
-void FgrUpd_Sbor::Kub_Harvi(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::Kub_Harvi"); }
-void FgrUpd_Sbor::Patrons(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::Patrons"); }
-void FgrUpd_Sbor::Medals(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::Medals"); }
 void FgrUpd_Sbor::StaRace1(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::StaRace1"); }
 void FgrUpd_Sbor::LapGate(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::LapGate"); }
 void FgrUpd_Sbor::KustLug_Grass(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::KustLug_Grass"); }
