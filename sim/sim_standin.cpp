@@ -1,3 +1,5 @@
+// Stand-ins of the simulation until the behaviours they stand for land;
+// each only notes its call in the world's stand-in trace.
 #include "sim/sim.h"
 #include "world/fgr.h"
 #include "world/world_standin.h"

@@ -7,6 +7,7 @@
 
 #include "sim_fixture.h"
 #include "sim_sound.h"
+#include "world/world_test_util.h"
 
 namespace {
 
@@ -316,6 +317,39 @@ TEST_F(Logic, ActivationHookByKind) {
   d.n[n_Fgr_Active] = 20000000;
   FgrUpd_Sbor::OnActivate(&d);
   EXPECT_EQ(d.n[n_Fgr_Active], 10900000);
+}
+
+// The hooks the activation hands to enemies and races (still stand-ins).
+TEST_F(Logic, ActivationAndDeactivationReachTheKindsHooks) {
+  const std::string U = "FgrUpd_Sbor::";
+  struct Row {
+    int kind, race;
+    bool deactivate;
+    std::string want;
+  } rows[] = {{wrk_Vrag1, 0, false, U + "Vrag1_OnActivate"},
+              {wrk_VragPushka, 0, false, U + "VragPushka_OnActivate"},
+              {wrk_StaRace1, 0, false, U + "RaceOne_NewRace"},
+              {wrk_LapGate, 1, false, U + "LapStartFinish_RaceOne"},
+              {wrk_LapGate, 2, false, U + "LapGateOBC_OnActivate"},
+              {wrk_LapGate, 7, false, U + "LapStartFinish_AnyTime"},
+              {wrk_Vrag1, 0, true, U + "Vrag1_OnDeactiv"},
+              {wrk_VragPushka, 0, true, ""}};
+  for (const Row& r : rows) {
+    t_Fgr f;
+    f.ClearAll();
+    f.n[n_Fgr_Status] = 1;
+    f.n[n_Fgr__Wrk] = r.kind;
+    f.n[30] = r.race;
+    f.n[n_Fgr_Active] = 2;
+    StandInTrace trace;
+    if (r.deactivate) {
+      FgrUpd_Sbor::OnDeactivate(&f);
+      EXPECT_EQ(f.n[n_Fgr_Active], 0);
+    } else {
+      EXPECT_EQ(FgrUpd_Sbor::OnActivate(&f), 1);
+    }
+    EXPECT_EQ(trace.Joined(), r.want) << r.kind << "/" << r.race;
+  }
 }
 
 TEST_F(Logic, PackedZoneSound) {
