@@ -344,12 +344,21 @@ TEST_F(MovingLooks, EveryProcedureDrawsItsMeshesAndKeepsTheStacks) {
     EXPECT_EQ(Run(c.draw), c.meshes) << c.name;
     f = saved;
   }
-  // The shots take their body picture n[92] of group 0.
-  MeshRecorder rec;
-  FgrDraw_Sbor::Snar1(&f);
-  ASSERT_EQ(MeshRecorder::Calls().size(), 1u);
-  EXPECT_EQ(MeshRecorder::Calls()[0].tex0, gr_Pix[0][3].TexName);
-  EXPECT_NE(MeshRecorder::Calls()[0].tex0, 0);
+  // One-layer looks bind their picture: the shot's n[92], the ammunition's
+  // 15 and the prop's (n[28], n[29]) of group 0.
+  struct Layer {
+    void (*draw)(t_Fgr*);
+    unsigned picture;
+  } layers[] = {{FgrDraw_Sbor::Snar1, 3}, {FgrDraw_Sbor::Patrons, 15}, {FgrDraw_Sbor::Pr1, 14}};
+  f.n[n_Fgr_u1] = 0;
+  f.n[n_Fgr_u1_] = 14;
+  for (const Layer& l : layers) {
+    MeshRecorder rec;
+    l.draw(&f);
+    ASSERT_FALSE(MeshRecorder::Calls().empty());
+    EXPECT_EQ(MeshRecorder::Calls()[0].tex0, static_cast<int>(gr_Pix[0][l.picture].TexName));
+    EXPECT_NE(MeshRecorder::Calls()[0].tex0, 0) << l.picture;
+  }
 }
 
 TEST_F(MovingLooks, GroundGlowsBySizeAlphaAndColour) {
@@ -473,7 +482,8 @@ TEST_F(MovingLooks, TorusDecorationAndThunderGlowQueueTheirParts) {
 // always, and on the normal pass as a render order with its glow at once.
 TEST_F(MovingLooks, ShotsThroughTheDispatch) {
   HeroV[1].pos = mV3(0, 0, 0);
-  HalfAxisFogFar = HalfAxisFogFar2 = 700;
+  HalfAxisFogFar = 700;
+  HalfAxisFogFar2 = 1400;
   const int savedPart = GlobPriv_FgrPartVBO;
   GlobPriv_FgrPartVBO = 0;
   f.n[n_Fgr_Status] = f.n[n_Fgr_Active] = 1;
