@@ -37,10 +37,8 @@ void FgrDraw_Sbor::OD_HelpLines_MovingCase(t_Fgr* f) {
 
 void FgrDraw_Sbor::OnlyDekor(t_Fgr* f) {
   if (f == nullptr) return;
-  if (EditorHelpLook_Begin(f)) {
-    EditorHelpLook_Sphere(f, 8, 8, 1, 0.2f, 0.1f);
-    OD_HelpLines_MovingCase(f);
-  }
+  EditorHelpLook_Sphere(f, 8, 8, 1, 0.2f, 0.1f);
+  if (NeedEditorHelpLines(f)) OD_HelpLines_MovingCase(f);
   if (f->n[n_Fgr_ShowMesh] == 0) return;
   if (f->n[n_Fgr_LifeStep] == 1) {
     OnlyDekor_Torus(f);

@@ -74,8 +74,7 @@ void FgrDraw_Sbor::Patrons_AsMedalsMoment(t_Fgr* f) {
 void FgrDraw_Sbor::Patrons(t_Fgr* f) {
   if (f == nullptr) return;
   Patrons_AsMedalsMoment(f);
-  if (!EditorHelpLook_Begin(f)) return;
-  EditorHelpLook_Box(f, 1, 0.2f, 0.1f);
+  EditorHelpLook_Sphere(f, 8, 8, 1, 0.2f, 0.1f);
 }
 
 void FgrDraw_Sbor::Pr1(t_Fgr* f) {
@@ -249,6 +248,5 @@ void FgrDraw_Sbor::Medals(t_Fgr* f) {
     glPopMatrix();
     Tex_KombiCase(0, -1, 0, -1, 0);
   }
-  if (!EditorHelpLook_Begin(f)) return;
   EditorHelpLook_Sphere(f, 8, 8, 1, 0.2f, 0.1f);
 }

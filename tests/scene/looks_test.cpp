@@ -1,8 +1,11 @@
 // Per-kind looks: cubes and the player's craft, through the mesh recorder.
 #include <GL/gl.h>
+#include <GL/glu.h>
 #include <gtest/gtest.h>
 
 #include "app/globals.h"
+#include "app/modes.h"
+#include "app/resources.h"
 #include "foundation/clock.h"
 #include "foundation/helpers.h"
 #include "foundation/switches.h"
@@ -476,6 +479,37 @@ TEST_F(MovingLooks, TorusDecorationAndThunderGlowQueueTheirParts) {
   const int before = glows();
   FgrDraw_Sbor::GromBallSpr(&f);
   EXPECT_EQ(glows(), before + 1);
+}
+
+// The editor's help shapes: the ball and spawner markers, the decoration's
+// move lines and the spheres of the other looks, all without GL errors.
+TEST_F(MovingLooks, EditorHelpShapes) {
+  const int savedIppi = org2n[org2::AktivIPPI], savedHelp = org2n[org2::DrawEditHelpLines];
+  org2n[org2::AktivIPPI] = ippi_Edit1;
+  org2n[org2::DrawEditHelpLines] = 1;
+  const bool ownQuadric = GlobQuadric == nullptr;
+  if (ownQuadric) GlobQuadric = gluNewQuadric();
+  using V = std::vector<int>;
+  EXPECT_EQ(Run(FgrDraw_Sbor::WarBall), V{});
+  EXPECT_EQ(Run(FgrDraw_Sbor::GromBall), V{});
+  EXPECT_EQ(Run(FgrDraw_Sbor::AnSpawner), V{});
+  f.n[n_Fgr_u2] = 100;
+  EXPECT_EQ(Run(FgrDraw_Sbor::AnSpawner), V{5});
+  f.n[n_Fgr_u2] = 0;
+  f.n[n_Fgr_ShowMesh] = 1;
+  for (int mode = 0; mode <= 4; ++mode) {
+    f.n[n_Fgr_MovingCase] = mode;
+    EXPECT_EQ(Run(FgrDraw_Sbor::OnlyDekor), V{41}) << mode;
+  }
+  for (auto draw : {FgrDraw_Sbor::Snar1, FgrDraw_Sbor::Bomb1, FgrDraw_Sbor::Vrag1,
+                    FgrDraw_Sbor::WarFly, FgrDraw_Sbor::Medals, FgrDraw_Sbor::Patrons})
+    EXPECT_FALSE(Run(draw).empty());
+  org2n[org2::AktivIPPI] = savedIppi;
+  org2n[org2::DrawEditHelpLines] = savedHelp;
+  if (ownQuadric) {
+    gluDeleteQuadric(GlobQuadric);
+    GlobQuadric = nullptr;
+  }
 }
 
 // The dispatch draws a hero shot only while its n[12] is set; an enemy shot
