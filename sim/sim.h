@@ -181,4 +181,4 @@ void Game_AddFreeSmoke2(mV3 position, float dy, int lifeMs, float r, float g, fl
 #include "sim/opora.h"
 #include "sim/probe.h"
 #include "sim/sim_standin.h"
-#include "sim/sim_shell_standin.h"
+#include "sim/linezna.h"
