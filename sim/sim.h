@@ -137,15 +137,23 @@ struct FgrUpd_Sbor {
   static int LZonOff_FirstLinkLoopChain(t_Fgr* zone);
   // The reaction arguments (_LogRCase*) from n[114], n[115], nf[60] by n[49].
   static void Fgr_TryLogRCasePrep(t_Fgr* fgr);
-  // STAND-INS (sim_standin.cpp) for the enemies' and races' activation
-  // hooks, until those behaviours land.
+  // STAND-INS (sim_standin.cpp) for the enemies' activation hooks, until
+  // those behaviours land.
   static void Vrag1_OnActivate(t_Fgr* fgr);
   static void Vrag1_OnDeactiv(t_Fgr* fgr);
   static void VragPushka_OnActivate(t_Fgr* fgr);
-  static void RaceOne_NewRace(t_Fgr* fgr);
-  static void LapStartFinish_RaceOne(t_Fgr* fgr);
-  static void LapGateOBC_OnActivate(t_Fgr* fgr);
-  static void LapStartFinish_AnyTime(t_Fgr* fgr);
+
+  // Races. The gate's activation by race type n[30]: 0 any-time laps, 1 the
+  // single race with qualification and prize stages, 2 the lap-record race
+  // with its orders (pause, resume) in n[89]. The start's activation starts
+  // a single race; the ring reset switches the checkpoint ring off.
+  static void RaceOne_NewRace(t_Fgr* start);
+  static void LapStartFinish_RaceOne(t_Fgr* gate);
+  static void LapGateOBC_OnActivate(t_Fgr* gate);
+  static void LapStartFinish_AnyTime(t_Fgr* gate);
+  static void LapStartFinish_Indy500(t_Fgr* gate);
+  static void QRaceOne_TryOpen(t_Fgr* gate);
+  static void RaceOne_ResetLZonsAfterFinish(t_Fgr* zone);
   // Spring cube: open (1) and locked (100) swap, with their sounds.
   static void Kubik_Spring_SwapLock(t_Fgr* cube);
 };

@@ -18,28 +18,16 @@ void FgrUpd_Sbor::EnemySpawner(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::EnemySpawner
 void FgrUpd_Sbor::VragPushka_Update(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::VragPushka_Update"); }
 void FgrUpd_Sbor::VragWalker_Update(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::VragWalker_Update"); }
 void FgrUpd_Sbor::AnSpawner(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::AnSpawner"); }
-void FgrUpd_Sbor::StaRace1(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::StaRace1"); }
-void FgrUpd_Sbor::LapGate(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::LapGate"); }
 void FgrUpd_Sbor::KustLug_Grass(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::KustLug_Grass"); }
 void FgrUpd_Sbor::SektorV(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::SektorV"); }
 void FgrUpd_Sbor::FishTarget(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::FishTarget"); }
 void FgrUpd_Sbor::FishPoint(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::FishPoint"); }
 void FgrUpd_Sbor::FlareAura(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::FlareAura"); }
 
-// Stand-ins until the ground enemies, turrets and races land: the
+// Stand-ins until the ground enemies and turrets land: the
 // activation hooks they bring.
 void FgrUpd_Sbor::Vrag1_OnActivate(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::Vrag1_OnActivate"); }
 void FgrUpd_Sbor::Vrag1_OnDeactiv(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::Vrag1_OnDeactiv"); }
 void FgrUpd_Sbor::VragPushka_OnActivate(t_Fgr*) {
   StandIn_Note("FgrUpd_Sbor::VragPushka_OnActivate");
-}
-void FgrUpd_Sbor::RaceOne_NewRace(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::RaceOne_NewRace"); }
-void FgrUpd_Sbor::LapStartFinish_RaceOne(t_Fgr*) {
-  StandIn_Note("FgrUpd_Sbor::LapStartFinish_RaceOne");
-}
-void FgrUpd_Sbor::LapGateOBC_OnActivate(t_Fgr*) {
-  StandIn_Note("FgrUpd_Sbor::LapGateOBC_OnActivate");
-}
-void FgrUpd_Sbor::LapStartFinish_AnyTime(t_Fgr*) {
-  StandIn_Note("FgrUpd_Sbor::LapStartFinish_AnyTime");
 }

@@ -319,7 +319,7 @@ TEST_F(Logic, ActivationHookByKind) {
   EXPECT_EQ(d.n[n_Fgr_Active], 10900000);
 }
 
-// The hooks the activation hands to enemies and races (still stand-ins).
+// The hooks the activation hands to enemies (still stand-ins).
 TEST_F(Logic, ActivationAndDeactivationReachTheKindsHooks) {
   const std::string U = "FgrUpd_Sbor::";
   struct Row {
@@ -328,10 +328,6 @@ TEST_F(Logic, ActivationAndDeactivationReachTheKindsHooks) {
     std::string want;
   } rows[] = {{wrk_Vrag1, 0, false, U + "Vrag1_OnActivate"},
               {wrk_VragPushka, 0, false, U + "VragPushka_OnActivate"},
-              {wrk_StaRace1, 0, false, U + "RaceOne_NewRace"},
-              {wrk_LapGate, 1, false, U + "LapStartFinish_RaceOne"},
-              {wrk_LapGate, 2, false, U + "LapGateOBC_OnActivate"},
-              {wrk_LapGate, 7, false, U + "LapStartFinish_AnyTime"},
               {wrk_Vrag1, 0, true, U + "Vrag1_OnDeactiv"},
               {wrk_VragPushka, 0, true, ""}};
   for (const Row& r : rows) {

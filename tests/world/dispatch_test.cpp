@@ -99,7 +99,7 @@ TEST_F(Dispatch, EveryKindReachesExactlyItsBehaviourAfterItsMotionDriver) {
       {1504, 0, ""},        {1505, 0, ""},
       {1507, 0, ""},        {1510, 0, ""},
       {1511, 0, ""},        {1512, 0, ""},
-      {1520, 0, U + "StaRace1"},         {1521, 0, U + "LapGate"},
+      {1520, 0, ""},                     {1521, 0, ""},
       {1610, 0, U + "KustLug_Grass"},    {1620, 0, U + "SektorV"},
       {1703, 0, U + "FishTarget"},       {1704, 0, U + "FishPoint"},
       {1801, 0, U + "FlareAura"},        {0, 0, ""},
