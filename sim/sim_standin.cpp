@@ -5,10 +5,6 @@
 #include "world/world_standin.h"
 
 // Stand-ins: behaviours and motion drivers only note their call.
-void FgrUpd_Sbor::Upd_Koleso(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::Upd_Koleso"); }
-void FgrUpd_Sbor::Upd_Pr2(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::Upd_Pr2"); }
-void FgrUpd_Sbor::OnlyDekorEff(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::OnlyDekorEff"); }
-void FgrUpd_Sbor::DekorFly(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::DekorFly"); }
 void FgrUpd_Sbor::WarFly(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::WarFly"); }
 void FgrUpd_Sbor::WarBall(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::WarBall"); }
 void FgrUpd_Sbor::GromBall(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::GromBall"); }
@@ -18,7 +14,6 @@ void FgrUpd_Sbor::EnemySpawner(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::EnemySpawner
 void FgrUpd_Sbor::VragPushka_Update(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::VragPushka_Update"); }
 void FgrUpd_Sbor::VragWalker_Update(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::VragWalker_Update"); }
 void FgrUpd_Sbor::AnSpawner(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::AnSpawner"); }
-void FgrUpd_Sbor::KustLug_Grass(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::KustLug_Grass"); }
 void FgrUpd_Sbor::SektorV(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::SektorV"); }
 void FgrUpd_Sbor::FishTarget(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::FishTarget"); }
 void FgrUpd_Sbor::FishPoint(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::FishPoint"); }

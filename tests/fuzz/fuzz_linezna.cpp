@@ -10,8 +10,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::Fresh();
   fuzz::Write("linezna.txt", data, size);
   t_MasLineZna t(200);
-  int sum = t._Load("linezna.txt");
-  for (int r = 0; r <= t.Count; ++r) sum += t.Get__slot_p(r)->iG(0);
+  unsigned sum = static_cast<unsigned>(t._Load("linezna.txt"));
+  for (int r = 0; r <= t.Count; ++r) sum += static_cast<unsigned>(t.Get__slot_p(r)->iG(0));
   fuzz::Use(sum);
   return 0;
 }

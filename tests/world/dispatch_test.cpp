@@ -81,8 +81,8 @@ TEST_F(Dispatch, EveryKindReachesExactlyItsBehaviourAfterItsMotionDriver) {
     std::string want;
   };
   const Case cases[] = {
-      {1, 0, U + "Upd_Koleso"},          {6, 0, U + "Upd_Pr2"},
-      {8, 0, U + "OnlyDekorEff"},        {10, 0, U + "DekorFly"},
+      {1, 0, ""},                        {6, 0, ""},
+      {8, 0, ""},                        {10, 0, ""},
       {11, 0, U + "WarFly"},             {12, 0, S + U + "WarBall"},
       {13, 0, S + U + "GromBall"},       {14, 0, U + "WayWFly"},
       {101, 0, M},      {200, 0, ""},
@@ -100,7 +100,7 @@ TEST_F(Dispatch, EveryKindReachesExactlyItsBehaviourAfterItsMotionDriver) {
       {1507, 0, ""},        {1510, 0, ""},
       {1511, 0, ""},        {1512, 0, ""},
       {1520, 0, ""},                     {1521, 0, ""},
-      {1610, 0, U + "KustLug_Grass"},    {1620, 0, U + "SektorV"},
+      {1610, 0, ""},                     {1620, 0, U + "SektorV"},
       {1703, 0, U + "FishTarget"},       {1704, 0, U + "FishPoint"},
       {1801, 0, U + "FlareAura"},        {0, 0, ""},
       {3, 0, ""},                        {5, 0, ""},
