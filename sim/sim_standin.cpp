@@ -45,16 +45,7 @@ void FgrUpd_Sbor::Upd_Koleso(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::Upd_Koleso"); 
 void FgrUpd_Sbor::Upd_Pr2(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::Upd_Pr2"); }
 void FgrUpd_Sbor::OnlyDekorEff(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::OnlyDekorEff"); }
 void FgrUpd_Sbor::DekorFly(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::DekorFly"); }
-void FgrUpd_Sbor::WarFly(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::WarFly"); }
-void FgrUpd_Sbor::WarBall(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::WarBall"); }
-void FgrUpd_Sbor::GromBall(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::GromBall"); }
-void FgrUpd_Sbor::WayWFly(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::WayWFly"); }
 void FgrUpd_Sbor::LZonX(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::LZonX"); }
-void FgrUpd_Sbor::Vrag1(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::Vrag1"); }
-void FgrUpd_Sbor::EnemySpawner(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::EnemySpawner"); }
-void FgrUpd_Sbor::VragPushka_Update(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::VragPushka_Update"); }
-void FgrUpd_Sbor::VragWalker_Update(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::VragWalker_Update"); }
-void FgrUpd_Sbor::AnSpawner(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::AnSpawner"); }
 void FgrUpd_Sbor::Kubik(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::Kubik"); }
 void FgrUpd_Sbor::KubikRnd(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::KubikRnd"); }
 void FgrUpd_Sbor::Kub_Spring(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::Kub_Spring"); }
@@ -65,7 +56,6 @@ void FgrUpd_Sbor::Medals(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::Medals"); }
 void FgrUpd_Sbor::StaRace1(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::StaRace1"); }
 void FgrUpd_Sbor::LapGate(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::LapGate"); }
 void FgrUpd_Sbor::KustLug_Grass(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::KustLug_Grass"); }
-void FgrUpd_Sbor::SektorV(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::SektorV"); }
 void FgrUpd_Sbor::FishTarget(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::FishTarget"); }
 void FgrUpd_Sbor::FishPoint(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::FishPoint"); }
 void FgrUpd_Sbor::FlareAura(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::FlareAura"); }
