@@ -10,3 +10,8 @@ struct cWinPopUpMenu {
     static void ProcMsg(int id);
 };
 void TryAktivPopUpMenu();
+
+struct t_Fgr;
+// STAND-IN until the editors' selection editing lands: lays a decoration's
+// linked figures on its circle or rows; this one does nothing.
+void TryRadialAdmin1(t_Fgr* admin, int withFrustum);

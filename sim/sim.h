@@ -1,7 +1,7 @@
 // Public interface of sim/.
 #pragma once
 
-// Reaction codes (stand-in in sim_standin.cpp until the simulation lands).
+// Application reaction codes, sent by range to the handlers of s_OneLogRea.
 struct Fgr3;
 // The figure the current reaction comes from.
 extern Fgr3* priv_OneLogRea_FromFgr;
@@ -14,10 +14,11 @@ struct oneLogRea {
 
 struct t_Fgr;
 class CCamera;
+struct PersonParticleSvo;
 #include "foundation/vec3.h"
-// STAND-IN behaviours of the figure kinds and the activation hooks, until the
-// simulation issues build them kind by kind. Each only notes its call in the
-// world's stand-in trace (StandIn_Note).
+// Behaviours of the figure kinds and the activation hooks. Those still
+// stand-ins (sim_standin.cpp) only note their call in the world's stand-in
+// trace (StandIn_Note).
 struct FgrUpd_Sbor {
   // 1 when the hero stands in the x/z square of half size r round the pivot.
   static int Fgr_NearToHero(t_Fgr* fgr, float r);
@@ -97,13 +98,41 @@ struct FgrUpd_Sbor {
   static void VragPushka_Update(t_Fgr* fgr);
   static void VragWalker_Update(t_Fgr* fgr);
   static void AnSpawner(t_Fgr* fgr);
-  static void Kubik(t_Fgr* fgr);
-  static void KubikRnd(t_Fgr* fgr);
-  static void Kub_Spring(t_Fgr* fgr);
-  static void KubikUniK(t_Fgr* fgr);
-  static void Kub_Harvi(t_Fgr* fgr);
+  // Cubes (kinds 700..704): each reads and clears its last toucher n[86].
+  static void Kubik(t_Fgr* cube);
+  static void KubikRnd(t_Fgr* cube);
+  static void Kub_Spring(t_Fgr* cube);
+  static void KubikUniK(t_Fgr* cube);
+  static int Kub_Harvi(t_Fgr* cube);
+  // A falling star drops until it finds support, with one looping sound.
+  static void Kubik_FallStar(t_Fgr* cube);
+  // Plain cube: ready, changing, mutant and resting phases; the take.
+  static void Kubik_MutantProc(t_Fgr* cube);
+  static void Kubik_PlayerTouch(t_Fgr* cube);
+  // Destroyed by a shot: sparks, inactive, one life used.
+  static void Kubik_FatalBoom(t_Fgr* cube);
+  static void Kub_Spring_DestrEff(t_Fgr* cube);
+  static void Kub_Spring_SetEmpty(t_Fgr* cube);
+  // Regrowth wait of a harvest cube by its colour, ms (0 for other kinds).
+  static int GetHarviMainWaitFromClr(const t_Fgr* cube);
+  // Ammunition box (804) and medal (805): aura, light, the take with its prize.
   static void Patrons(t_Fgr* fgr);
+  static void Patrons_AsMedals(t_Fgr* fgr);
   static void Medals(t_Fgr* fgr);
+  // 1 when taken this frame.
+  static int Medals_PlayerTouch(t_Fgr* medal);
+  static int Patrons_PlayerTouch(t_Fgr* box);
+  // The medal's swing (nf[8]) and spin (nf[7]) cycle of steps n[34].
+  static void Medal_AnimEff(t_Fgr* medal);
+  // Swing toward target by step per ms; 1 on arrival.
+  static int Med_aZ(t_Fgr* medal, float target, float step);
+  static int Medal_GetAnimTimeForStep(int step);
+  // The aura above the object, with near 1 pushed 3 away from the eye.
+  static void Medals_UpdAuraPos(PersonParticleSvo* aura, const mV3& position, int near);
+  static void MuSMedalsForPatrons_Clr(int particle, int type);
+  // One box for weapon w (4 none), clipped at its maximum (message 34).
+  static void Patrons_PTPrib(int weapon);
+  static void Patrons_PTPrib_Luck();
   // Walls count the hero-return down and move doors; the teleport rests,
   // lights and bursts when idle.
   static void WallOBB(t_Fgr* fgr);
@@ -136,12 +165,49 @@ struct FgrUpd_Sbor {
   static float Smoke1_GraR(t_Fgr* fgr);
   static float Smoke1_GraG(t_Fgr* fgr);
   static float Smoke1_GraB(t_Fgr* fgr);
-  static void OnDeactivate(t_Fgr* fgr);
-  // 1 accepts the activation; the stand-in answers SimStandin_OnActivateAnswer.
+
+  // Activation (n[2] above 1): 0 refuses it for this frame (stage gate, a
+  // zone that does not accept it), 1 goes on. Deactivation makes n[2] 0.
   static int OnActivate(t_Fgr* fgr);
+  static void OnDeactivate(t_Fgr* fgr);
+  // Jumps between positions A (nf[24..26]) and B (nf[30..32]) by n[113].
+  static void OnActivate_TryMoving(t_Fgr* fgr);
+  static void OnActMoving_TryAdmin(t_Fgr* fgr);
+  // Logic zones (kind 300): the activation part, the per-frame behaviour, the
+  // action without and with a body (1 acted), the waits (1 started) and the
+  // count of times with the zone's sound.
+  static int LZ_OnActivate(t_Fgr* zone);
+  static int LZ_NonBody(t_Fgr* zone);
+  static int LZ_KapkanKnopka(t_Fgr* zone);
+  static int LZ_Wait1(t_Fgr* zone);
+  static int LZ_WaitAfter(t_Fgr* zone);
+  static void LZ_CountTimes(t_Fgr* zone);
+  // Message, then the links switched by the trigger mode n[32].
+  static void LZ_TrigerMission(t_Fgr* zone);
+  // Links 1..4 activated, 5..8 asked to deactivate, each given the order.
+  static void StdFgrTrigerMission(t_Fgr* fgr);
+  // The giver's order n[114], n[115] into the receiver's n[89], n[90].
+  static void LZ_TryAddOrder(t_Fgr* giver, t_Fgr* receiver);
+  // Switches off the zones along link 1; 1 when the walk closes at the start.
+  static int LZonOff_FirstLinkLoopChain(t_Fgr* zone);
+  // The reaction arguments (_LogRCase*) from n[114], n[115], nf[60] by n[49].
+  static void Fgr_TryLogRCasePrep(t_Fgr* fgr);
+  // STAND-INS (sim_standin.cpp) for the races' activation hooks, until
+  // those behaviours land.
+  static void RaceOne_NewRace(t_Fgr* fgr);
+  static void LapStartFinish_RaceOne(t_Fgr* fgr);
+  static void LapGateOBC_OnActivate(t_Fgr* fgr);
+  static void LapStartFinish_AnyTime(t_Fgr* fgr);
+  // Spring cube: open (1) and locked (100) swap, with their sounds.
+  static void Kubik_Spring_SwapLock(t_Fgr* cube);
 };
-// Test seam: the answer of the stand-in activation hook (1 at start).
-extern int SimStandin_OnActivateAnswer;
+// Cube tuning: spring capacity (3), the universal cube's star height (2.75)
+// and the stage-wide wait between mutations it sets (2100 ms).
+extern int Glob_MaxKubKlvInSpring, Glob_Kub_AnMutantWait_Naznach;
+extern float Glob_KubUnik_ToHiSpark;
+// Medal aura heights: the small aura's offset (-0.9).
+extern float Glob_MedalMejAurYPravka;
+
 // Projectile motion: per-kind fall and ground speed, at least one sub-step a
 // frame, or one clear jump (1) on the fast path.
 void _Root_MovingFgrSnar(t_Fgr* fgr);
@@ -162,6 +228,7 @@ void Game_AddFreeSmoke2(mV3 position, float dy, int lifeMs, float r, float g, fl
 
 #include "sim/car.h"
 #include "sim/collis.h"
+#include "sim/logic.h"
 #include "sim/motion.h"
 #include "sim/opora.h"
 #include "sim/probe.h"

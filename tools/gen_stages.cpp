@@ -59,6 +59,11 @@ struct Link {
   int from, slot, to;
 };
 
+// A parameter of the figure of row `row`: n[slot] = value.
+struct SetN {
+  int row, slot, value;
+};
+
 // One terrain piece: a height picture recipe, its cell size and centre.
 struct Piece {
   heightpic::Pic pic;
@@ -93,6 +98,7 @@ struct Stage {
   int ground1, ground2;       // terrain layers (entries of base/ris_stages.txt)
   std::vector<Row> rows;
   std::vector<Link> links;
+  std::vector<SetN> sets;
   int Add(const Row& r) {
     rows.push_back(r);
     return static_cast<int>(rows.size()) - 1;
@@ -166,7 +172,8 @@ General BaseGeneral() {
 }
 
 // e1: open hills, training. Cubes of the four colours (every fifth in the
-// four-colour exchange group), random cubes, ammunition, a medal, two bush
+// four-colour exchange group), random, spring and harvest cubes, ammunition
+// for weapons 2, 3 and 5, medals (turbo, armour, slot), two bush
 // and stone patches, boundary walls, the bunker at the far side.
 Stage StageE1() {
   Stage s;
@@ -194,6 +201,12 @@ Stage StageE1() {
   s.rows.push_back(R(Prize, wrk_Patrons, 1, -120, -600));
   s.rows.push_back(R(Prize, wrk_Patrons, 2, 140, -520));
   s.rows.push_back(R(Prize, wrk_Medals, 3, 0, 600));
+  // A spring and a harvest cube, an armour and a slot medal, ammunition for weapon 5.
+  s.rows.push_back(R(Cube, wrk_Kubik_Spring, 0, -200, -450, 20, 2));
+  s.rows.push_back(R(Cube, wrk_Kubik_Harvi, 0, 200, -450, 20, 3));
+  s.rows.push_back(R(Prize, wrk_Medals, 7, -160, 560));
+  s.rows.push_back(R(Prize, wrk_Medals, 20, 160, 560));
+  s.rows.push_back(R(Prize, wrk_Patrons, 4, 0, -520));
   s.rows.push_back(R(Landscape, wrk_KustLug, 1, -300, 200, 10));
   s.rows.push_back(R(Landscape, wrk_KustLug, 4, 350, -150, 10));
   for (int side = 0; side < 4; ++side)
@@ -291,8 +304,10 @@ Stage StageE25() {
 
 // e37: obstacles on 2 x 2 pieces. Pillars, walls, a door, blocks of the six
 // kinds, spheres and cones, a platform with its four neighbours, a
-// trampoline, shooting targets, fish points and cubes; a logic zone switches
-// the door and two hidden cubes through its links.
+// trampoline, shooting targets, fish points and cubes (a spring and a harvest
+// cube among them); a logic zone switches the door and two hidden cubes
+// through its links, a body zone before the door lowers it when touched and
+// one near the start posts a hint.
 Stage StageE37() {
   Stage s;
   s.n = 37;
@@ -333,6 +348,13 @@ Stage StageE37() {
   s.links.push_back(Link{zone, 1, door});
   s.links.push_back(Link{zone, 2, hidden1});
   s.links.push_back(Link{zone, 3, hidden2});
+  // A body zone before the door lowers it; one near the start posts a hint.
+  const int doorZone = s.Add(R(Zone, wrk_LZon, 2, -300, 300, 5));
+  s.links.push_back(Link{doorZone, 1, door});
+  const int hint = s.Add(R(Zone, wrk_LZon, 2, -700, -700, 5));
+  s.sets.push_back(SetN{hint, n_Fgr_LZon_MsgNom, 203});
+  s.rows.push_back(R(Cube, wrk_Kubik_Spring, 0, -100, -100, 20, 4));
+  s.rows.push_back(R(Cube, wrk_Kubik_Harvi, 0, 100, -100, 20, 1));
   // Platforms last: the neighbours follow the selected platform.
   Row p1 = R(Platform, wrk_Plato, 1, 200, 200, 10);
   p1.select = 1;
@@ -605,6 +627,8 @@ int BuildStage(Stage& s) {
   FgrGlobManipul_Sel = FgrGlobManipul_OldSel = nullptr;
   for (const Link& l : s.links)
     if (made[l.from] != nullptr && made[l.to] != nullptr) made[l.from]->LinkNorm(l.slot, made[l.to]);
+  for (const SetN& v : s.sets)
+    if (made[v.row] != nullptr) made[v.row]->n[v.slot] = v.value;
 
   // Shadow places are handed out per run (the loader clears them): none is saved.
   for (Fgr_xLineika* c : kSaved)

@@ -268,6 +268,43 @@ TEST_F(Stages, TerrainDrawsFromTheCameraStart) {
 }
 
 // Loading a collection folder and saving it again gives the same file.
+// The level logic of the default stages: spring and harvest cubes, medals
+// and boxes of the named types, the door zone and the hint zone of e37.
+// Loaded figures fill the slots from 0.
+TEST_F(Stages, TheirLogicIsWired) {
+  auto count = [](Fgr_xLineika& c, int kind, int slot28) {
+    int k = 0;
+    for (int i = 0; i <= c.capacity; ++i) {
+      const t_Fgr& f = c.fgr[i];
+      k += f.n[n_Fgr_Status] != 0 && f.n[n_Fgr__Wrk] == kind && (slot28 < 0 || f.n[28] == slot28);
+    }
+    return k;
+  };
+  ASSERT_EQ(ArenaStart::_LoadEtapNom(1), 1) << Log();
+  EXPECT_EQ(count(Fish, wrk_Medals, 7), 1);
+  EXPECT_EQ(count(Fish, wrk_Medals, 20), 1);
+  for (int w : {2, 3, 5}) EXPECT_EQ(count(Fish, wrk_Patrons, w), 1) << w;
+  for (int n : {1, 37}) {
+    SCOPED_TRACE("e" + std::to_string(n));
+    ASSERT_EQ(ArenaStart::_LoadEtapNom(n), 1) << Log();
+    EXPECT_GE(count(Kub, wrk_Kubik_Spring, -1), 1);
+    EXPECT_GE(count(Kub, wrk_Kubik_Harvi, -1), 1);
+  }
+  int doorZones = 0, hints = 0;
+  for (int i = 0; i <= Zon.capacity; ++i) {
+    const t_Fgr& z = Zon.fgr[i];
+    if (z.n[n_Fgr_Status] == 0 || z.n[n_Fgr_LogRKapkan] <= 0 || z.n[n_Fgr_Active] <= 0) continue;
+    const t_Fgr* door = z.Get_pLink(1);
+    doorZones += door != nullptr && door->n[n_Fgr__Wrk] == wrk_WallOBB && door->n[31] == 1;
+    if (z.n[n_Fgr_LZon_MsgNom] > 0) {
+      ++hints;
+      EXPECT_STRNE(MsgBase(z.n[n_Fgr_LZon_MsgNom]), "");
+    }
+  }
+  EXPECT_EQ(doorZones, 1);
+  EXPECT_EQ(hints, 1);
+}
+
 TEST_F(Stages, CollectionsSaveBackAsTheyWereRead) {
   for (int n : kStages) {
     SCOPED_TRACE("e" + std::to_string(n));

@@ -103,9 +103,11 @@ TEST_F(Lineika, UpdateRunsUsableFiguresSlotZeroIncludedAndDropsStaleDeactivation
   c.fgr[4].n[n_Fgr_UpdateWay] = -1;  // a free slot
   StandInTrace trace;
   c._Update();
-  // Slot 0 runs its behaviour; slot 3 its deactivation hook instead.
-  EXPECT_EQ(trace.Joined(), "FgrUpd_Sbor::Upd_Pr2 FgrUpd_Sbor::OnDeactivate");
+  // Slot 0 runs its behaviour; slot 3 its deactivation hook instead, which
+  // makes it inactive.
+  EXPECT_EQ(trace.Joined(), "FgrUpd_Sbor::Upd_Pr2");
   EXPECT_EQ(c.fgr[3].n[n_Fgr_UpdateWay], 0);  // usable: the update consumed it
+  EXPECT_EQ(c.fgr[3].n[n_Fgr_Active], 0);
   EXPECT_EQ(c.fgr[3].mpSvet[2], nullptr);
   EXPECT_EQ(c.fgr[2].n[n_Fgr_UpdateWay], 0);
   EXPECT_EQ(c.fgr[4].n[n_Fgr_UpdateWay], 0);
