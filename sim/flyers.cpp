@@ -38,9 +38,8 @@ int FgrUpd_Sbor::WarFly_CrashArmor(t_Fgr* f, int d) {
 
 void FgrUpd_Sbor::WarFly_FinishLife(t_Fgr* f) {
   Count1.Add_RecScores(1, 0, 0);
-  if (First5_WarFlyCount <= 4) {
-    ++First5_WarFlyCount;
-  } else if (First5_WarFlyBonus != 0) {
+  if (First5_WarFlyCount <= 4) ++First5_WarFlyCount;
+  if (First5_WarFlyCount > 4 && First5_WarFlyBonus != 0) {
     Count1.Add_RecScores(First5_WarFlyBonus, 0, 0);
     First5_WarFlyBonus = 0;
     HeroAruj_TryAddMaxKlvIn(2);

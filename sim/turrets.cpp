@@ -89,9 +89,8 @@ void FgrUpd_Sbor::VragPushka_LifeProver(t_Fgr* t) {
   StdFgrTrigerMission(t);
   n[36] = n[37] = 0;
   n[5] = 0;
-  if (First5_PushkaCount <= 4) {
-    ++First5_PushkaCount;
-  } else if (First5_PushkaBonus != 0) {
+  if (First5_PushkaCount <= 4) ++First5_PushkaCount;
+  if (First5_PushkaCount > 4 && First5_PushkaBonus != 0) {
     Count1.Add_RecScores(First5_PushkaBonus, 1, 1);
     First5_PushkaBonus = 0;
     HeroAruj_TryAddMaxKlvIn(3);
