@@ -18,8 +18,8 @@ int Glob_NewVrag1Wait_Interv = 20555;
 namespace {
 void SwitchOff(t_Fgr* s) { s->n[n_Fgr_Active] = 0; }
 void CountSpawn(t_Fgr* s) {
-  if (--s->n[n_Fgr_u4] <= 0) {
-    s->n[n_Fgr_u4] = 0;
+  if (--s->n[n_Fgr_u2_] <= 0) {
+    s->n[n_Fgr_u2_] = 0;
     SwitchOff(s);
   }
 }
