@@ -13,6 +13,7 @@ struct oneLogRea {
 };
 
 struct t_Fgr;
+class CCamera;
 struct PersonParticleSvo;
 #include "foundation/vec3.h"
 // Behaviours of the figure kinds and the activation hooks. Those still
@@ -29,6 +30,60 @@ struct FgrUpd_Sbor {
   static void WarBall(t_Fgr* fgr);
   static void GromBall(t_Fgr* fgr);
   static void WayWFly(t_Fgr* fgr);
+  // Ground enemies, turrets, flyers, balls, spawners and sectors
+  // (enemies.cpp, turrets.cpp, flyers.cpp, balls.cpp, spawners.cpp).
+  // 1 when the ground enemy was removed (off every support, or a fatal touch).
+  static int Vrag1_CDBreak(t_Fgr* enemy);
+  // A ground enemy makes no sound.
+  static void Vrag1ZvuUp(t_Fgr* enemy, int group, float gain, float pitchLo, float pitchHi,
+                         int steps);
+  // Activation: a ground enemy has none; a turret takes its order n[89]
+  // with argument n[90] (2..9) and clears both.
+  static void Vrag1_OnActivate(t_Fgr* enemy);
+  static void Vrag1_OnDeactiv(t_Fgr* enemy);
+  static void VragPushka_OnActivate(t_Fgr* turret);
+  static void VragPushka_LifeProver(t_Fgr* turret);
+  static void VragPushka_AnRegener(t_Fgr* turret);
+  static void VragPushka_RailVersMove(t_Fgr* turret);
+  static void VragPushka_TankVersMove(t_Fgr* turret);
+  // Events: 0 moving, 1 stop, 2 start.
+  static void VragPushka_RailVersMoveZvu(t_Fgr* turret, int event);
+  static void VragPushka_TankVersMoveZvu(t_Fgr* turret, int event);
+  static void VragPushka_Targeting(t_Fgr* turret);
+  static void VragPushka1_Fire(t_Fgr* turret);
+  static void VragPushka2_Fire(t_Fgr* turret, CCamera* camera);
+  // 1 when destroyed.
+  static int WarFly_CrashArmor(t_Fgr* flyer, int damage);
+  static void WarFly_FinishLife(t_Fgr* flyer);
+  // Also for fire and acid balls: 2000 from the hero in the comeback direction.
+  static void WarFly_Respawn(t_Fgr* flyer);
+  static void WarFly_LinerMoveLife(t_Fgr* flyer);
+  static void WarFly_ScoutMoveLife(t_Fgr* flyer);
+  static void WarFly_Brain1(t_Fgr* flyer);
+  // 0 when there is no track.
+  static int WarFly_MoveOnTrek(t_Fgr* flyer);
+  // The next usable waypoint (link 12, or at random link 11), or null.
+  static t_Fgr* WarFly_WayWFlyTarget(t_Fgr* fgr);
+  // 1 when facing / when fired.
+  static int WarFly_TurnToHero(t_Fgr* flyer, const mV3& point);
+  static int WarFly_FireToHero(t_Fgr* flyer, const mV3& point);
+  // The absolute turn made.
+  static float WarFly_ScoutTurnY(t_Fgr* flyer, float rate, int accelerate);
+  static void WarFly_StepToZero(t_Fgr* flyer);
+  static void WarFlyZvu(t_Fgr* flyer, int sound);
+  static void AnFgr_Provorot(t_Fgr* fgr);
+  static void WarHitPointsBonus(t_Fgr* ball);
+  static void WarBallAcidSpr(t_Fgr* ball);
+  static void WarBallFireSpr(t_Fgr* ball);
+  static void WarBall_NewAcidFrom(t_Fgr* ball);
+  static void WarBall_AddFireOrAcid(t_Fgr* ball);
+  // 1 when the ball faces the point (never within the square of half size r).
+  static int GromBall_TurnToHero(t_Fgr* ball, const mV3& point, float r);
+  static void GromBall_MortPrize(const mV3& point);
+  static void GromBall_TryAddNew(t_Fgr* target);
+  static void SektorForVrag(t_Fgr* sector);
+  // 1 when a ground enemy was made.
+  static int SektorV_NewVrag(t_Fgr* sector, t_Fgr* tpl);
   static void Upd_Vert(t_Fgr* fgr);
   // Shots: life, birth clear of the craft, flight sound, lights and trail.
   static void Upd_Snar(t_Fgr* fgr);
@@ -137,12 +192,6 @@ struct FgrUpd_Sbor {
   static int LZonOff_FirstLinkLoopChain(t_Fgr* zone);
   // The reaction arguments (_LogRCase*) from n[114], n[115], nf[60] by n[49].
   static void Fgr_TryLogRCasePrep(t_Fgr* fgr);
-  // STAND-INS (sim_standin.cpp) for the enemies' activation hooks, until
-  // those behaviours land.
-  static void Vrag1_OnActivate(t_Fgr* fgr);
-  static void Vrag1_OnDeactiv(t_Fgr* fgr);
-  static void VragPushka_OnActivate(t_Fgr* fgr);
-
   // Races. The gate's activation by race type n[30]: 0 any-time laps, 1 the
   // single race with qualification and prize stages, 2 the lap-record race
   // with its orders (pause, resume) in n[89]. The start's activation starts

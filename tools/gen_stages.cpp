@@ -64,6 +64,12 @@ struct SetN {
   int row, slot, value;
 };
 
+// A rail turret's two ends: `half` either side of its pivot along X.
+struct Rail {
+  int row;
+  float half;
+};
+
 // One terrain piece: a height picture recipe, its cell size and centre.
 struct Piece {
   heightpic::Pic pic;
@@ -99,6 +105,7 @@ struct Stage {
   std::vector<Row> rows;
   std::vector<Link> links;
   std::vector<SetN> sets;
+  std::vector<Rail> rails;
   int Add(const Row& r) {
     rows.push_back(r);
     return static_cast<int>(rows.size()) - 1;
@@ -219,9 +226,10 @@ Stage StageE1() {
   return s;
 }
 
-// e13: defence. Enemies on and locked; turrets of the four sub-types, ground
-// enemies, flyers of the three presets, both spawner kinds, a sector and a
-// teleport with its target marker in link 1. Sky box.
+// e13: defence. Enemies on and locked; turrets of the four sub-types (the
+// rail turret with its ends), ground enemies, flyers of the three presets
+// (the scout on a waypoint track), both spawner kinds, a sector with its
+// templates and a teleport with its target marker in link 1. Sky box.
 Stage StageE13() {
   Stage s;
   s.n = 13;
@@ -242,14 +250,35 @@ Stage StageE13() {
   s.skyBox = {PicSkyFt, PicSkyBk, PicSkyLf, PicSkyRt, PicSkyUp, PicSkyDn};
   s.ground1 = PicDust;
   s.ground2 = PicRock;
-  for (int t = 1; t <= 4; ++t)
-    s.rows.push_back(R(Item, wrk_VragPushka, t, -200.0f + 130 * t, 150.0f * (t % 2), 20));
-  for (int i = 0; i < 3; ++i) s.rows.push_back(R(Enemy, wrk_Vrag1, 0, 300, -200.0f + 200 * i));
-  for (int p = 0; p <= 2; ++p)
-    s.rows.push_back(R(Flyer, wrk_WarFly, p, 250.0f * p - 250, 500, 120));
+  for (int t = 1; t <= 4; ++t) {
+    const int row = s.Add(R(Item, wrk_VragPushka, t, -200.0f + 130 * t, 150.0f * (t % 2), 20));
+    if (t == 3) s.rails.push_back(Rail{row, 60});
+  }
+  int enemy = 0;
+  for (int i = 0; i < 3; ++i) enemy = s.Add(R(Enemy, wrk_Vrag1, 0, 300, -200.0f + 200 * i));
+  int scout = 0;
+  for (int p = 0; p <= 2; ++p) {
+    const int row = s.Add(R(Flyer, wrk_WarFly, p, 250.0f * p - 250, 500, 120));
+    if (p == 0) scout = row;
+  }
+  // The scout's waypoint track: w1 -> w2 -> w3 -> w1, and w1 -> w3 at random.
+  const int w1 = s.Add(R(Flyer, wrk_WayWFly, 0, -450, 250, 120));
+  const int w2 = s.Add(R(Flyer, wrk_WayWFly, 0, -150, 650, 120));
+  const int w3 = s.Add(R(Flyer, wrk_WayWFly, 0, -600, 650, 120));
+  s.links.push_back(Link{scout, 12, w1});
+  s.links.push_back(Link{w1, 12, w2});
+  s.links.push_back(Link{w1, 11, w3});
+  s.links.push_back(Link{w2, 12, w3});
+  s.links.push_back(Link{w3, 12, w1});
   s.rows.push_back(R(Item, wrk_Spawner, 0, 600, 0));
   s.rows.push_back(R(Item, wrk_SpawnerCiv, 0, -600, 300));
-  s.rows.push_back(R(Landscape, wrk_Sektor, 1, 0, 400, 50));
+  // The sector copies a resting ground enemy in a far corner (inactive: it
+  // stays live) or, while it lives, the last of the three.
+  const int sector = s.Add(R(Landscape, wrk_Sektor, 1, 0, 400, 50));
+  const int tpl = s.Add(R(Enemy, wrk_Vrag1, 0, 880, -880));
+  s.sets.push_back(SetN{tpl, n_Fgr_Active, 0});
+  s.links.push_back(Link{sector, 1, tpl});
+  s.links.push_back(Link{sector, 2, enemy});
   const int marker = s.Add(R(Item, wrk_OnlyDekor, 0, 500, -700, 20));
   s.links.push_back(Link{s.Add(R(Item, wrk_TelePort, 0, -500, -500, 20)), 1, marker});
   for (int i = 0; i < 12; ++i)
@@ -629,6 +658,14 @@ int BuildStage(Stage& s) {
     if (made[l.from] != nullptr && made[l.to] != nullptr) made[l.from]->LinkNorm(l.slot, made[l.to]);
   for (const SetN& v : s.sets)
     if (made[v.row] != nullptr) made[v.row]->n[v.slot] = v.value;
+  for (const Rail& r : s.rails) {
+    t_Fgr* f = made[r.row];
+    if (f == nullptr) continue;
+    const mV3 p = f->obb.pos;
+    f->nf[nf_Fgr_TargetX] = p.x - r.half, f->nf[nf_Fgr_TargetY] = p.y, f->nf[nf_Fgr_TargetZ] = p.z;
+    f->nf[nf_Fgr_GlobP1X] = p.x + r.half, f->nf[nf_Fgr_GlobP1Y] = p.y, f->nf[nf_Fgr_GlobP1Z] = p.z;
+    f->FreeNaprav_UpdForRail(0);
+  }
 
   // Shadow places are handed out per run (the loader clears them): none is saved.
   for (Fgr_xLineika* c : kSaved)

@@ -8,6 +8,7 @@
 #include <GL/glu.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -303,6 +304,43 @@ TEST_F(Stages, TheirLogicIsWired) {
   }
   EXPECT_EQ(doorZones, 1);
   EXPECT_EQ(hints, 1);
+}
+
+// The enemies of e13 act: the sector has a live ground enemy to copy, the
+// scout a waypoint track, the rail turret two ends apart.
+TEST_F(Stages, TheDefenceStageEnemiesAreWired) {
+  ASSERT_EQ(ArenaStart::_LoadEtapNom(13), 1) << Log();
+  int sectors = 0, tracks = 0, rails = 0;
+  for (int i = 0; i <= Holm.capacity; ++i) {
+    const t_Fgr& s = Holm.fgr[i];
+    if (s.n[n_Fgr_Status] == 0 || s.n[n_Fgr__Wrk] != wrk_Sektor) continue;
+    int templates = 0;
+    for (int l = 1; l <= 12; ++l) {
+      const t_Fgr* t = s.Get_pLink(l);
+      templates += t != nullptr && t->n[n_Fgr_Status] > 0 && t->n[n_Fgr__Wrk] == wrk_Vrag1;
+    }
+    sectors += templates >= 1;
+  }
+  for (int i = 0; i <= FgrWarFly.capacity; ++i) {
+    const t_Fgr& f = FgrWarFly.fgr[i];
+    if (f.n[n_Fgr_Status] == 0 || f.n[n_Fgr__Wrk] != wrk_WarFly) continue;
+    // Three steps along the track, each to a waypoint.
+    const t_Fgr* w = f.Get_pLink(12);
+    int steps = 0;
+    for (; steps < 3 && w != nullptr && w->n[n_Fgr__Wrk] == wrk_WayWFly; ++steps)
+      w = w->Get_pLink(12);
+    tracks += steps == 3;
+  }
+  for (int i = 0; i <= i1_m0.capacity; ++i) {
+    const t_Fgr& t = i1_m0.fgr[i];
+    if (t.n[n_Fgr_Status] == 0 || t.n[n_Fgr__Wrk] != wrk_VragPushka || t.n[n_Fgr_VersWrkIFC] != 3)
+      continue;
+    const float span = t.nf[nf_Fgr_GlobP1X] - t.nf[nf_Fgr_TargetX];
+    rails += span > 100 && std::fabs(t.freeNaprav.x - 1) < 0.001f;
+  }
+  EXPECT_EQ(sectors, 1);
+  EXPECT_EQ(tracks, 1);
+  EXPECT_EQ(rails, 1);
 }
 
 TEST_F(Stages, CollectionsSaveBackAsTheyWereRead) {
