@@ -157,7 +157,7 @@ struct FgrUpd_Sbor {
   static void KustLug_Grass(t_Fgr* fgr);
   static void SektorV(t_Fgr* fgr);
   static void FishTarget(t_Fgr* fgr);
-  static void FishPoint(t_Fgr* fgr);
+  static int FishPoint(t_Fgr* fgr);  // 0
   static void FlareAura(t_Fgr* fgr);
   // Smoke source: life, then two timed emitters while the hero is in range.
   static void Smoke1(t_Fgr* fgr);

@@ -4,7 +4,5 @@
 #include "world/fgr.h"
 #include "world/world_standin.h"
 
-// Stand-ins: behaviours and motion drivers only note their call.
-void FgrUpd_Sbor::FishTarget(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::FishTarget"); }
-void FgrUpd_Sbor::FishPoint(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::FishPoint"); }
+// Stand-in: the flare behaviour only notes its call.
 void FgrUpd_Sbor::FlareAura(t_Fgr*) { StandIn_Note("FgrUpd_Sbor::FlareAura"); }

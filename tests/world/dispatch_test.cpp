@@ -101,7 +101,7 @@ TEST_F(Dispatch, EveryKindReachesExactlyItsBehaviourAfterItsMotionDriver) {
       {1511, 0, ""},        {1512, 0, ""},
       {1520, 0, ""},                     {1521, 0, ""},
       {1610, 0, ""},                     {1620, 0, ""},
-      {1703, 0, U + "FishTarget"},       {1704, 0, U + "FishPoint"},
+      {1703, 0, ""},                     {1704, 0, ""},
       {1801, 0, U + "FlareAura"},        {0, 0, ""},
       {3, 0, ""},                        {5, 0, ""},
       {100, 0, ""},                      {901, 0, ""},
@@ -137,7 +137,7 @@ TEST_F(Dispatch, UpdateHonoursTheStopSwitchTheStoppedWorldAndTheOneShotRequests)
     org2n[org2::ZonNotWorkFromLoadLvl] = 0;
 
     // A refused activation (closed stage gate) keeps the request and runs no
-    // behaviour; a shooting target's behaviour is still a traced stand-in.
+    // behaviour; a disarmed shooting target's behaviour marks its n[96].
     MakeLive(f, wrk_FishTarget);
     f.n[n_Fgr_Active] = 5;
     f.n[n_Fgr_ZeroVel] = 1;
@@ -146,8 +146,10 @@ TEST_F(Dispatch, UpdateHonoursTheStopSwitchTheStoppedWorldAndTheOneShotRequests)
     EXPECT_EQ(Updated(f), "");
     EXPECT_EQ(f.n[n_Fgr_Active], 5);
     EXPECT_EQ(f.n[n_Fgr_ZeroVel], 0);
+    EXPECT_EQ(f.n[96], 0);
     f.n[n_Fgr_SpecSwap] = 0;
-    EXPECT_EQ(Updated(f), "FgrUpd_Sbor::FishTarget");
+    Updated(f);
+    EXPECT_EQ(f.n[96], 12);
     EXPECT_EQ(f.n[n_Fgr_Active], 1);
 
     // A deactivation request runs only the hook, which makes the figure inactive.
