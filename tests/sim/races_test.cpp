@@ -312,4 +312,39 @@ TEST_F(Races, LapRecordGateLoadedMidRaceWithoutARatingSpanRatesZero) {
   EXPECT_EQ(g.n[29], 2);
 }
 
+// The craft driven through a closed ring of three checkpoint zones: each
+// zone switches on the next, the last one also crosses the gate.
+TEST_F(Races, TheCraftDrivesThreeLapsRoundAnAnyTimeRing) {
+  FlatGround();
+  t_Fgr& g = Gate(0, 3);
+  g.n[32] = 10;
+  t_Fgr* zone[3];
+  for (int i = 0; i < 3; ++i) {
+    zone[i] = &Live(Zon, i + 1, wrk_LZon, mV3(40.0f * (i + 1), 2, 0), 4, 4, 4);
+    zone[i]->n[n_Fgr_LogRKapkan] = 1;  // box body
+    zone[i]->n[n_Fgr_Active] = i == 0 ? 1 : 0;
+  }
+  for (int i = 0; i < 3; ++i) zone[i]->pLink[1] = zone[(i + 1) % 3];
+  zone[2]->pLink[2] = &g;
+  std::string msgs;
+  std::string paid;
+  for (int pass = 0; pass < 4; ++pass) {
+    const int before = Score();
+    for (int i = 0; i < 3; ++i) {
+      PlaceHero(zone[i]->obb.pos + mV3(0, 1, 0));
+      ResetStatusBarSystem();
+      OneWaySendSys_WaitRepeat = 0;
+      Frames(2);
+      EXPECT_EQ(zone[i]->n[n_Fgr_Active], 0) << "zone " << i << " pass " << pass;
+      PlaceHero(mV3(0, 5, -100));
+      Frames(2);
+    }
+    msgs += std::to_string(GameStatBar_LastMsg()) + " ";
+    paid += std::to_string(Score() - before) + " ";
+  }
+  EXPECT_EQ(msgs, "66 67 67 68 ");
+  EXPECT_EQ(paid, "0 10 20 30 ");
+  EXPECT_EQ(g.n[29], -1);
+}
+
 }  // namespace
