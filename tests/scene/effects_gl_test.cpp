@@ -14,6 +14,7 @@
 #include "render/pix.h"
 #include "scene/scene.h"
 #include "scene_gl.h"
+#include "world/world.h"
 
 namespace {
 
@@ -188,6 +189,42 @@ TEST_F(LayerPass, ASpotOffTheCentreLandsWhereTheGroundIs) {
   EXPECT_GT(At(px, 512 + 256, 512), 200);
   EXPECT_NEAR(At(px, 512, 512), 128, 2);
   EXPECT_NEAR(At(px, 512 - 256, 512), 128, 2);
+}
+
+TEST_F(LayerPass, FiguresCastShadowCirclesAwayFromTheSpotUntilFreedOrReused) {
+  if (!PixBuf512_1.Valid) GTEST_SKIP() << "no off-screen buffer";
+  org2n[org2::SvetoKv_FgrTeneKrugi] = 1;
+  org2n[org2::SvetoKv_FgrTeneKruBlend] = 38;
+  Add_LandSvetikPro(mV3(0, 0, 0), 100, 42, 1, 1, 1, 0.5f);
+  // A pillar 50 units right of the spot, free radius 10: its circle lies
+  // round (60, 0) with half size 20, in grey 0.225.
+  t_Fgr pillar;
+  pillar.n[n_Fgr_Status] = pillar.n[n_Fgr_Active] = 1;
+  pillar.n[n_Fgr__Wrk] = wrk_Stolb;
+  pillar.nf[nf_Fgr_FreeRadius] = 10;
+  pillar.SetPos(mV3(50, 0, 0));
+  masPointersFgrTeneKrugi_ZeroInit();
+  masPointersFgrTeneKrugi_Add(&pillar);
+  ASSERT_EQ(masPointersFgrTeneKrugi_NowKlv, 1);
+  const int right = 512 + 61, left = 512 - 61;  // 60 units either side
+  PixBuf_RenderSveKvad();
+  std::vector<unsigned char> px = Layer();
+  EXPECT_LT(At(px, right, 512), At(px, left, 512) - 40);
+  // Freed, or its slot reused by a kind that casts none: no circle (the
+  // list still holds the pointer).
+  for (int step = 0; step < 2; ++step) {
+    SCOPED_TRACE(step);
+    if (step == 0) pillar.n[n_Fgr_Status] = 0;
+    if (step == 1) {
+      pillar.n[n_Fgr_Status] = 1;
+      pillar.n[n_Fgr__Wrk] = wrk_Kubik;
+    }
+    PixBuf_RenderSveKvad();
+    px = Layer();
+    EXPECT_EQ(masPointersFgrTeneKrugi_NowKlv, 1);
+    EXPECT_NEAR(At(px, right, 512), At(px, left, 512), 2);
+  }
+  masPointersFgrTeneKrugi_ZeroInit();
 }
 
 TEST_F(LayerPass, TheLayerIsAddedOnlyNearTheBoxAndOnlyWithItsBuffer) {
