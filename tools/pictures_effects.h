@@ -1,6 +1,6 @@
-// Looks of the effect pictures: the glow disc, the light spot and the particle
-// atlases (soft blobs in a grid of cells; an 8 x 8 grid holds four row pairs
-// of sixteen explosion frames). Drawn into any image with w, h and
+// Looks of the effect pictures: the light spot and the particle atlases
+// (soft blobs in a grid of cells; an 8 x 8 grid holds four row pairs of
+// sixteen explosion frames). Drawn into any image with w, h and
 // set(x, y, r, g, b, a), top row first; atlas row 0 is the bottom row of
 // cells, as texture coordinates count it.
 #pragma once
@@ -13,18 +13,6 @@ namespace fxpics {
 inline float Radius(float x, float y, float x0, float y0, float w, float h) {
   const float dx = (x + 0.5f - x0) / w * 2 - 1, dy = (y + 0.5f - y0) / h * 2 - 1;
   return std::sqrt(dx * dx + dy * dy);
-}
-
-// White in the middle fading to black; colour and alpha are 0 from 0.9 of
-// the half size outwards.
-template <class Im>
-void GlowDisc(Im& im) {
-  for (int y = 0; y < im.h; ++y)
-    for (int x = 0; x < im.w; ++x) {
-      float t = 1 - Radius(float(x), float(y), 0, 0, float(im.w), float(im.h)) / 0.9f;
-      t = t < 0 ? 0 : t * t * (3 - 2 * t);
-      im.set(x, y, t, t, t, t);
-    }
 }
 
 // White everywhere; alpha 1 in the middle falling off to 0 just inside the
