@@ -154,11 +154,7 @@ TEST_F(ShellGl, WithoutPixelBuffersTheLightLayerTakesTheRequestedSize) {
   EXPECT_EQ(texSveKvad.Height, 1024);
   EXPECT_NE(texSveKvad.TexName, 0u);
   // Neutral mid-grey throughout.
-  std::vector<unsigned char> px(1024 * 1024 * 3);
-  glBindTexture(GL_TEXTURE_2D, texSveKvad.TexName);
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glGetTexImage(GL_TEXTURE_2D, 0, GL_RGB, GL_UNSIGNED_BYTE, px.data());
-  glBindTexture(GL_TEXTURE_2D, 0);
+  const std::vector<unsigned char> px = readback::TextureRgb(texSveKvad.TexName, 1024, 1024);
   EXPECT_EQ(std::count(px.begin(), px.end(), 128), static_cast<long>(px.size()));
 }
 

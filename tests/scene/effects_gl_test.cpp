@@ -122,12 +122,7 @@ class LayerPass : public EffectsGl {
   }
   // Red channel of the layer texture at texel (x, y).
   std::vector<unsigned char> Layer() {
-    std::vector<unsigned char> px(1024 * 1024 * 3);
-    glBindTexture(GL_TEXTURE_2D, texSveKvad.TexName);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGB, GL_UNSIGNED_BYTE, px.data());
-    glBindTexture(GL_TEXTURE_2D, 0);
-    return px;
+    return readback::TextureRgb(texSveKvad.TexName, 1024, 1024);
   }
   static int At(const std::vector<unsigned char>& px, int x, int y, int c = 0) {
     return px[(static_cast<size_t>(y) * 1024 + x) * 3 + c];

@@ -250,12 +250,7 @@ class EffectsScene : public scenegl::SceneGl {
     return tex[(static_cast<size_t>(ty) * 1024 + tx) * 3];
   }
   std::vector<unsigned char> Layer() {
-    std::vector<unsigned char> px(1024 * 1024 * 3);
-    glBindTexture(GL_TEXTURE_2D, texSveKvad.TexName);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGB, GL_UNSIGNED_BYTE, px.data());
-    glBindTexture(GL_TEXTURE_2D, 0);
-    return px;
+    return readback::TextureRgb(texSveKvad.TexName, 1024, 1024);
   }
 };
 
