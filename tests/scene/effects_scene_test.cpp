@@ -73,7 +73,8 @@ class EffectsScene : public scenegl::SceneGl {
   short saved[10];
   int pictures = 0;
   t_Fgr flare, cube;
-  mV3 boom{0, kGround, 0};
+  mV3 boom{0, kGround, 0};        // ground under the explosion
+  mV3 burst{0, kGround + 6, 0};  // the explosion, at a craft's height
   mV3 scorch{-110, kGround, 90};  // beyond the light's spot
 
   void SetUp() override {
@@ -207,10 +208,14 @@ class EffectsScene : public scenegl::SceneGl {
     for (int pool = 1; pool <= 5; ++pool) MuS.Spr[pool].Update();
     Flare_Sbor::FlareChain_AnRise(&flare);
     Flare_Sbor::FlareChain_TryAdd(&flare);
-    if (light) Add_SvetBallPos(boom + mV3(0, 6, 0), 300, 1, 0.8f, 0.5f, 1, 1, 1);
+    if (light) Add_SvetBallPos(burst, 300, 1, 0.8f, 0.5f, 1, 1, 1);
     SveKvad_box_UpdPos();
     PeregonSvetikTo_LandSvetik();
     PixBuf_RenderSveKvad();
+    Draw(wall);
+  }
+  // The scene pass alone, the world left as it is.
+  void Draw(bool wall = false) {
     RenderSys2::Sbros_NowIn();
     _Game_Sbor::Render_GSet1();
     if (wall) {
@@ -233,6 +238,17 @@ class EffectsScene : public scenegl::SceneGl {
     }
     _Game_Sbor::Render_GMain();
     glFinish();
+  }
+  // The scene from close to the explosion, as the craft's camera sees one,
+  // with no flare chained; the far camera comes back afterwards.
+  std::vector<unsigned char> NearShot(const char* name) {
+    Flare_Sbor::FlareChain_Reset();
+    cam.PositionCamera(0, 40, 40, burst.x, burst.y, burst.z, 0, 1, 0);
+    Draw();
+    std::vector<unsigned char> px = Screen();
+    if (name != nullptr) OGL_SaveViewportToBMP(Shot(name));
+    cam.PositionCamera(0, 200, 200, 0, kGround, 0, 0, 1, 0);
+    return px;
   }
   // Window position of a world point in this frame's stored view.
   void Project(const mV3& p, int& x, int& y) {
@@ -263,11 +279,12 @@ TEST_F(EffectsScene, ParticlesLightsScorchAndTheFlareOverSixtyFrames) {
   flare.nf[nf_Fgr_DstBeginAlfa] = 0;
   Frame(false);
   const std::vector<unsigned char> empty = Screen();
+  const std::vector<unsigned char> emptyNear = NearShot(nullptr);
   flare.n[n_Fgr_AnimNom] = 1;
   flare.nf[nf_Fgr_DstBeginAlfa] = bright;
 
-  MuS_Proc::_Create_Boom1(5, boom, mV3(0, 1, 0), 100);
-  MuS_Proc::_Create_BoomExplsn(3, boom, mV3(0, 1, 0), 50, 1.2f, 1.8f, 0.05f, 1);
+  MuS_Proc::_Create_Boom1(5, burst, mV3(0, 1, 0), 100);
+  MuS_Proc::_Create_BoomExplsn(3, burst, mV3(0, 1, 0), 50, 1.2f, 1.8f, 0.05f, 1);
   MuS_Proc::_Create_KubSignal(1, &cube, 200);
   MuS_Proc::_Create_Smoke(3, mV3(-40, kGround + 5, 0), mV3(0, 1, 0), 0.01f, 0.0001f, 0.05f, 220,
                           0.002f, 2, 3, 0.0005f, 0.6f, 0.6f, 0.6f, 0.8f);
@@ -285,11 +302,14 @@ TEST_F(EffectsScene, ParticlesLightsScorchAndTheFlareOverSixtyFrames) {
     for (int pool = 1; pool <= 5; ++pool) live += LiveIn(pool);
     if (f == 6) {
       OGL_SaveViewportToBMP(Shot("effects_particles.bmp"));
-      Project(boom, boomX, boomY);
+      Project(burst, boomX, boomY);
       const std::vector<unsigned char> now = Screen();
       // The burst and the lit ground round it are brighter than the empty scene.
       EXPECT_GT(Mean(now, boomX, boomY, 12), Mean(empty, boomX, boomY, 12) + 20);
       EXPECT_GT(live, 50);
+      // Close up, the rays, bursts and centres stand out over the burst.
+      const std::vector<unsigned char> near = NearShot("effects_particles_near.bmp");
+      EXPECT_GT(Mean(near, kW / 2, kH / 2 + 10, 20), Mean(emptyNear, kW / 2, kH / 2 + 10, 20) + 20);
     }
     if (f == 30) {
       OGL_SaveViewportToBMP(Shot("effects_light.bmp"));
