@@ -9,7 +9,7 @@
 // row fails the run. In the other lists the look of a picture follows its
 // folder: "ris/<kind>/<name>.tga" with kind glow, sprite, icon, tick, bar,
 // panel, frame, overlay, hgrad, vgrad, ground, sky, checker, noise, white,
-// softglow or font. Colours vary with the name. Textured-font pictures ("ris/font/") are written only when missing,
+// softglow, atlas<n> (particle atlas of n x n cells) or font. Colours vary with the name. Textured-font pictures ("ris/font/") are written only when missing,
 // as a fallback: 256 x 256 with 16 x 16 cells of 16 pixels; character code c
 // sits in cell c counted from the top left, left-aligned, white on
 // transparent, baseline 12 pixels below the cell top, in the face and pixel
@@ -33,6 +33,7 @@
 
 #include "tools/picturelist.h"
 #include "tools/pictures0.h"
+#include "tools/pictures_effects.h"
 
 namespace {
 
@@ -520,6 +521,16 @@ Image Make(const std::string& name, const char* look) {
     // Bright in the middle, black with alpha 0 at the border.
     Image im(64, 64, 32);
     SoftGlow(im);
+    return im;
+  }
+  if (k == "spot") {
+    Image im(64, 64, 32);
+    fxpics::LightSpot(im);
+    return im;
+  }
+  if (k.compare(0, 5, "atlas") == 0) {
+    Image im(256, 256, 32);
+    fxpics::Atlas(im, std::atoi(k.c_str() + 5), h);
     return im;
   }
   if (k == "glow" || k == "sprite") {

@@ -6,8 +6,9 @@
 // of the other lists), edge (grey 128, alpha 0 in the middle rising to 255 on
 // the border: an overlay that leaves the layer below untouched inside),
 // lightbar (a bright bar), glowdisc (white in the middle fading to black with
-// alpha 0 well inside the border), emblem (a round badge, alpha 0 around it)
-// and icon<n> (icon shape n, white on black).
+// alpha 0 well inside the border), emblem (a round badge, alpha 0 around it),
+// spot (white, alpha falling off to the border) and icon<n> (icon shape n,
+// white on black).
 #pragma once
 
 struct PictureRow0 {
@@ -87,7 +88,8 @@ const PictureRow0 kPictures0[] = {
     {33, "checker",
      "object surface; figure textures of the stage objects"},
     {34, "softglow",
-     "the letterbox's soft glow (black, alpha 0 at the border); HUD status-line strips"},
+     "the letterbox's soft glow (black, alpha 0 at the border); HUD status-line strips; "
+     "the spot of the cube signal's spark ring"},
     {35, "checker",
      "object surface"},
     {36, "noise",
@@ -96,14 +98,15 @@ const PictureRow0 kPictures0[] = {
      "object surface"},
     {38, "noise",
      "object surface"},
-    {39, "checker",
+    {39, "spot",
+     "the soft shadow of the shadow polygons, the shadow circles, scorch marks and jet trail; "
      "object surface"},
     {40, "noise",
      "object surface; the small harvester's scrolled fan (the noise tiles, so no seam)"},
     {41, "glowdisc",
      "the glow disc of shots and particles; the editor's ground fan; a HUD prize icon; the craft's ground glow, drawn additive at low alpha"},
-    {42, "sprite",
-     "particle; prize icon; a figure look"},
+    {42, "spot",
+     "the ground light layer's light spot; particle; prize icon; a figure look"},
     {43, "sprite",
      "particle; figure textures of the stage objects"},
     {44, "sprite",
