@@ -229,6 +229,44 @@ void BM_Scene3D(benchmark::State& state) {
 BENCHMARK(BM_Scene3D)->Arg(1)->Arg(13)->Arg(25)->Arg(37)->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+// Where the 3D pass of stage 13 spends its time: the pass cut after its
+// first layers (0 set-up and sky, 1 outer collections, 2 terrain, 3 figure
+// collections, 4 render-order queues).
+void BM_Scene3DLayers(benchmark::State& state) {
+  const int upTo = static_cast<int>(state.range(0));
+  if (!StartStage(13)) {
+    state.SkipWithError("no game data, no GL context or the stage does not start");
+    return;
+  }
+  static const char* const kNames[] = {"sky", "outer", "terrain", "figures", "queues"};
+  for (auto _ : state) {
+    _Game_Sbor::Render_GSet1();
+    if (upTo >= 1) {
+      glDepthFunc(GL_LESS);
+      Plato._DrawVV(2);
+      Holm._DrawVV(7);
+    }
+    if (upTo >= 2) RenderArenaLands();
+    if (upTo >= 3) {
+      BunkerDrawProc();
+      i1_m0._DrawVV(3);
+      Kub._DrawVV(5);
+      Fish._DrawVV(6);
+      Snar._DrawVV(1);
+      i1_m1._DrawVV(12);
+      Zon._DrawVV(4);
+      Fgr_MVert._DrawVV(11);
+      Fgr_Vr1._DrawVV(9);
+      FgrWarFly._DrawVV(8);
+    }
+    if (upTo >= 4) RenderSys2::_RunAll(0);
+    RenderSys2::Sbros_NowIn();
+    glFinish();
+  }
+  state.SetLabel(std::string("e13 up to ") + kNames[upTo]);
+}
+BENCHMARK(BM_Scene3DLayers)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // The item collection full of blocks (the three looks), walls and pillars
 // on a grid ahead of the craft on stage 37: the collection's pass alone.
 void BM_FullItemsOfSolids(benchmark::State& state) {
