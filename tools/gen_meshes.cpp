@@ -314,6 +314,10 @@ Shape meshFor(int n, bool* unshared) {
     case 54: return sphere(0.6f, 6, 8);                 // target head
     case 55: return cylinder(1, 0.3f, 16);              // target disc
     case 56: return sphere(0.8f, 6, 8);
+    case 57: return cylinder(6, 10, 12, 4.5f);          // turret base
+    case 58: case 59: return sphere(3, 6, 10, 0.7f);    // turret head
+    case 60: case 61:                                   // turret barrel
+      return placed(box(0.35f, 0.35f, 4), Place{1, 1, 1, 0, 0, 0, 0, 4});
     case 63: return medalCore();                        // medal and ammunition core
     case 64: return medalRing();                        // full medal's rim
     case 65: return cylinder(1, 0.2f, 16);              // medal
@@ -321,9 +325,11 @@ Shape meshFor(int n, bool* unshared) {
     case 83: return cylinder(1, 0.5f, 16);              // trampoline
     case 84: return placed(ring(1, 0.15f, 24, 6), Place{1, 1, 1, 0, 90, 0, 1, 0});
     case 85: return box(1.5f, 0.03f, 0.15f);            // rotor
+    case 87: return placed(box(6, 2.5f, 8), Place{1, 1, 1, 0, 0, 0, 2.5f, 0});  // tank hull
     case 89: return crossedQuads(1.6f, 1.4f, 3);  // crowns and bushes: crossed quads
     case 90: return crossedQuads(1.2f, 1.0f, 2);
     case 91: return crossedQuads(2.0f, 1.8f, 3);
+    case 171: return sphere(0.45f, 6, 8);              // fish point sensor
     default: break;
   }
   if (n >= 21 && n <= 31) return box(1, 1, 1, 0.9f, 0.9f);  // gabarit blocks
@@ -354,7 +360,7 @@ int main(int argc, char** argv) {
   const std::string dir = std::string(argv[1]) + "/mesh";
   mkdir(argv[1], 0755);
   mkdir(dir.c_str(), 0755);
-  for (int n = 0; n <= 156; ++n) {
+  for (int n = 0; n <= 171; ++n) {
     bool unshared = false;
     const Shape s = meshFor(n, &unshared);
     char name[32];

@@ -46,7 +46,7 @@ const PictureRow0 kPictures0[] = {
     {12, "ground",
      "ground"},
     {13, "ground",
-     "ground; the unique cube's fans"},
+     "ground; the unique cube's fans; the lift wedge's side parts (grey 0.5)"},
     {14, "ground",
      "ground; figure textures of the stage objects; the prop's propeller"},
     {15, "ground",
@@ -86,7 +86,7 @@ const PictureRow0 kPictures0[] = {
     {32, "noise",
      "object surface"},
     {33, "checker",
-     "object surface; figure textures of the stage objects"},
+     "object surface; figure textures of the stage objects; the backed block's two fans"},
     {34, "softglow",
      "the letterbox's soft glow (black, alpha 0 at the border); HUD status-line strips; "
      "the spot of the cube signal's spark ring"},
@@ -114,7 +114,8 @@ const PictureRow0 kPictures0[] = {
     {45, "sprite",
      "particle; figure textures of the stage objects"},
     {46, "sprite",
-     "the bunker plate's second layer; the fans of the figure looks; the harvester cube's fan (blending off)"},
+     "the bunker plate's second layer; the fans of the figure looks; "
+     "the harvester cube's fan (blending off); the brick block's sphere-mapped second layer"},
     {47, "sprite",
      "particle"},
     {48, "sprite",
