@@ -140,6 +140,8 @@ class MenuShots : public ::testing::Test {
     org2n[org2::DrawFPS] = 0;
     ASSERT_EQ(menu::TekFrame, 0);
     glViewport(0, 0, kW, kH);
+    std::memcpy(savedGlaz_, glaz1, sizeof savedGlaz_);
+    glaz1[1] = 1, glaz1[2] = 3000;  // the clip planes of tools/konfig.txt
     Menu_SetVPortStd();
     plat::TestInjectMouseMove(w.wnd, 0, 0);
     Pump();
@@ -159,6 +161,7 @@ class MenuShots : public ::testing::Test {
     _Menu_Sbor::DestroyMenu0();
     data_.Leave();
     std::memcpy(org2n, savedOrg_, sizeof savedOrg_);
+    std::memcpy(glaz1, savedGlaz_, sizeof savedGlaz_);
     Ekran = savedEkran_;
   }
   static void Pump() {
@@ -207,6 +210,7 @@ class MenuShots : public ::testing::Test {
   GameDataCopy data_;
   std::string shots_;
   int savedOrg_[7501];
+  double savedGlaz_[3];
   t_Main_Ekran savedEkran_;
   int originX_ = 0, originY_ = 0;
 };
@@ -237,6 +241,8 @@ TEST_F(MenuShots, EachFrameDrawsWhatThePlayerNeeds) {
       Region(LvlGrid::PreFotoX, LvlGrid::PreFotoY, LvlGrid::PreFotoW, LvlGrid::PreFotoH);
   ClickAt(LvlGrid::X + LvlGrid::W / 2, LvlGrid::mLY[0]);
   ASSERT_EQ(LvlGrid::SelectedLvl, 1);
+  ClickKno(menu::Kno_Navi);  // its tick
+  ASSERT_EQ(menu::Navi_KnoOn, 1);
   Step(150);  // the description types itself; the Start button appears
   Shot("frame1_level.bmp");
   EXPECT_GT(Differs(preview, Region(LvlGrid::PreFotoX, LvlGrid::PreFotoY, LvlGrid::PreFotoW,
