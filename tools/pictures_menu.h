@@ -1,7 +1,7 @@
 // The menu's looks of group 0 for gen_pictures (included into its unnamed
 // namespace after Image and Colour): the line glow, the cursor, the lock, the
-// poster with the game's name in block letters, the corner pad, the plate and
-// the five mouse icons, and the soft frame.
+// poster with the game's name in block letters, the plate, the five mouse
+// icons and the soft frame.
 #pragma once
 
 // Alpha 1 inside the distance d0, falling to 0 at d0 + soft.
@@ -101,19 +101,6 @@ inline void SoftFrame(Image& im) {
     }
 }
 
-// A corner pad: a dark panel with a light rim whose alpha falls off softly
-// towards the outer edge.
-inline void Pad(Image& im) {
-  for (int y = 0; y < im.h; ++y)
-    for (int x = 0; x < im.w; ++x) {
-      const float dx = std::fabs((x + 0.5f) / im.w * 2 - 1), dy = std::fabs((y + 0.5f) / im.h * 2 - 1);
-      const float d = std::fmax(dx, dy);
-      const float rim = std::exp(-std::pow((d - 0.72f) / 0.07f, 2.0f));
-      const float k = 0.25f + 0.65f * rim;
-      im.set(x, y, k * 0.9f, k * 0.95f, k, SoftStep(d, 0.75f, 0.25f));
-    }
-}
-
 // A metal plate: brushed grey with a bevelled edge and four rivets (opaque).
 inline void Plate(Image& im) {
   for (int y = 0; y < im.h; ++y)
@@ -183,9 +170,6 @@ inline bool MenuPicture(const std::string& look, Image& im) {
   } else if (look == "softframe") {
     im = Image(256, 256, 24);
     SoftFrame(im);
-  } else if (look == "pad") {
-    im = Image(64, 64, 32);
-    Pad(im);
   } else if (look == "plate") {
     im = Image(128, 128, 24);
     Plate(im);
