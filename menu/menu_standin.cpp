@@ -1,4 +1,8 @@
-// STAND-IN for the menu drawing's program cursor (see menu_standin.h).
+// STAND-IN for the results drawing (see menu_standin.h).
 #include "menu/menu_standin.h"
 
-void sel_DrawKursor() {}
+#include "menu/menu.h"
+
+void _Menu_Sbor::PrintScoresTable1() {}
+void _Menu_Sbor::PrintScoresTableAll() {}
+void _Menu_Sbor::sel_FrmFon_GameResult() {}

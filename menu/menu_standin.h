@@ -1,5 +1,5 @@
-// STAND-IN for the menu drawing's program cursor until the menu drawing lands.
+// STAND-IN for the records rows and the result frame's background, until the
+// results drawing lands in menu/results*: _Menu_Sbor::PrintScoresTable1,
+// PrintScoresTableAll and sel_FrmFon_GameResult (declared in menurec.h)
+// draw nothing here.
 #pragma once
-
-// Draws nothing.
-void sel_DrawKursor();

@@ -204,6 +204,14 @@ Shape craft(float lean) {
   return s;
 }
 
+// The menu's pointer arrow: a flat head and shaft along y, the tip at +y.
+Shape arrow() {
+  Shape s;
+  merge(s, box(0.6f, 0.5f, 0.12f, 0.02f, 1), Place{1, 1, 1, 0, 0, 0, 0.5f, 0});  // head
+  merge(s, box(0.2f, 0.8f, 0.1f), Place{1, 1, 1, 0, 0, 0, -0.8f, 0});          // shaft
+  return s;
+}
+
 // The medal's rim: a ring about the z axis (the medal faces +z).
 Shape medalRing() { return placed(ring(1.1f, 0.16f, 24, 6), Place{1, 1, 1, 0, 90, 0, 0, 0}); }
 
@@ -302,6 +310,7 @@ Shape meshFor(int n, bool* unshared) {
     case 18: return cylinder(1, 2, 8);                  // pillar
     case 19: return box(1, 0.5f, 1.5f, 0.5f, 0.7f);     // flyer
     case 20: return cylinder(1, 1.5f, 10);              // medal body, block
+    case 30: return arrow();                            // the menu's pointer
     case 41: return sphere(0.5f, 6, 8);                 // shot
     case 42: return sphere(0.4f, 5, 6, 1.6f);           // shot
     case 44: *unshared = true; return craft(0);         // the player craft

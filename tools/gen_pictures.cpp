@@ -480,6 +480,8 @@ int FontAtlas(Image& im, const std::string& face, int pixels) {
   return 1;
 }
 
+#include "tools/pictures_menu.h"
+
 // --- the pictures ----------------------------------------------------------
 
 // Face and pixel size that the textured-font list gives a font picture, on
@@ -517,6 +519,10 @@ Image Make(const std::string& name, const char* look) {
   const std::string k = look ? look : Kind(name);
   const unsigned h = Hash(name);
   const Colour c = Tint(h, 0.25f, 0.95f);
+  {
+    Image menuLook(1, 1, 32);
+    if (MenuPicture(k, menuLook)) return menuLook;
+  }
   if (k == "softglow") {
     // Bright in the middle, black with alpha 0 at the border.
     Image im(64, 64, 32);

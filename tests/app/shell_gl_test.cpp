@@ -381,10 +381,13 @@ TEST_F(ShellGl, AChosenStageWaitsThenTakesALoadedVehicleAndStartsTheGame) {
 TEST_F(ShellGl, ReturnToGameStatusRequestsTheGameAndDrawsNothing) {
   ASSERT_EQ(LoadGeneralRes(), 1);
   GameChangeStatus = 11;
-  const int drawn = MenuStandin_RenderKlv;
+  static int looks = 0;
+  looks = 0;
+  MenuLookSeam = [](int, int, int, int, int, int) { ++looks; };
   EXPECT_EQ(ippi_zor1::Menu_Step(), 1);
+  MenuLookSeam = nullptr;
   EXPECT_EQ(Root_IPPI.NomChangeTo, 2);
-  EXPECT_EQ(MenuStandin_RenderKlv, drawn);
+  EXPECT_EQ(looks, 0);
   GameChangeStatus = 0;
 }
 
