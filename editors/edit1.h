@@ -56,6 +56,13 @@ struct _Edit_Sbor {
   // Height planes: drawn 1500 ms of every 3000 ms while enabled; 1 when drawn.
   static int Draw_Vwsot();
   static void Draw_MonolitZ();
+  static void Draw_KlonXShab(t_Fgr* shab, int stacks);
+  static void Draw_RotGbrDkrClr_Shab();
+  static void Ed1_FlatExtraDraw();
+  // Text-line viewer: line org2n[47] of text group org2n[46] on a bar.
+  static void Ed1_PrintLineTBuf();
+  // Text book: a page of text group org2n[54]; nothing for a missing group.
+  static void BookTbufs_UniCase(int blend, int withBackground);
 };
 
 // Shared editor state.

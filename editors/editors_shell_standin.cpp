@@ -98,4 +98,3 @@ void Edit1_PultVis_DrawAlterBase() {}
 void Edit1_PultVis2_DrawAlterBase() {}
 void _Edit_Sbor::SelFgrCoordLine_UpdateDraw() {}
 void _Edit_Sbor::SelFgrCoordsBin_SetPos(int) {}
-void _Edit_Sbor::Lands_PlusMark() {}
