@@ -25,7 +25,7 @@ struct _Edit_Sbor {
   static void ShadTextureLand(int land);
   static void TryAddIn_i1_m0();
   static void TryAddIn_Zon();
-  static void TryAddIn_Kub();
+  static int TryAddIn_Kub();  // 0 when nothing was made
   static void TryAddIn_Fish();
   static void TryAddIn_Plato();
   static void TryAddIn_Holm();
@@ -34,6 +34,10 @@ struct _Edit_Sbor {
   // The editor's own update: click is the key table's click signal,
   // grabbed 1 when a panel took it.
   static void Update1(int click, int grabbed);
+  // Every figure of i1_m0, i1_m1, Kub and Fish on the ground.
+  static void SetOporaFru_AllNormFgr(int withFrustum);
+  // First free link slot of FgrGlobManipul_LastAdmin, 0 without one.
+  static int LastAdminAutoLinkOK();
   static void UpdateEditLands();
   static void Render_EditLands_Set1();
   static void Render_EditLands_Extra();

@@ -4,4 +4,6 @@
 #include "editors/editors_shell_standin.h"
 #include "editors/editmodes.h"
 #include "editors/manipul.h"
+#include "editors/placement.h"
 #include "editors/templates.h"
+#include "editors/typedinput.h"
