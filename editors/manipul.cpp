@@ -327,7 +327,8 @@ void Ed1_Fgr_DopKombiKeys_Smen() {
       int& code = f->n[n_Fgr_u1];
       if (Glob_WaitKubClrTog <= 0 && code >= 1 && code <= 4) {
         Glob_WaitKubClrTog = 210;
-        Kub_SetColors(f, code % 4 + 1);
+        code = code % 4 + 1;
+        Kub_SetColors(f, code);
       }
       TBufUpdate(0, line, "Main Clr: KubSpec %d", code);
       return;
