@@ -191,4 +191,77 @@ TEST_F(EditStage, ACameraKeyMovesTheEyeAndTheAutosaveComesAfterFiveSeconds) {
   EXPECT_EQ(LogText().find("fail"), std::string::npos) << LogText();
 }
 
+// A wall requested through the switch table appears at the 3D cursor and is
+// selected; held keys move, raise, turn and widen it, and F2 10 Enter 5 Enter
+// gives it mesh 5.
+TEST_F(EditStage, ARequestedWallIsPlacedAndEditedByKeys) {
+  org2n[org2::Ed_DrawSferKurs] = 1;
+  org2n[org2::Ed_DrawAntiGlubinMetka] = 1;
+  Camera1->PositionCamera(0, 60, 120, 0, 0, 0, 0, 1, 0);
+  FgrGlobManipul_Sel_Reset();
+  FgrGlobManipul_Sel = nullptr;
+  Frame(20);
+  const mV3 cursor = SpawnItemPivot;
+  org2n[org2::AutoSelNewFgr] = 1;
+  org2n[org2::AddIn_i1_m0] = 904;
+  org2n[org2::AddNormUse] = 1;
+  Frame(20);
+  t_Fgr* wall = FgrGlobManipul_Sel;
+  ASSERT_NE(wall, nullptr) << LogText();
+  EXPECT_EQ(wall->n[n_Fgr__Wrk], wrk_WallOBB);
+  EXPECT_NEAR(wall->Pos(1).x, cursor.x, 0.01f);
+  EXPECT_NEAR(wall->Pos(1).z, cursor.z, 0.01f);
+  Frame(20);
+  EXPECT_EQ(OGL_SaveViewportToBMP(Shot("editor_wall_before.bmp")), 1);
+
+  // Each key (with Shift where given) held over two frames.
+  const auto held = [&](int key, int shift) {
+    if (shift) Hold(plat::VK_SHIFT, 1);
+    Hold(key, 1);
+    Frame(20);
+    Frame(20);
+    Hold(key, 0);
+    if (shift) Hold(plat::VK_SHIFT, 0);
+    Frame(20);
+  };
+  const mV3 p0 = wall->obb.pos;
+  held(plat::VK_UP, 0);
+  EXPECT_GT(wall->obb.pos.z, p0.z);  // the free camera's up is +z
+  const float y0 = wall->obb.pos.y;
+  held(plat::VK_UP, 1);
+  EXPECT_GT(wall->obb.pos.y, y0);
+  const float yaw0 = wall->nf[nf_Fgr_RotY];
+  held(plat::VK_LEFT, 1);
+  EXPECT_FLOAT_EQ(wall->nf[nf_Fgr_RotY], yaw0 + 16);  // 8 degrees a frame
+  const float half0 = wall->obb.gbr.x;
+  held(plat::VK_INSERT, 1);
+  EXPECT_GT(wall->obb.gbr.x, half0);
+
+  // F2, 10, Enter, 5, Enter typed through the window procedure.
+  held(plat::VK_F1 + 1, 0);
+  EXPECT_EQ(Glob_vvodF, -202);
+  const auto type = [&](const char* text) {
+    for (const char* c = text; *c; ++c) {
+      const int key = *c == '\r' ? plat::VK_RETURN : *c;
+      plat::TestInjectKey(Window(), key, 1);
+      if (*c != '\r') {
+        const char one[2] = {*c, 0};
+        plat::TestInjectText(Window(), one);
+      }
+      Pump();
+      Frame(20);
+      plat::TestInjectKey(Window(), key, 0);
+      Pump();
+      Frame(20);
+    }
+  };
+  type("10\r");
+  EXPECT_EQ(Glob_vvodF, -402);
+  type("5\r");
+  EXPECT_EQ(Glob_vvodF, -1);
+  EXPECT_EQ(wall->n[n_Fgr_Mesh], 5);
+  EXPECT_EQ(OGL_SaveViewportToBMP(Shot("editor_wall_after.bmp")), 1);
+  EXPECT_EQ(LogText().find("fail"), std::string::npos) << LogText();
+}
+
 }  // namespace
