@@ -11,6 +11,7 @@
 #include "app/mainloop.h"
 #include "app/modes.h"
 #include "app/resources.h"
+#include "app/textinput.h"
 #include "editors/editors.h"
 #include "platform/platform.h"
 #include "render/camera.h"
@@ -386,6 +387,29 @@ TEST_F(EditManipul, TheLiveFlagShadowIndexAndCollectionCodeAreReadOnly) {
   admin->LinkNorm(1, f);
   Fgr_After_IntInput(admin, 0, 0);
   EXPECT_EQ(f->n[0], 1);
+}
+
+TEST_F(EditManipul, ShiftStepsTheLastConsoleEntryAndShiftEnterRepeatsTheCommand) {
+  const int saved = KmdCase_2_PredYchNom;
+  KmdCase_2_PredYchNom = 300;
+  org2n[300] = 4;
+  Press({kShift, plat::VK_ADD}, ShiftVers_PlusMinus);
+  EXPECT_EQ(org2n[300], 5);
+  EXPECT_EQ(std::string(gr_TBuf[0][KmdCase_2_TBuf].Text), " org2n[300] += 1; // now: 5");
+  Press({kShift, plat::VK_SUBTRACT}, ShiftVers_PlusMinus);
+  EXPECT_EQ(org2n[300], 4);
+  KmdCase_2_PredYchNom = 7;  // read-only
+  const int before = org2n[7];
+  Press({kShift, plat::VK_ADD}, ShiftVers_PlusMinus);
+  EXPECT_EQ(org2n[7], before);
+  EXPECT_EQ(std::string(gr_TBuf[0][KmdCase_2_TBuf].Text).substr(0, 8), "ReadOnly");
+  KmdCase_2_PredYchNom = saved;
+
+  Glob_LastProcMsg = 612;
+  Press({kShift, plat::VK_RETURN}, ShiftVers_PlusMinus);
+  EXPECT_EQ(Message(), "Ed: \xCF\xEE\xE2\xF2\xEE\xF0 612");
+  EXPECT_EQ(Edit_ModeInfo_Upd, 0);
+  Glob_LastProcMsg = 0;
 }
 
 }  // namespace

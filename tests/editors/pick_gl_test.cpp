@@ -198,4 +198,26 @@ TEST(EditFan, ACliffCornerTakesTheCentreHeight) {
   Plato.ClearSlots();
 }
 
+// The text book: nothing for a missing group; a first line past the group's
+// end starts again at 0 and a page of no lines shows one.
+TEST(EditBook, APageOfAMissingGroupIsNothingAndBadBoundsAreMended) {
+  ASSERT_TRUE(GlFixture::Ready());
+  GlFixture::MakeCurrentPlain();
+  int saved[3] = {org2n[org2::BookTBufs_Gru], org2n[org2::BookTBufs_GruOffset],
+                  org2n[org2::BookTBufs_Strok]};
+  org2n[org2::BookTBufs_Gru] = 99;
+  org2n[org2::BookTBufs_GruOffset] = 500;
+  org2n[org2::BookTBufs_Strok] = -3;
+  _Edit_Sbor::BookTbufs_UniCase(34, 1);
+  EXPECT_EQ(org2n[org2::BookTBufs_GruOffset], 500);
+  LoadGeneral_InitTBufs();
+  org2n[org2::BookTBufs_Gru] = 0;
+  _Edit_Sbor::BookTbufs_UniCase(34, 1);
+  EXPECT_EQ(org2n[org2::BookTBufs_GruOffset], 0);
+  EXPECT_EQ(org2n[org2::BookTBufs_Strok], 1);
+  org2n[org2::BookTBufs_Gru] = saved[0];
+  org2n[org2::BookTBufs_GruOffset] = saved[1];
+  org2n[org2::BookTBufs_Strok] = saved[2];
+}
+
 }  // namespace
