@@ -175,6 +175,10 @@ TEST_F(EditStage, TheStageIsDrawnWithTheAidsAndAClickSelectsAFigure) {
 TEST_F(EditStage, ACameraKeyMovesTheEyeAndTheAutosaveComesAfterFiveSeconds) {
   const SysDateTime fixed = {2026, 12, 31, 6, 0, 0};
   SysClockSetFixed(&fixed, &fixed);
+  // Entry 177 at 0: no autosave however long the editor runs.
+  org2n[org2::Ed_AutoSaveMinutes] = 0;
+  for (int i = 0; i < 30; ++i) Frame(250);
+  EXPECT_FALSE(fs::exists("temp"));
   org2n[org2::Ed_AutoSaveMinutes] = 1;
   Camera1->PositionCamera(0, 50, 0, 0, 50, -1, 0, 1, 0);
   const mV3 eye = Camera1->m_vPosition;
