@@ -68,6 +68,7 @@ class EditStage : public GlFixture {
     ASSERT_EQ(Root_IPPI._6_TryChange(), 1);
     ASSERT_EQ(Root_IPPI.NomTek, ippi_Edit1);
     org2n[org2::MouseControlView] = 0;  // no mouse look in the test
+    org2n[org2::FrustumE] = 1;          // as the window's GL set-up leaves it
     GameNizEdgeVws = 0;
     GameOknoVws = kH;
   }
