@@ -302,7 +302,7 @@ Shape meshFor(int n, bool* unshared) {
     case 8: return cylinder(1, 2, 12);                  // pillar
     case 9: return box(0.25f, 0.2f, 0.9f, 0.6f, 0.8f);  // craft side part
     case 10: return box(0.05f, 0.4f, 0.5f, 1, 0.4f);    // craft fin
-    case 12: return box(1, 1, 1, 0.85f, 0.85f);         // fort wall
+    case 12: return placed(box(25, 8.5f, 6, 0.85f, 0.85f), Place{1, 1, 1, 0, 0, 0, 8.5f, 0});  // fort wall
     case 13: return box(1, 1, 1, 0.2f, 1);              // wedge
     case 14: return box(0.6f, 0.3f, 0.6f, 0.2f, 0.2f);  // wedge decor
     case 15: return cylinder(0.8f, 0.3f, 10);           // spring base
@@ -330,7 +330,12 @@ Shape meshFor(int n, bool* unshared) {
     case 63: return medalCore();                        // medal and ammunition core
     case 64: return medalRing();                        // full medal's rim
     case 65: return cylinder(1, 0.2f, 16);              // medal
-    case 69: case 71: case 72: case 74: return box(1, 1, 1);  // walls
+    // Walls: sized so that their presets' decor scale and lift fit the mesh
+    // to the figure's box (base at 0, the lift takes it to the box's bottom).
+    case 69: return placed(box(10, 1.23f, 1.3f), Place{1, 1, 1, 0, 0, 0, 1.25f, 0});
+    case 71: return placed(box(10, 6, 2.5f), Place{1, 1, 1, 0, 0, 0, 6, 0});
+    case 72: return placed(box(14.815f, 3.947f, 2), Place{1, 1, 1, 0, 0, 0, 3.947f, 0});
+    case 74: return placed(box(14.925f, 5, 3), Place{1, 1, 1, 0, 0, 0, 5, 0.7f});
     case 83: return cylinder(1, 0.5f, 16);              // trampoline
     case 84: return placed(ring(1, 0.15f, 24, 6), Place{1, 1, 1, 0, 90, 0, 1, 0});
     case 85: return box(1.5f, 0.03f, 0.15f);            // rotor
