@@ -337,9 +337,15 @@ void MuS_Proc::Draw_2D_Flares(int pool) {
   MSpr_TekV = 0;
   s.SendQuads_2D();
   if (MSpr_TekV < 4) return;
+  // Spots are in window pixels: draw over the whole window, whatever band the
+  // scene's viewport leaves, and give that viewport back.
   GLint vp[4] = {0, 0, 1, 1};
   glGetIntegerv(GL_VIEWPORT, vp);
-  Begin2D(0, vp[2], 0, vp[3]);
-  drawBatch(s, 0);
-  End2D();
+  const int w = Ekran.W > 0 ? Ekran.W : vp[2], h = Ekran.H > 0 ? Ekran.H : vp[3];
+  glViewport(0, 0, w, h);
+  if (Begin2D(0, w, 0, h)) {
+    drawBatch(s, 0);
+    End2D();
+  }
+  glViewport(vp[0], vp[1], vp[2], vp[3]);
 }

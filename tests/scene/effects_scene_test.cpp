@@ -159,7 +159,9 @@ class EffectsScene : public scenegl::SceneGl {
     for (int k : {52, 53, 54, 55, 56, 57}) flare.nf[k] = 0.6f;
     for (int k : {6, 7, 8, 9, 10, 11, 12, 13, 14, 33, 34, 35, 36, 37, 38, 39, 40, 41})
       flare.nf[k] = 1;  // white satellites
-    cube.SetPos(mV3(60, kGround + 4, 20));
+    // Far enough that its spark ring (at most 150 with its spots) keeps off the
+    // burst, the scorch marks and the screen centre.
+    cube.SetPos(mV3(-150, kGround + 4, -80));
   }
   // The pools' pictures from lines 27..34 of the stage description, as the
   // level start sets them.

@@ -262,6 +262,21 @@ TEST_F(FlareView, InOpenViewTheFlareIsFiledAtItsScreenPositionAndDrawn) {
   EXPECT_TRUE(readback::PixelIs(10, 10, {0, 0, 0}));
 }
 
+TEST_F(FlareView, SpotsLandOnTheirWindowPixelsUnderABandedViewport) {
+  // The game's scene viewport leaves bands at the top and bottom.
+  glViewport(0, 40, kW, kH - 80);
+  int col = 0, row = 0;
+  float r = 1, g = 1, b = 1;
+  MuS_Proc::_Create_Flare1(60, 20, 6, col, row, r, g, b, 1);
+  MuS.Spr[0].Draw();
+  EXPECT_GT(ReadPixel(60, 20).r, 100);  // in the bottom band, where it was filed
+  EXPECT_TRUE(readback::PixelIs(60, 60, {0, 0, 0}));
+  GLint vp[4] = {0, 0, 0, 0};
+  glGetIntegerv(GL_VIEWPORT, vp);
+  EXPECT_EQ(vp[1], 40);
+  EXPECT_EQ(vp[3], kH - 80);
+}
+
 TEST_F(FlareView, BehindADrawnQuadTheFlareIsHiddenAndFades) {
   Wall(-20);
   EXPECT_EQ(Flare_Sbor::Flare_MainSrcInRange(&f), 0);
