@@ -160,6 +160,9 @@ struct _Menu_Sbor {
   static void Delete_Titul0Tex();
   // Menu drawing (stand-in in menu_shell_standin.cpp until it lands).
   static void Render_Menu0();
+  // The backgrounds' fader step (stand-in in menu_shell_standin.cpp until
+  // the menu drawing lands).
+  static void sel_FrmFon_ClrFader01();
 
   // The menu machine. SetAktivFrm: 0 for a frame outside 0..pFrms_Last.
   static int SetAktivFrm(int frame);
@@ -177,6 +180,11 @@ struct _Menu_Sbor {
   static void ProcessAchInfo();
   static void InitLoad_GameResultTex();
   static void Delete_GameResultTex();
+  // Their drawing (results_draw.cpp): the pause frame's five rows, the full
+  // table with the new row marked, the result frame's background.
+  static void PrintScoresTable1();
+  static void PrintScoresTableAll();
+  static void sel_FrmFon_GameResult();
   // Test seams: the frame activated last (-1 none), and a fresh machine
   // (no frame remembered, the start hint not yet loaded).
   static int PredFrame();

@@ -11,7 +11,6 @@
 #include "foundation/helpers.h"
 #include "game/count.h"
 #include "game/frame.h"
-#include "game/game_standin.h"
 #include "menu/menu.h"
 #include "render/tbuf.h"
 #include "world/arena.h"
@@ -20,6 +19,8 @@ int zor1_LookRes = 0, Glob_MayUseAchTable = 0;
 int ListRecords_PlayerPlace = 0, ListRecords_In1 = 1, ListRecords_In2 = 2, ListRecords_In3 = 3,
     ListRecords_In4 = 19, ListRecords_In5 = 20;
 char UserNmAchTable[64] = {0};
+int Glob_FinTablePlace = 0;
+int GameResultFon_Part = 1, Wait_AfterAchTableTry = 0;
 
 namespace {
 
