@@ -133,12 +133,16 @@ void ListRecords_SetPlaces(int p) {
 }
 
 void ListRecords_Update() {
+  // Lines printed for another level (a preview) are replaced even when the
+  // result does not place.
+  const int shownLevel = LvlGrid::AchTab1_Level;
   LvlGrid::AchTab1_ForLiveLevel();
   AchTab_Pauz = AchTab1;
   ListRecords_PlayerPlace =
       AchTab_Pauz.TryAddNewResult(" > * * * <", ResultScore(), ResultTime(), 0);
   ListRecords_SetPlaces(ListRecords_PlayerPlace);
-  if (ListRecords_PlayerPlace > 0) AchTab_Pauz.UpdateTBufs_RecTable(AchGroup, AchFirstLine, 0);
+  if (ListRecords_PlayerPlace > 0 || shownLevel != LvlGrid::AchTab1_Level)
+    AchTab_Pauz.UpdateTBufs_RecTable(AchGroup, AchFirstLine, 0);
 }
 
 void _Menu_Sbor::ProcessAchInfo() {

@@ -59,6 +59,7 @@ class MenuFlow : public GlFixture {
     _Menu_Sbor::ResetMachine();
     nsMKeys::nFlushProc();
     menu::ik_InitProc();  // as the start-up does before the resources
+    ASSERT_EQ(LoadMsgBase(), 1);
     ASSERT_EQ(LoadGeneralRes(), 1);
     org2n[org2::MenuLvlSbor1_LastLine] = 12;
     ASSERT_EQ(menu::TekFrame, 0);
@@ -78,6 +79,7 @@ class MenuFlow : public GlFixture {
     Main_Done = 0;
     nsMKeys::nFlushProc();
     _Menu_Sbor::DestroyMenu0();
+    FreeMsgBase();
     data_.Leave();
     std::memcpy(org2n, savedOrg_, sizeof savedOrg_);
     Ekran = savedEkran_;
@@ -302,6 +304,28 @@ TEST_F(MenuFlow, AClickOnAKeyCellAndAKeyPressRebindTheCommand) {
   Key(plat::VK_ESCAPE);
   EXPECT_EQ(menu::TekFrame, 4);
   LoadGeneral_InitAllKmd();
+}
+
+// The default data carries what the key grid and the name entry read: the
+// name and two hints of each command in text group 1 (six lines a command,
+// English then local), and the name prompt in both languages.
+TEST_F(MenuFlow, DefaultDataHoldsTheKeyGridTextsAndTheNamePrompt) {
+  EXPECT_STREQ(MsgBaseForceEng(167), "Your name");
+  EXPECT_STREQ(MsgBaseForceLoc(167), "\xc2\xe0\xf8\xe5 \xe8\xec\xff");
+  ASSERT_NE(gr_TBuf[1], nullptr);
+  ASSERT_GE(gr_TBuf_Last[1], 6 * ik_hero_Last + 6);
+  const char* names[] = {"Fire", "Alternate", "Forward", "Back", "Left", "Right", "Side left",
+                         "Side right", "Jump", "Turbo", "Zoom", "Next weapon", "Prev weapon"};
+  for (int c = 0; c <= ik_hero_Last; ++c) {
+    for (int k = 1; k <= 4; ++k)
+      EXPECT_GT(std::strlen(gr_TBuf[1][6 * c + k].Text), 0u) << c << " " << k;
+    if (c < 13) EXPECT_STREQ(gr_TBuf[1][6 * c + 1].Text, names[c]);
+    if (!ik_hero[c].n[IK_::n_E]) continue;  // a disabled spare shows no hints
+    ASSERT_EQ(UpdateHint_KmdGrid(c), 1) << c;
+    EXPECT_EQ(menu::NowHint1_EngTBufGru, 1);
+    EXPECT_EQ(menu::NowHint1_EngTBufNom, 6 * c + 3);
+    EXPECT_EQ(menu::NowHint2_LocTBufNom, 6 * c + 6);
+  }
 }
 
 }  // namespace

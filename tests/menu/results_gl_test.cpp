@@ -157,6 +157,40 @@ TEST_F(ResultsTest, PreviewedLevelDoesNotTakeTheResult) {
   EXPECT_EQ(AchTab1.mRow[0].Scores, 240);
 }
 
+// A previewed level's rows in the lines give way to the live level's
+// even when the result does not place; an unplaced result on the live
+// level's own lines leaves them as they are.
+TEST_F(ResultsTest, UnplacedExtractAfterAPreviewShowsTheLiveLevel) {
+  AchTab1.UpdateTBufs_RecTable(5, 21, 0);
+  const std::string live1 = gr_TBuf[5][21].Text;
+  for (auto& r : AchTab1.mRow) r.Scores = 900;  // the previewed level
+  AchTab1.UpdateTBufs_RecTable(5, 21, 0);
+  LvlGrid::AchTab1_Level = 2;
+  Count1.RecScores = 10;  // below the made-up rows
+  ListRecords_Update();
+  EXPECT_EQ(ListRecords_PlayerPlace, 0);
+  EXPECT_EQ(std::string(gr_TBuf[5][21].Text), live1);
+  TBufUpdate(5, 21, "kept");
+  ListRecords_Update();
+  EXPECT_EQ(std::string(gr_TBuf[5][21].Text), "kept");
+}
+
+// Another request holds the text input: the entry waits and starts on the
+// first frame the input is free.
+TEST_F(ResultsTest, ANameEntryThatCannotStartIsRetried) {
+  org2n[org2::UniIS_Input] = 2;
+  GLob_InputNameActive = 2;
+  EXPECT_EQ(UserNmAchTable_InputDone(), 0);
+  EXPECT_EQ(GLob_InputNameActive, 2);
+  EXPECT_EQ(InputUserName_StringE, 0);
+  org2n[org2::UniIS_Input] = 0;
+  EXPECT_EQ(UserNmAchTable_InputDone(), 0);
+  EXPECT_EQ(GLob_InputNameActive, 3);
+  EXPECT_EQ(InputUserName_StringE, 1);
+  EXPECT_EQ(org2n[org2::UniIS_NowEdit], 6);
+  org2n[org2::UniIS_Input] = 0;
+}
+
 TEST_F(ResultsTest, OutcomePictureOutsideOneToFiveIsEightByEight) {
   G_EtapResult = 7;
   _Menu_Sbor::InitLoad_GameResultTex();
