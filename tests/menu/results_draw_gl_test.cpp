@@ -219,6 +219,23 @@ TEST_F(ResultsDraw, OutcomeFrameAndItsBottomLine) {
   EXPECT_EQ(std::string(gr_TBuf[0][0].Text), kept);
 }
 
+// The game data's five outcome pictures load as 256 x 256, each of its own look.
+TEST_F(ResultsDraw, EachOutcomeHasItsOwnPicture) {
+  std::vector<std::vector<unsigned char>> seen;
+  for (int r = 1; r <= 5; ++r) {
+    G_EtapResult = r;
+    _Menu_Sbor::InitLoad_GameResultTex();
+    ASSERT_EQ(menu::imgFonGameOver.Width, 256) << r;
+    ASSERT_EQ(menu::imgFonGameOver.Height, 256) << r;
+    EXPECT_EQ(menu::imgFonGameOver.Bpp, 24);
+    EXPECT_NE(menu::imgFonGameOver.TexName, 0u);
+    const unsigned char* p = menu::imgFonGameOver.Pixels;
+    seen.emplace_back(p, p + 256 * 256 * 3);
+    for (size_t k = 0; k + 1 < seen.size(); ++k) EXPECT_NE(seen[k], seen.back()) << k + 1 << " " << r;
+    _Menu_Sbor::Delete_GameResultTex();
+  }
+}
+
 // Stage 2 of the result frame: the menu background over the screen and the
 // table with its marker.
 TEST_F(ResultsDraw, TableStageDrawsTheBackgroundAndTheTable) {
