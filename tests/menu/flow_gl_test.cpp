@@ -261,6 +261,88 @@ TEST_F(MenuFlow, AVictoryTakesTheTypedNameIntoTheRecords) {
   Count1.RecScores = 0;
 }
 
+// A paused stage of level 1 while level 2 is previewed on frame 1: the
+// next pause shows level 1's rows, and a won stage stores its row in level
+// 1's file, leaving level 2's file as it was.
+TEST_F(MenuFlow, APreviewWhilePausedLeavesTheResultWithTheLiveLevel) {
+  // Level 2's records: rows of 5 points, a name of its own.
+  AchTab1.MakeFakeAll();
+  for (auto& r : AchTab1.mRow) {
+    r.Scores = 5;
+    std::memcpy(r.Name, "Second         ", 15);
+  }
+  ASSERT_EQ(LvlGrid::FileRecTableMix_Wrt(LvlGrid::RecordsLvlFileName(2)), 1);
+  auto bytes = [](const char* path) {
+    std::ifstream f(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+  };
+  const std::string level2 = bytes("menu/grid/r_2");
+  ASSERT_FALSE(level2.empty());
+  ASSERT_NO_FATAL_FAILURE(StartLevel1());
+
+  const int kLevelChoice = 29;  // the pause frame's button to the grid
+  auto pauseAndPreviewLevel2 = [&] {
+    Root_IPPI.NomChangeTo = -1;
+    G_EtapResult = 0;
+    ippi_zor1::Game_ToMenu();
+    ASSERT_EQ(menu::TekFrame, 2);
+    Step(10);
+    ClickKno(kLevelChoice);
+    ASSERT_EQ(menu::TekFrame, 1);
+    ClickAt(LvlGrid::X + LvlGrid::W / 2, LvlGrid::mLY[1]);
+    ASSERT_EQ(LvlGrid::SelectedLvl, 2);
+    ASSERT_EQ(AchTab1.mRow[0].Scores, 5);  // the preview read level 2's table
+    Key(plat::VK_ESCAPE);                 // resumes the stage
+    ASSERT_EQ(Root_IPPI.NomChangeTo, ippi_Game);
+    EXPECT_EQ(LvlGrid::SelectedLvl, 1);
+  };
+
+  ASSERT_NO_FATAL_FAILURE(pauseAndPreviewLevel2());
+  Root_IPPI.NomChangeTo = -1;
+  Count1.RecScores = 0;
+  ippi_zor1::Game_ToMenu();
+  ASSERT_EQ(menu::TekFrame, 2);
+  EXPECT_EQ(ListRecords_PlayerPlace, 0);
+  for (int line = 21; line <= 40; ++line)
+    EXPECT_EQ(std::string(gr_TBuf[5][line].Text).find("Second"), std::string::npos) << line;
+  EXPECT_EQ(AchTab1.mRow[0].Scores, 240);
+  Step(10);
+  Key(plat::VK_ESCAPE);
+  ASSERT_EQ(Root_IPPI.NomChangeTo, ippi_Game);
+
+  ASSERT_NO_FATAL_FAILURE(pauseAndPreviewLevel2());
+  Root_IPPI.NomChangeTo = -1;
+  G_EtapResult = 1;
+  Glob_MayUseAchTable = 1;
+  zor1_LookRes = 1;
+  GLob_InputNameActive = 1;
+  GameResultFon_Part = 1;
+  Wait_AfterAchTableTry = 0;
+  Count1.RecScores = 125;  // place 13 in level 1's rows, none in level 2's
+  ArenV[1].TimeLeft = 600000;
+  ippi_zor1::Game_ToMenu();
+  ASSERT_EQ(menu::TekFrame, 7);
+  for (int ms = 0; GLob_InputNameActive != 3 && ms < 5000; ms += 20) Step(1);
+  ASSERT_EQ(GLob_InputNameActive, 3);
+  EXPECT_EQ(Glob_FinTablePlace, 13);
+  plat::TestInjectKey(Window(), 'L', 1);
+  plat::TestInjectText(Window(), "Live");
+  Step(2);
+  plat::TestInjectKey(Window(), 'L', 0);
+  Step(2);
+  Key(plat::VK_RETURN);
+  Step(2);
+  ASSERT_EQ(GLob_InputNameActive, 0);
+  EXPECT_EQ(bytes("menu/grid/r_2"), level2);
+  AchTab1.MakeFakeAll();
+  LvlGrid::FileRecTableMix_Read(1);
+  EXPECT_EQ(std::string(AchTab1.mRow[12].Name, 4), "Live");
+  EXPECT_EQ(AchTab1.mRow[12].Scores, 125);
+  EXPECT_EQ(AchTab1.mRow[0].Scores, 240);
+  G_EtapResult = 0;
+  Count1.RecScores = 0;
+}
+
 // Frame 4: a click on a key cell waits on frame 5 for a key; the key moves
 // to the command and every key line shows the keys as they are now.
 TEST_F(MenuFlow, AClickOnAKeyCellAndAKeyPressRebindTheCommand) {

@@ -78,13 +78,30 @@ TEST_F(ResultsTest, UnplacedResultGoesIdleWithoutWriting) {
   EXPECT_FALSE(std::filesystem::exists("menu/grid/r_1"));
 }
 
+// Out of time or destroyed: the result frame asks for no name, writes
+// nothing, and turns to the table 1580 ms after it opens.
 TEST_F(ResultsTest, OutcomeThatMayNotEnterShowsTheTableAfter1580) {
-  Glob_MayUseAchTable = 0;
-  GLob_InputNameActive = 1;
-  _Menu_Sbor::ProcessAchInfo();
-  EXPECT_EQ(GLob_InputNameActive, 0);
-  EXPECT_EQ(Wait_AfterAchTableTry, 1580);
-  EXPECT_FALSE(std::filesystem::exists("menu/grid/r_1"));
+  for (int outcome : {3, 4}) {
+    G_EtapResult = outcome;
+    Glob_MayUseAchTable = 0;  // the game sets it on outcomes 1 and 2 only
+    zor1_LookRes = 0;
+    GLob_InputNameActive = 1;
+    GameResultFon_Part = 1;
+    Wait_AfterAchTableTry = 0;
+    _Menu_Sbor::SetAktivFrm(7);
+    ASSERT_EQ(menu::TekFrame, 7);
+    int ms = 0;
+    for (; GameResultFon_Part == 1 && ms < 10000; ms += gFrameTime) {
+      _Menu_Sbor::Update0();
+      EXPECT_LT(GLob_InputNameActive, 2);
+      EXPECT_EQ(InputUserName_StringE, 0);
+    }
+    EXPECT_EQ(GameResultFon_Part, 2) << outcome;
+    EXPECT_EQ(ms, 1590) << outcome;  // the frame that clears the entry, then 1580 ms
+    EXPECT_EQ(Wait_AfterAchTableTry, 2430);
+    EXPECT_EQ(Glob_FinTablePlace, 0);
+    EXPECT_FALSE(std::filesystem::exists("menu/grid/r_1"));
+  }
 }
 
 TEST_F(ResultsTest, NameEntryKeepsFifteenAndDefaultsOtherwise) {
