@@ -35,3 +35,6 @@ void MenuFonDrawQuad2D() {
   glVertex2f(0, h);
   glEnd();
 }
+
+// STAND-IN until the menu drawing lands (see menu_shell_standin.h).
+void sel_DrawKursor() {}
