@@ -347,6 +347,8 @@ TEST_F(MenuFlow, APreviewWhilePausedLeavesTheResultWithTheLiveLevel) {
 // to the command and every key line shows the keys as they are now.
 TEST_F(MenuFlow, AClickOnAKeyCellAndAKeyPressRebindTheCommand) {
   Step(10);
+  // The controls button: on the title frame, or on the level frame's panel.
+  if (!menu::pKnopki[menu::Kno_Control].n[tMK::E]) ClickKno(menu::Kno_Tutor0);
   ClickKno(menu::Kno_Control);
   ASSERT_EQ(menu::TekFrame, 4);
   org2n[org2::KmdKeyZamen] = 1;
