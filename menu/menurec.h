@@ -207,6 +207,8 @@ struct _Menu_Sbor {
   static void ProcessAchInfo();
   static void InitLoad_GameResultTex();
   static void Delete_GameResultTex();
+  // Their drawing (results_draw.cpp): the pause frame's five rows, the full
+  // table with the new row marked, the result frame's background.
   static void PrintScoresTable1();
   static void PrintScoresTableAll();
   static void sel_FrmFon_GameResult();

@@ -34,6 +34,7 @@
 #include "tools/picturelist.h"
 #include "tools/pictures0.h"
 #include "tools/pictures_effects.h"
+#include "tools/pictures_gameover.h"
 
 namespace {
 
@@ -815,7 +816,7 @@ int main(int argc, char** argv) {
     const char* name;
     int w, h;
     int look;  // 0 plain frame, 1 exit mark, 2 menu background, 3 background with the exit mark,
-               // 4 title, 5 no prize, 6 a prize medal
+               // 4 title, 5 no prize, 6 a prize medal, 7 the outcome picture of the name's number
   } singles[] = {
       {"menu/sta-prize/eng/0.tga", 128, 128, 5},    {"menu/sta-prize/loc/0.tga", 128, 128, 5},
       // The prizes the default stages give (their "general.txt" prize lines).
@@ -826,9 +827,9 @@ int main(int argc, char** argv) {
       {"menu/sta-prize/eng/8.tga", 128, 128, 6},    {"menu/sta-prize/loc/8.tga", 128, 128, 6},
       {"menu/fon/titul-foto1.tga", 1024, 512, 4},   {"menu/fon/exit-ug.tga", 128, 64, 1},
       {"menu/fon/frm1-41-1024.tga", 1024, 768, 3},  {"menu/fon/frm2-41-1024.tga", 1024, 768, 3},
-      {"menu/fon/frm-table-1024.tga", 1024, 768, 2}, {"menu/fon/game_over01.tga", 256, 256, 0},
-      {"menu/fon/game_over02.tga", 256, 256, 0},    {"menu/fon/game_over03.tga", 256, 256, 0},
-      {"menu/fon/game_over04.tga", 256, 256, 0},    {"menu/fon/game_over05.tga", 256, 256, 0},
+      {"menu/fon/frm-table-1024.tga", 1024, 768, 2}, {"menu/fon/game_over01.tga", 256, 256, 7},
+      {"menu/fon/game_over02.tga", 256, 256, 7},    {"menu/fon/game_over03.tga", 256, 256, 7},
+      {"menu/fon/game_over04.tga", 256, 256, 7},    {"menu/fon/game_over05.tga", 256, 256, 7},
   };
   for (const Single& s : singles) {
     if (UpToDate(s.name)) continue;
@@ -843,6 +844,8 @@ int main(int argc, char** argv) {
       NoPrize(im);
     else if (s.look == 6)
       PrizeMedal(im, Tint(Hash(std::string(s.name).substr(19)), 0.4f, 1.0f));  // same in both languages
+    else if (s.look == 7)
+      gameover::Picture(im.px.data(), im.w, im.h, s.name[std::strlen(s.name) - 5] - '0');
     else
       Frame(im, Tint(Hash(s.name), 0.3f, 0.9f), Hash(s.name));
     ok &= WriteTga(s.name, im, false, false);
