@@ -8,4 +8,3 @@ void cWinPopUpMenu::UpdateX() {}
 void cWinPopUpMenu::ProcMsg(int) {}
 void TryAktivPopUpMenu() {}
 const char* CharStr_KmdName_FgrCreate(int) { return "<?>"; }
-const char* CharStr_KmdName_ForSelFgr(int) { return "<?>"; }

@@ -11,7 +11,6 @@ struct cWinPopUpMenu {
 };
 void TryAktivPopUpMenu();
 
-// STAND-INS for the command names of the popup commands until the command
+// STAND-IN for the command names of the create commands until the command
 // trees land: every id answers "<?>".
 const char* CharStr_KmdName_FgrCreate(int id);
-const char* CharStr_KmdName_ForSelFgr(int id);
