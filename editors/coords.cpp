@@ -81,19 +81,19 @@ void CoordsBin_Forget() {
 
 int CoordsBin_RecordPos(const ByteLenta& tape, int record, mV3* out) {
   if (record < 1 || record > RecordCount(tape)) return 0;
-  const int at = record * CoordsBin_RecSize - 24;
-  *out = mV3(tape.AnFloRead(at), tape.AnFloRead(at + 4), tape.AnFloRead(at + 8));
+  const int x = (record * CoordsBin_RecSize - 24) / 4;  // word of the x field
+  *out = mV3(tape.AnFloRead(x), tape.AnFloRead(x + 1), tape.AnFloRead(x + 2));
   return 1;
 }
 
 void CoordsBin_ListTape(const ByteLenta& tape) {
   const int n = RecordCount(tape);
   for (int k = 1; k <= n && k <= kListLast; ++k) {
-    const int at = (k - 1) * CoordsBin_RecSize;
+    const int w = (k - 1) * CoordsBin_RecSize / 4;  // first word of record k
     TBufUpdate(kListGroup, k, "RecordPos:%d.. (etap%d, wrk%d, LIndex%d) x:%5.2f  y:%5.2f  z:%5.2f",
-               k, tape.AnIntRead(at), tape.AnIntRead(at + 4), tape.AnIntRead(at + 8),
-               double(tape.AnFloRead(at + 12)), double(tape.AnFloRead(at + 16)),
-               double(tape.AnFloRead(at + 20)));
+               k, tape.AnIntRead(w), tape.AnIntRead(w + 1), tape.AnIntRead(w + 2),
+               double(tape.AnFloRead(w + 3)), double(tape.AnFloRead(w + 4)),
+               double(tape.AnFloRead(w + 5)));
   }
 }
 
