@@ -269,7 +269,6 @@ TEST_F(Stages, TerrainDrawsFromTheCameraStart) {
   org2n[org2::UseVBO] = savedVBO;
 }
 
-// Loading a collection folder and saving it again gives the same file.
 // The level logic of the default stages: spring and harvest cubes, medals
 // and boxes of the named types, the door zone and the hint zone of e37.
 // Loaded figures fill the slots from 0.
@@ -399,6 +398,40 @@ TEST_F(Stages, EachPlays3000WorldFramesCleanly) {
   savedCar.CopyTo(Rulo[Rulo_Player]);
 }
 
+// In e37 the craft set down in the body zone before the door touches it; the
+// zone's mission activates the door, which comes down 11.5 and stays there.
+TEST_F(Stages, InE37TheDoorZoneLowersTheDoor) {
+  ASSERT_EQ(ArenaStart::_LoadEtapNom(37), 1) << Log();
+  t_Fgr* zone = nullptr;
+  for (int i = 0; i <= Zon.capacity && zone == nullptr; ++i) {
+    t_Fgr& z = Zon.fgr[i];
+    const t_Fgr* l = z.Get_pLink(1);
+    if (z.n[n_Fgr_Status] != 0 && z.n[n_Fgr_LogRKapkan] > 0 && l != nullptr && l->n[n_Fgr__Wrk] == wrk_WallOBB)
+      zone = &z;
+  }
+  ASSERT_NE(zone, nullptr);
+  t_Fgr& door = *zone->Get_pLink(1);
+  t_Fgr& hero = Fgr_MVert.fgr[0];
+  ASSERT_EQ(hero.n[n_Fgr__Wrk], wrk_MainVert);
+  const int oldMode = org2n[org2::AktivIPPI];
+  org2n[org2::AktivIPPI] = ippi_Game;
+  gFrameTime = GFrameTime = 20;
+  const float top = door.obb.pos.y;
+  hero.SetPos(zone->obb.pos);
+  for (int frame = 0; frame < 400; ++frame) {
+    HeroV[1].pos = hero.obb.pos;
+    Fgr_MVert._Update();
+    i1_m0._Update();
+    Zon._Update();
+  }
+  org2n[org2::AktivIPPI] = oldMode;
+  gFrameTime = GFrameTime = 0;
+  EXPECT_EQ(zone->n[n_Fgr_Active], 0) << "a trap zone acts once";
+  EXPECT_EQ(door.n[31], 2) << "the door came down";
+  EXPECT_NEAR(door.obb.pos.y, top - 11.5f, 0.06f);
+}
+
+// Loading a collection folder and saving it again gives the same file.
 TEST_F(Stages, CollectionsSaveBackAsTheyWereRead) {
   for (int n : kStages) {
     SCOPED_TRACE("e" + std::to_string(n));
