@@ -342,6 +342,27 @@ TEST_F(Enemies, ARailTurretCyclesBetweenItsEnds) {
   EXPECT_LE(std::fabs(t.obb.pos.x), 33.5f);
 }
 
+TEST_F(Enemies, AWanderingTurretDrivesAndStandsInsideItsZone) {
+  t_Fgr& t = Turret(1, 4, mV3(100, 0, 300));
+  ASSERT_EQ(t.n[40], 1);
+  t.nf[24] = 100, t.nf[25] = 0, t.nf[26] = 300;  // the zone round it
+  t.nf[36] = 0;
+  float maxX = 0, maxZ = 0, path = 0;
+  mV3 last = t.obb.pos;
+  afterFrame = [&] {
+    maxX = std::fmax(maxX, std::fabs(t.obb.pos.x - 100));
+    maxZ = std::fmax(maxZ, std::fabs(t.obb.pos.z - 300));
+    path += std::hypot(t.obb.pos.x - last.x, t.obb.pos.z - last.z);
+    last = t.obb.pos;
+  };
+  Frames(6000);  // two minutes
+  EXPECT_GT(path, 100);
+  // It turns back at the edge: at most one step of 20 ms beyond it.
+  EXPECT_LE(maxX, 50 + 0.2f);
+  EXPECT_LE(maxZ, 100 + 0.2f);
+  EXPECT_NEAR(t.obb.pos.y, 0.25f, 0.01f);  // on the ground
+}
+
 TEST_F(Enemies, AnEmptyTurretKeepsAimingAndCyclesItsReload) {
   t_Fgr& t = Turret(1, 1, mV3(0, 0, 100));
   t.n[28] = 0;
