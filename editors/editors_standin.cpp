@@ -7,5 +7,5 @@ void cWinPopUpMenu::BaseFinish() {}
 void cWinPopUpMenu::UpdateX() {}
 void cWinPopUpMenu::ProcMsg(int) {}
 void TryAktivPopUpMenu() {}
-// Stand-in: the arrangement of an admin decoration's links does nothing yet.
-void TryRadialAdmin1(t_Fgr*, int) {}
+const char* CharStr_KmdName_FgrCreate(int) { return "<?>"; }
+const char* CharStr_KmdName_ForSelFgr(int) { return "<?>"; }

@@ -11,7 +11,7 @@ struct cWinPopUpMenu {
 };
 void TryAktivPopUpMenu();
 
-struct t_Fgr;
-// STAND-IN until the editors' selection editing lands: lays a decoration's
-// linked figures on its circle or rows; this one does nothing.
-void TryRadialAdmin1(t_Fgr* admin, int withFrustum);
+// STAND-INS for the command names of the popup commands until the command
+// trees land: every id answers "<?>".
+const char* CharStr_KmdName_FgrCreate(int id);
+const char* CharStr_KmdName_ForSelFgr(int id);

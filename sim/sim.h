@@ -157,7 +157,7 @@ struct FgrUpd_Sbor {
   static void KustLug_Grass(t_Fgr* fgr);
   static void SektorV(t_Fgr* fgr);
   static void FishTarget(t_Fgr* fgr);
-  static void FishPoint(t_Fgr* fgr);
+  static int FishPoint(t_Fgr* fgr);  // 0
   static void FlareAura(t_Fgr* fgr);
   // Smoke source: life, then two timed emitters while the hero is in range.
   static void Smoke1(t_Fgr* fgr);
@@ -192,12 +192,17 @@ struct FgrUpd_Sbor {
   static int LZonOff_FirstLinkLoopChain(t_Fgr* zone);
   // The reaction arguments (_LogRCase*) from n[114], n[115], nf[60] by n[49].
   static void Fgr_TryLogRCasePrep(t_Fgr* fgr);
-  // STAND-INS (sim_standin.cpp) for the races' activation hooks, until
-  // those behaviours land.
-  static void RaceOne_NewRace(t_Fgr* fgr);
-  static void LapStartFinish_RaceOne(t_Fgr* fgr);
-  static void LapGateOBC_OnActivate(t_Fgr* fgr);
-  static void LapStartFinish_AnyTime(t_Fgr* fgr);
+  // Races. The gate's activation by race type n[30]: 0 any-time laps, 1 the
+  // single race with qualification and prize stages, 2 the lap-record race
+  // with its orders (pause, resume) in n[89]. The start's activation starts
+  // a single race; the ring reset switches the checkpoint ring off.
+  static void RaceOne_NewRace(t_Fgr* start);
+  static void LapStartFinish_RaceOne(t_Fgr* gate);
+  static void LapGateOBC_OnActivate(t_Fgr* gate);
+  static void LapStartFinish_AnyTime(t_Fgr* gate);
+  static void LapStartFinish_Indy500(t_Fgr* gate);
+  static void QRaceOne_TryOpen(t_Fgr* gate);
+  static void RaceOne_ResetLZonsAfterFinish(t_Fgr* zone);
   // Spring cube: open (1) and locked (100) swap, with their sounds.
   static void Kubik_Spring_SwapLock(t_Fgr* cube);
 };
@@ -233,4 +238,4 @@ void Game_AddFreeSmoke2(mV3 position, float dy, int lifeMs, float r, float g, fl
 #include "sim/opora.h"
 #include "sim/probe.h"
 #include "sim/sim_standin.h"
-#include "sim/sim_shell_standin.h"
+#include "sim/linezna.h"

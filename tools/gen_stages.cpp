@@ -116,7 +116,7 @@ struct Stage {
 enum Pic {
   PicMeadow, PicRock, PicDust, PicTrack, PicTiles, PicDetail, PicCloud1, PicCloud2, PicStones,
   PicBushes, PicSmoke, PicSparks, PicFire, PicDustPuff, PicSkyFt, PicSkyBk, PicSkyLf, PicSkyRt,
-  PicSkyUp, PicSkyDn, PicCount
+  PicSkyUp, PicSkyDn, PicGlows, PicCount
 };
 
 std::vector<std::string> gPicNames;
@@ -437,10 +437,13 @@ std::string GeneralText(const Stage& s) {
   t << "1 " << o + 3 << " 0 cloud dome unit 0: group, picture, mode\n";
   t << "1 " << o + 4 << " 0 cloud dome unit 1: group, picture, mode\n";
   t << "3 cloud dome scroll\n-1 cloud dome alpha test\n";
-  // Particle pools: atlas pictures of group 1 (smoke, sparks, fire, dust).
+  // Particle pools: atlases of group 1 whose grids match the pools' (4 x 4
+  // flares and sparks, 3 x 3 dust, 4 x 4 smoke, 6 x 6 medal glows, 8 x 8
+  // explosions); slots after the sky box as PictureListText lists them.
+  static const int kPoolAtlas[Sbor_AllMultiSprSingle::PoolKlv] = {8, 8, 10, 7, 11, 9, 9, 9};
   for (int k = 0; k < Sbor_AllMultiSprSingle::PoolKlv; ++k) {
-    const int a = o + 7 + k % 4, b = o + 7 + (k + 1) % 4;
-    t << "1 " << a << " 1 " << b << " particle pool " << k << ": group, picture, group, picture\n";
+    const int a = o + kPoolAtlas[k];
+    t << "1 " << a << " 1 " << a << " particle pool " << k << ": group, picture, group, picture\n";
   }
   t << "1 " << o + 5 << " 1 " << o + 5 << " stones: group, picture, group, picture\n";
   t << "1 " << o + 6 << " 1 " << o + 6 << " bushes: group, picture, group, picture\n";
@@ -463,8 +466,8 @@ std::string GeneralText(const Stage& s) {
 
 std::string PictureListText(const Stage& s) {
   std::vector<int> pics = s.skyBox;
-  const int own[] = {s.ground1, s.ground2, PicDetail, PicCloud1, PicCloud2, PicStones,
-                     PicBushes, PicSmoke,  PicSparks, PicFire,   PicDustPuff};
+  const int own[] = {s.ground1, s.ground2, PicDetail, PicCloud1,   PicCloud2, PicStones,
+                     PicBushes, PicSmoke,  PicSparks, PicFire,     PicDustPuff, PicGlows};
   pics.insert(pics.end(), std::begin(own), std::end(own));
   std::ostringstream t;
   t << "stage e" << s.n << " pictures\n1\n" << pics.size()

@@ -1,6 +1,6 @@
 // The level editor's pick pass under a real context: nearest hit, drawing
 // order on equal depth, the one-shot skip, pick switches, and parenting that
-// the world model refuses.
+// the world model refuses; the ground fan at a cliff edge.
 #include <cstring>
 
 #include "app/keybind.h"
@@ -172,6 +172,52 @@ TEST_F(EditLinkPick, CtrlDigitAndRightButtonLinksTheSelection) {
   nsMKeys::n['3'] = 0;
   EXPECT_EQ(sel->pLink[3], hit);
   EXPECT_EQ(FgrGlobManipul_Sel, sel);
+}
+
+// The fan's centre over a platform whose edge lies inside the fan: corners
+// without support below take the centre's height, one over a lower platform
+// its own height plus 0.2.
+TEST(EditFan, ACliffCornerTakesTheCentreHeight) {
+  ASSERT_TRUE(GlFixture::Ready());
+  GlFixture::MakeCurrentPlain();
+  Plato.ClearSlots();
+  t_Fgr& top = Plato.fgr[1];
+  MakeLive(top, wrk_Plato, mV3(0, 5, 0));
+  top.box.SetHalfs(1, 1, 1);
+  t_Fgr& low = Plato.fgr[2];
+  MakeLive(low, wrk_Plato, mV3(3, 2, 3));
+  low.box.SetHalfs(0.5f, 0.5f, 0.5f);
+  mV3 c(1e5f, 0, 1e5f);  // far from any terrain: only the platforms
+  top.SetPos(c + mV3(0, 5, 0));
+  low.SetPos(c + mV3(3, 2, 3));
+  c.y = 10;
+  AnyBaseFan(c, 3, 1);
+  EXPECT_FLOAT_EQ(AnyBaseFan_LastHeights[0], 6);
+  EXPECT_FLOAT_EQ(AnyBaseFan_LastHeights[1], 2.2f);  // A over the lower platform
+  for (int i = 2; i <= 4; ++i) EXPECT_FLOAT_EQ(AnyBaseFan_LastHeights[i], 6) << i;
+  Plato.ClearSlots();
+}
+
+// The text book: nothing for a missing group; a first line past the group's
+// end starts again at 0 and a page of no lines shows one.
+TEST(EditBook, APageOfAMissingGroupIsNothingAndBadBoundsAreMended) {
+  ASSERT_TRUE(GlFixture::Ready());
+  GlFixture::MakeCurrentPlain();
+  int saved[3] = {org2n[org2::BookTBufs_Gru], org2n[org2::BookTBufs_GruOffset],
+                  org2n[org2::BookTBufs_Strok]};
+  org2n[org2::BookTBufs_Gru] = 99;
+  org2n[org2::BookTBufs_GruOffset] = 500;
+  org2n[org2::BookTBufs_Strok] = -3;
+  _Edit_Sbor::BookTbufs_UniCase(34, 1);
+  EXPECT_EQ(org2n[org2::BookTBufs_GruOffset], 500);
+  LoadGeneral_InitTBufs();
+  org2n[org2::BookTBufs_Gru] = 0;
+  _Edit_Sbor::BookTbufs_UniCase(34, 1);
+  EXPECT_EQ(org2n[org2::BookTBufs_GruOffset], 0);
+  EXPECT_EQ(org2n[org2::BookTBufs_Strok], 1);
+  org2n[org2::BookTBufs_Gru] = saved[0];
+  org2n[org2::BookTBufs_GruOffset] = saved[1];
+  org2n[org2::BookTBufs_Strok] = saved[2];
 }
 
 }  // namespace

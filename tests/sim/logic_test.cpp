@@ -319,8 +319,8 @@ TEST_F(Logic, ActivationHookByKind) {
   EXPECT_EQ(d.n[n_Fgr_Active], 10900000);
 }
 
-// The hooks the activation hands to enemies (real: a ground enemy has none,
-// a turret takes its order) and races (still stand-ins).
+// The hooks the activation hands to enemies: a ground enemy has none, a
+// turret takes its order.
 TEST_F(Logic, ActivationAndDeactivationReachTheKindsHooks) {
   const std::string U = "FgrUpd_Sbor::";
   struct Row {
@@ -329,10 +329,6 @@ TEST_F(Logic, ActivationAndDeactivationReachTheKindsHooks) {
     std::string want;
   } rows[] = {{wrk_Vrag1, 0, false, ""},
               {wrk_VragPushka, 0, false, ""},
-              {wrk_StaRace1, 0, false, U + "RaceOne_NewRace"},
-              {wrk_LapGate, 1, false, U + "LapStartFinish_RaceOne"},
-              {wrk_LapGate, 2, false, U + "LapGateOBC_OnActivate"},
-              {wrk_LapGate, 7, false, U + "LapStartFinish_AnyTime"},
               {wrk_Vrag1, 0, true, ""},
               {wrk_VragPushka, 0, true, ""}};
   for (const Row& r : rows) {
