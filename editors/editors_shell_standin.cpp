@@ -53,4 +53,3 @@ void ShiftVers_Lands_PlusMinus() {}
 t_MMdl_VertSv::t_MMdl_VertSv() { v[0] = v[1] = v[2] = 0; }
 t_MMdl_FaceSv::t_MMdl_FaceSv() { f[0] = f[1] = 0; }
 
-
