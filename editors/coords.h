@@ -3,7 +3,7 @@
 #pragma once
 
 struct ByteLenta;
-struct mV3;
+class mV3;
 
 const int CoordsBin_RecSize = 36;
 
