@@ -320,6 +320,7 @@ TEST_F(EditSelPanels, TheExpandedPanelsOnAFullScreen) {
   orgFn[orgF::Ed_PosOldPlusY] = 1.5f;
   // The hovered lines: 1 of the main panel (its offset line), 5 of the left one.
   Edit1_Pult1.KursorLine = 1;
+  Edit1_Pult1.KursorLineY = Edit1_Pult1.LineBottom(1);
   Edit1_PultVis.KursorLine = 5;
   Edit1_PultVis.KursorLineY = Edit1_PultVis.LineBottom(5);
   glViewport(0, 0, w, h);
@@ -329,6 +330,7 @@ TEST_F(EditSelPanels, TheExpandedPanelsOnAFullScreen) {
   glDisable(GL_DEPTH_TEST);
   glEnable(GL_BLEND);
   _Edit_Sbor::Edit1_Pult1_DrawAlterBase();
+  Edit1_Pult1_DrawHover();
   _Edit_Sbor::Edit1_PultVis_DrawAlterBase(&Edit1_PultVis);
   _Edit_Sbor::Edit1_PultVis2_DrawAlterBase(&Edit1_PultVis2);
   End2D();
