@@ -255,6 +255,7 @@ TEST_F(EditSelPanels, ACommentedPositionIsRecordedAndTakenBack) {
   org2n[org2::Manipul_CoordToLog] = 1;
   Frame();
   ASSERT_EQ(SelFgrCoordLine_Step, 1);
+  Frame();  // the line shows from the next frame on
   EXPECT_EQ(OGL_SaveViewportToBMP(Shot("editor_coords_line.bmp")), 1);
   Type("gate\r");
   Frame();
