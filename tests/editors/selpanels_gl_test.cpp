@@ -278,15 +278,19 @@ TEST_F(EditSelPanels, ACommentedPositionIsRecordedAndTakenBack) {
 // (a frame buffer object), with the stage's counters, the pictures and fonts
 // of the game folder: the look a level designer gets.
 TEST_F(EditSelPanels, TheExpandedPanelsOnAFullScreen) {
-  auto gen = reinterpret_cast<PFNGLGENFRAMEBUFFERSEXTPROC>(plat::GetGLProcAddress("glGenFramebuffersEXT"));
-  auto bind = reinterpret_cast<PFNGLBINDFRAMEBUFFEREXTPROC>(plat::GetGLProcAddress("glBindFramebufferEXT"));
-  auto genRb = reinterpret_cast<PFNGLGENRENDERBUFFERSEXTPROC>(plat::GetGLProcAddress("glGenRenderbuffersEXT"));
-  auto bindRb = reinterpret_cast<PFNGLBINDRENDERBUFFEREXTPROC>(plat::GetGLProcAddress("glBindRenderbufferEXT"));
-  auto storage = reinterpret_cast<PFNGLRENDERBUFFERSTORAGEEXTPROC>(plat::GetGLProcAddress("glRenderbufferStorageEXT"));
-  auto attach = reinterpret_cast<PFNGLFRAMEBUFFERRENDERBUFFEREXTPROC>(plat::GetGLProcAddress("glFramebufferRenderbufferEXT"));
-  auto status = reinterpret_cast<PFNGLCHECKFRAMEBUFFERSTATUSEXTPROC>(plat::GetGLProcAddress("glCheckFramebufferStatusEXT"));
-  auto delFb = reinterpret_cast<PFNGLDELETEFRAMEBUFFERSEXTPROC>(plat::GetGLProcAddress("glDeleteFramebuffersEXT"));
-  auto delRb = reinterpret_cast<PFNGLDELETERENDERBUFFERSEXTPROC>(plat::GetGLProcAddress("glDeleteRenderbuffersEXT"));
+  const auto proc = [](const char* name) { return plat::GetGLProcAddress(name); };
+  auto gen = reinterpret_cast<PFNGLGENFRAMEBUFFERSEXTPROC>(proc("glGenFramebuffersEXT"));
+  auto bind = reinterpret_cast<PFNGLBINDFRAMEBUFFEREXTPROC>(proc("glBindFramebufferEXT"));
+  auto genRb = reinterpret_cast<PFNGLGENRENDERBUFFERSEXTPROC>(proc("glGenRenderbuffersEXT"));
+  auto bindRb = reinterpret_cast<PFNGLBINDRENDERBUFFEREXTPROC>(proc("glBindRenderbufferEXT"));
+  auto storage =
+      reinterpret_cast<PFNGLRENDERBUFFERSTORAGEEXTPROC>(proc("glRenderbufferStorageEXT"));
+  auto attach =
+      reinterpret_cast<PFNGLFRAMEBUFFERRENDERBUFFEREXTPROC>(proc("glFramebufferRenderbufferEXT"));
+  auto status =
+      reinterpret_cast<PFNGLCHECKFRAMEBUFFERSTATUSEXTPROC>(proc("glCheckFramebufferStatusEXT"));
+  auto delFb = reinterpret_cast<PFNGLDELETEFRAMEBUFFERSEXTPROC>(proc("glDeleteFramebuffersEXT"));
+  auto delRb = reinterpret_cast<PFNGLDELETERENDERBUFFERSEXTPROC>(proc("glDeleteRenderbuffersEXT"));
   if (!gen || !bind || !genRb || !bindRb || !storage || !attach || !status || !delFb || !delRb)
     GTEST_SKIP() << "no frame buffer objects";
   t_Fgr* wall = LiveOfKind(wrk_WallOBB);
