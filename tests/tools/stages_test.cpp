@@ -306,6 +306,66 @@ TEST_F(Stages, TheirLogicIsWired) {
   EXPECT_EQ(hints, 1);
 }
 
+// The races of e25: one gate of each type, each closing a ring of
+// checkpoint zones through link 1 whose last zone holds the gate in link 2;
+// the race start holds its ring's first zone and the single-race gate; the
+// decorations name value lines.
+TEST_F(Stages, TheRaceStageRingsAreClosed) {
+  ASSERT_EQ(ArenaStart::_LoadEtapNom(25), 1) << Log();
+  Fgr_xLineika* all[] = {&Fgr_MCar, &Fgr_MVert, &Snar_Shab, &Snar, &Fgr_Vr1, &Plato, &Holm,
+                         &Kub, &Zon, &Fish, &i1_m0, &i1_m1, &FgrWarFly};
+  auto each = [&](int kind, auto&& fn) {
+    for (Fgr_xLineika* c : all)
+      for (int i = 0; i <= c->capacity; ++i)
+        if (c->fgr[i].n[n_Fgr_Status] != 0 && c->fgr[i].n[n_Fgr__Wrk] == kind) fn(c->fgr[i]);
+  };
+  int gates[3] = {0, 0, 0};
+  each(wrk_LapGate, [&](t_Fgr& g) {
+    ASSERT_GE(g.n[30], 0);
+    ASSERT_LE(g.n[30], 2);
+    ++gates[g.n[30]];
+    t_Fgr* last = nullptr;
+    each(wrk_LZon, [&](t_Fgr& z) {
+      if (z.Get_pLink(2) == &g) last = &z;
+    });
+    ASSERT_NE(last, nullptr) << "gate type " << g.n[30];
+    int steps = 0;
+    for (t_Fgr* z = last->Get_pLink(1); z != last && steps < 10; z = z->Get_pLink(1), ++steps) {
+      ASSERT_NE(z, nullptr);
+      EXPECT_EQ(z->n[n_Fgr__Wrk], wrk_LZon);
+      EXPECT_GT(z->n[n_Fgr_LogRKapkan], 0);
+    }
+    EXPECT_EQ(steps, 3) << "gate type " << g.n[30];
+    EXPECT_EQ(g.n[29], g.n[30] == 1 ? -1 : 0);
+  });
+  EXPECT_EQ(gates[0], 1);
+  EXPECT_EQ(gates[1], 1);
+  EXPECT_EQ(gates[2], 1);
+  int starts = 0;
+  each(wrk_StaRace1, [&](t_Fgr& st) {
+    ++starts;
+    t_Fgr* gate = st.Get_pLink(2);
+    ASSERT_NE(gate, nullptr);
+    EXPECT_EQ(gate->n[30], 1);
+    t_Fgr* zone = st.Get_pLink(1);
+    ASSERT_NE(zone, nullptr);
+    EXPECT_EQ(zone->n[n_Fgr__Wrk], wrk_LZon);
+  });
+  EXPECT_EQ(starts, 1);
+  ASSERT_EQ(MasLineZna._Load((std::string(ZOR_TEST_DATA) + "/base/linezna1.txt").c_str()), 1);
+  int lines = 0;
+  each(wrk_OnlyDekor, [&](t_Fgr& d) {
+    for (int slot : {50, 51, 72, 73}) {
+      if (d.n[slot] == 0) continue;
+      ++lines;
+      const t_LineZna* z = MasLineZna.Get__slot_p(d.n[slot]);
+      ASSERT_NE(z, nullptr);
+      EXPECT_NE(z->iG(0), 0) << "row " << d.n[slot];
+    }
+  });
+  EXPECT_GE(lines, 4);
+}
+
 // The enemies of e13 act: the sector has a live ground enemy to copy, the
 // scout a waypoint track, the rail turret two ends apart.
 TEST_F(Stages, TheDefenceStageEnemiesAreWired) {
