@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "game/game_standin.h"
+#include "game/game.h"
 #include "sim/enemies.h"
 #include "sim_fixture.h"
 #include "world/ifc.h"
