@@ -181,7 +181,8 @@ General BaseGeneral() {
 // e1: open hills, training. Runs of five cubes of one colour (every fifth in
 // the four-colour exchange group), random cubes, ammunition, two medals,
 // three fish points on the way to the bunker at the far side, two bush and
-// stone patches, boundary walls.
+// stone patches, boundary walls. The fish points lie on the straight line
+// from the start to the bunker.
 Stage StageE1() {
   Stage s;
   s.n = 1;
@@ -210,7 +211,7 @@ Stage StageE1() {
   s.rows.push_back(R(Prize, wrk_Patrons, 2, 140, -520));
   s.rows.push_back(R(Prize, wrk_Medals, 3, 0, 600));
   s.rows.push_back(R(Prize, wrk_Medals, 14, -200, 100));
-  for (int i = 0; i < 3; ++i) s.rows.push_back(R(Prize, wrk_FishPoint, 0, 60.0f * (i - 1), -300 + 400.0f * i));
+  for (int i = 0; i < 3; ++i) s.rows.push_back(R(Prize, wrk_FishPoint, 0, 0, -300 + 400.0f * i));
   s.rows.push_back(R(Landscape, wrk_KustLug, 1, -300, 200, 10));
   s.rows.push_back(R(Landscape, wrk_KustLug, 4, 350, -150, 10));
   for (int side = 0; side < 4; ++side)

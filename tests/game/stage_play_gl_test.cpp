@@ -235,4 +235,26 @@ TEST_F(StagePlayGl, OnAStageWithoutTargetsTheCruiseReachesTheOpenBunker) {
   EXPECT_EQ(log.find("fail"), std::string::npos) << log;
 }
 
+// Stage 1 played to its end: a tap on forward starts the cruise, the craft
+// passes the three fish points on its way, the bunker opens and the cruise
+// drives into it.
+TEST_F(StagePlayGl, StageOneCruisedThroughItsTargetsEndsInTheBunker) {
+  Start(1);
+  const int targets = G_UchotVictoryWasReg;
+  ASSERT_GT(targets, 0);
+  Forward(1);
+  Frame(20);
+  Frame(20);
+  Forward(0);
+  int frames = 0;
+  while (G_EtapResult == 0 && frames < 2400) {
+    Frame(50);
+    ++frames;
+  }
+  EXPECT_EQ(G_UchotVictoryNow, targets);
+  EXPECT_EQ(G_EtapResult, 1) << "craft at " << Craft().x << " " << Craft().z;
+  const std::string log = Log();
+  EXPECT_EQ(log.find("fail"), std::string::npos) << log;
+}
+
 }  // namespace
