@@ -1,7 +1,9 @@
 // Shared figure-drawing procedures and the order producers.
 #include <GL/gl.h>
+#include <GL/glu.h>
 
 #include "app/globals.h"
+#include "app/resources.h"
 #include "app/zormodes.h"
 #include "foundation/box.h"
 #include "foundation/switches.h"
@@ -242,6 +244,17 @@ void FgrDraw_Sbor::EditorHelpLook_Box(t_Fgr* f, float r, float g, float b) {
   if (f == nullptr) return;
   ColorMatF(1, r, g, b);
   Box0_Draw1(&f->box);
+}
+
+void FgrDraw_Sbor::EditorHelpLook_Sphere(t_Fgr* f, int slices, int stacks, float r, float g,
+                                         float b) {
+  if (!EditorHelpLook_Begin(f)) return;
+  ColorMatF(1, r, g, b);
+  glPushMatrix();
+  f->GLTrans();
+  if (GlobQuadric != nullptr) gluSphere(GlobQuadric, f->nf[nf_Fgr_FreeRadius], slices, stacks);
+  glPopMatrix();
+  EditorHelpLook_Box(f, r, g, b);
 }
 
 // ---- order producers ----

@@ -53,6 +53,9 @@ struct FgrDraw_Sbor {
   static int EditorHelpLook_Begin(t_Fgr* f);
   // The figure's box outline in (r, g, b).
   static void EditorHelpLook_Box(t_Fgr* f, float r, float g, float b);
+  // The help look's sphere of radius nf[29] at the position and the box
+  // outline, both in (r, g, b); nothing when no help lines are wanted.
+  static void EditorHelpLook_Sphere(t_Fgr* f, int slices, int stacks, float r, float g, float b);
 
   // Cube looks (looks_cube.cpp). Kubik_SetMat answers 0 for a colour that
   // has no cube material. fromGroup0 takes the mesh from model group 0.
@@ -92,6 +95,31 @@ struct FgrDraw_Sbor {
   static void wrk_Pr2_MainModels(t_Fgr* fgr);
   // Advances the shared side-part swing and draws the propeller's side parts.
   static void wrk_Pr2_DopModels(t_Fgr* fgr);
+  // Medals (looks_pickups.cpp): the full medal, or its small form.
+  static void Medals(t_Fgr* fgr);
+  static void Medals_Moment(t_Fgr* fgr);
+  // Shots, enemies, flyers and markers (looks_shots.cpp). The immediate
+  // forms of the bomb, the enemy shot and the decorative flyer.
+  static void Snar1(t_Fgr* fgr);
+  static void Bomb1(t_Fgr* fgr);
+  static void PowerSnar(t_Fgr* fgr);
+  static void SnarVrag1(t_Fgr* fgr);
+  static void PowerSnar_LandSvet(t_Fgr* fgr);
+  static void SnarV1_LandSvet(t_Fgr* fgr);
+  static void Vrag1(t_Fgr* fgr);
+  static void WarFly(t_Fgr* fgr);
+  static void DekorFly(t_Fgr* fgr);
+  // Editor markers of the war and thunder balls and of the civil spawner.
+  static void WarBall(t_Fgr* fgr);
+  static void GromBall(t_Fgr* fgr);
+  static void AnSpawner(t_Fgr* fgr);
+  // The thunder ball's one-frame glow particle in pool 4.
+  static void GromBallSpr(t_Fgr* fgr);
+  // Decorations (looks_dekor.cpp): the mesh look or, for sub-kind 1, the
+  // queued double torus; the editor's lines of a moving decoration.
+  static void OnlyDekor(t_Fgr* fgr);
+  static void OnlyDekor_Torus(t_Fgr* fgr);
+  static void OD_HelpLines_MovingCase(t_Fgr* fgr);
   // The craft's rotor angle, roll and pitch, kept from frame to frame.
   static t_FintFloat Craft_Vertush;
   static float Craft_KrenFlo, Craft_NosDkr;
@@ -100,25 +128,10 @@ struct FgrDraw_Sbor {
   // kind by kind; each only notes its call in the world's stand-in trace
   // (StandIn_Note; bodies in scene_shell_standin.cpp).
   static void Smoke1(t_Fgr* fgr);
-  static void OnlyDekor(t_Fgr* fgr);
-  static void DekorFly(t_Fgr* fgr);
-  static void WarFly(t_Fgr* fgr);
-  static void WarBall(t_Fgr* fgr);
-  static void GromBallSpr(t_Fgr* fgr);
-  static void GromBall(t_Fgr* fgr);
   static void WayWFly(t_Fgr* fgr);
-  static void Snar1(t_Fgr* fgr);
-  static void Bomb1(t_Fgr* fgr);
-  static void PowerSnar_LandSvet(t_Fgr* fgr);
-  static void PowerSnar(t_Fgr* fgr);
-  static void SnarV1_LandSvet(t_Fgr* fgr);
-  static void SnarVrag1(t_Fgr* fgr);
   static void LZonX(t_Fgr* fgr);
-  static void Vrag1(t_Fgr* fgr);
   static void EnemySpawner(t_Fgr* fgr);
   static void VragPushka(t_Fgr* fgr);
-  static void AnSpawner(t_Fgr* fgr);
-  static void Medals(t_Fgr* fgr);
   static void Stolb1(t_Fgr* fgr);
   static void WallOBB(t_Fgr* fgr);
   static void Sfer1(t_Fgr* fgr);
@@ -146,6 +159,9 @@ struct FgrDraw_Sbor {
   static void Stolb1_Parent(t_Fgr* fgr, t_Fgr* parent);
   static void DrawLinksForEdit(t_Fgr* fgr, int mode);
   static void _SpeZone(const mV3& centre, float half, float dy);
+  // STAND-IN until the zone looks land: the outline of the box of half sizes
+  // (nf[30], halfY, nf[32]) around nf[24..26].
+  static void _DrawZoneGlobP1AsHalfs(t_Fgr* fgr, float halfY);
 };
 
 // Order producers: file a render order into model group 0 instead of drawing.

@@ -80,7 +80,7 @@ void FgrDraw_Sbor::GroundGlow(t_Fgr* f, float size, float lift, float alpha, flo
   Fog_ProcCase(11, 1, 0, 0, 0);
   lightsOff();
   ColorMatF(alpha, r, g, b);
-  Tex_KombiCase(0, 0, 41, -1, 0);
+  Tex_KombiCase(1, 0, 41, -1, 0);
   BaseShadowFan(f);
   Tex_KombiCase(0, -1, 0, -1, 0);
 }
@@ -94,14 +94,7 @@ void FgrDraw_Sbor::Bomb1_LandSvet(t_Fgr* f) { Snar1_LandSvet(f); }
 
 void FgrDraw_Sbor::DrawPlayer2(t_Fgr* f) {
   if (f == nullptr) return;
-  if (EditorHelpLook_Begin(f)) {
-    ColorMatF(1, 1, 0.2f, 0.1f);
-    glPushMatrix();
-    f->GLTrans();
-    if (GlobQuadric != nullptr) gluSphere(GlobQuadric, f->nf[nf_Fgr_FreeRadius], 8, 8);
-    glPopMatrix();
-    EditorHelpLook_Box(f, 1, 0.2f, 0.1f);
-  }
+  EditorHelpLook_Sphere(f, 8, 8, 1, 0.2f, 0.1f);
   GroundGlow(f, 6, 1, 0.25f, 0.5f, 0.45f, 0.2f);
   glPushMatrix();
   f->GLTrans();

@@ -34,16 +34,7 @@ void cubeMesh(int n, int fromGroup0) {
 
 void bindSlot(int slot) { Material_RS::Bind(MatRS[slot], 1); }
 
-// Sphere of radius nf[29] at the position and the box outline.
-void helpSphere(t_Fgr* f) {
-  if (!FgrDraw_Sbor::EditorHelpLook_Begin(f)) return;
-  ColorMatF(1, 1, 0.2f, 0.1f);
-  glPushMatrix();
-  f->GLTrans();
-  if (GlobQuadric != nullptr) gluSphere(GlobQuadric, f->nf[nf_Fgr_FreeRadius], 8, 8);
-  glPopMatrix();
-  FgrDraw_Sbor::EditorHelpLook_Box(f, 1, 0.2f, 0.1f);
-}
+void helpSphere(t_Fgr* f) { FgrDraw_Sbor::EditorHelpLook_Sphere(f, 8, 8, 1, 0.2f, 0.1f); }
 
 // Sphere on top of a column of radius nf[29] and height nf[49], and the box.
 void helpColumn(t_Fgr* f) {
@@ -204,7 +195,7 @@ void FgrDraw_Sbor::KSpringFan(t_Fgr* f, float height, float radius, int group, i
   Svet::priv_GLDisLightX(100);
   glDisable(GL_LIGHTING);
   Fog_ProcCase(11, 1, 0, 0, 0);
-  Tex_KombiCase(0, group, index, -1, 0);
+  Tex_KombiCase(1, group, index, -1, 0);
   glPushMatrix();
   glTranslatef(0, height, 0);
   glScalef(Glob_KubSpringFanScXZ, 1, Glob_KubSpringFanScXZ);
@@ -221,11 +212,11 @@ void FgrDraw_Sbor::Kubik_Spring(t_Fgr* f) {
   f->GLTrans();
   SvetStd(f);
   glRotatef(f->nf[nf_Fgr_RotY], 0, 1, 0);
-  Tex_KombiCase(0, f->n[n_Fgr_Tex1], f->n[n_Fgr_Tex1_], -1, 0);
+  Tex_KombiCase(1, f->n[n_Fgr_Tex1], f->n[n_Fgr_Tex1_], -1, 0);
   ColorMatF(1, f->nf[nf_Fgr_x1], f->nf[nf_Fgr_x2], f->nf[nf_Fgr_x3]);
   _Mesh_Sbor::DrawMesh(f->n[n_Fgr_ExtraMesh1], 0, 0, 0, 0);
   if (f->n[n_Fgr_ExtraMesh2] > 0) {
-    Tex_KombiCase(0, f->n[n_Fgr_Tex2], f->n[n_Fgr_Tex2_], -1, 0);
+    Tex_KombiCase(1, f->n[n_Fgr_Tex2], f->n[n_Fgr_Tex2_], -1, 0);
     ColorMatF(1, f->nf[nf_Fgr_x4], f->nf[nf_Fgr_x5], f->nf[nf_Fgr_x6]);
     _Mesh_Sbor::DrawMesh(f->n[n_Fgr_ExtraMesh2], 0, 0, 0, 0);
   }
@@ -239,7 +230,7 @@ void FgrDraw_Sbor::Kubik_Spring(t_Fgr* f) {
     ColorMatF(1, f->nf[nf_Fgr_x7], f->nf[nf_Fgr_x8], f->nf[nf_Fgr_x9]);
     Fog_ProcCase(11, 1, 0, 0, 0);
     if (f->n[n_Fgr_Tex3] > 0) {
-      Tex_KombiCase(0, 0, f->n[n_Fgr_Tex3], -1, 0);
+      Tex_KombiCase(1, 0, f->n[n_Fgr_Tex3], -1, 0);
       _Mesh_Sbor::DrawMesh(f->n[n_Fgr_ExtraMesh3], 0, 0, 0, 0);
     } else {
       Tex_KombiCase(0, -1, 0, -1, 0);
@@ -309,7 +300,7 @@ void FgrDraw_Sbor::KHarvi_Norm(t_Fgr* f, float lift) {
 void FgrDraw_Sbor::KHarvi_Mini(t_Fgr* f, float lift) {
   NomBlend(0);
   Fog_ProcCase(11, 1, 0, 0, 0);
-  Tex_KombiCase(0, 0, 40, -1, 0);
+  Tex_KombiCase(1, 0, 40, -1, 0);
   const float puls = KubHarviPuls.value;
   OGL::Tex_PushMatrix_Trans(puls, 0);
   ColorMatF(1, puls, puls, puls);
@@ -358,7 +349,7 @@ void FgrDraw_Sbor::Kubik_Harvi(t_Fgr* f) {
   f->GLTrans();
   Svet::ProcCase(9);
   glRotatef(f->nf[nf_Fgr_RotY], 0, 1, 0);
-  Tex_KombiCase(0, f->n[n_Fgr_Tex1], f->n[n_Fgr_Tex1_], -1, 0);
+  Tex_KombiCase(1, f->n[n_Fgr_Tex1], f->n[n_Fgr_Tex1_], -1, 0);
   Material_RS::BindAlter(MatRS[7], 1, f->nf[nf_Fgr_x1], f->nf[nf_Fgr_x2], f->nf[nf_Fgr_x3]);
   glPushMatrix();
   glScalef(1.25f, 1, 1.25f);

@@ -11,25 +11,10 @@
 
 // Drawing stand-ins: only noted.
 void FgrDraw_Sbor::Smoke1(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::Smoke1"); }
-void FgrDraw_Sbor::OnlyDekor(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::OnlyDekor"); }
-void FgrDraw_Sbor::DekorFly(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::DekorFly"); }
-void FgrDraw_Sbor::WarFly(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::WarFly"); }
-void FgrDraw_Sbor::WarBall(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::WarBall"); }
-void FgrDraw_Sbor::GromBallSpr(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::GromBallSpr"); }
-void FgrDraw_Sbor::GromBall(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::GromBall"); }
 void FgrDraw_Sbor::WayWFly(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::WayWFly"); }
-void FgrDraw_Sbor::Snar1(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::Snar1"); }
-void FgrDraw_Sbor::Bomb1(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::Bomb1"); }
-void FgrDraw_Sbor::PowerSnar_LandSvet(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::PowerSnar_LandSvet"); }
-void FgrDraw_Sbor::PowerSnar(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::PowerSnar"); }
-void FgrDraw_Sbor::SnarV1_LandSvet(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::SnarV1_LandSvet"); }
-void FgrDraw_Sbor::SnarVrag1(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::SnarVrag1"); }
 void FgrDraw_Sbor::LZonX(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::LZonX"); }
-void FgrDraw_Sbor::Vrag1(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::Vrag1"); }
 void FgrDraw_Sbor::EnemySpawner(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::EnemySpawner"); }
 void FgrDraw_Sbor::VragPushka(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::VragPushka"); }
-void FgrDraw_Sbor::AnSpawner(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::AnSpawner"); }
-void FgrDraw_Sbor::Medals(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::Medals"); }
 void FgrDraw_Sbor::Stolb1(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::Stolb1"); }
 void FgrDraw_Sbor::WallOBB(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::WallOBB"); }
 void FgrDraw_Sbor::Sfer1(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::Sfer1"); }
@@ -75,3 +60,6 @@ void FgrDraw_Sbor::Trampa_Poly(t_Fgr*) { StandIn_Note("FgrDraw_Sbor::Trampa_Poly
 void FgrDraw_Sbor::Stolb1_Parent(t_Fgr*, t_Fgr*) { StandIn_Note("FgrDraw_Sbor::Stolb1_Parent"); }
 void FgrDraw_Sbor::DrawLinksForEdit(t_Fgr*, int) { StandIn_Note("FgrDraw_Sbor::DrawLinksForEdit"); }
 void FgrDraw_Sbor::_SpeZone(const mV3&, float, float) { StandIn_Note("FgrDraw_Sbor::_SpeZone"); }
+void FgrDraw_Sbor::_DrawZoneGlobP1AsHalfs(t_Fgr*, float) {
+  StandIn_Note("FgrDraw_Sbor::_DrawZoneGlobP1AsHalfs");
+}

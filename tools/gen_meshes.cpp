@@ -204,6 +204,25 @@ Shape craft(float lean) {
   return s;
 }
 
+// The medal's rim: a ring about the z axis (the medal faces +z).
+Shape medalRing() { return placed(ring(1.1f, 0.16f, 24, 6), Place{1, 1, 1, 0, 90, 0, 0, 0}); }
+
+// The medal and ammunition core: a thin disc facing +z. Its front takes the
+// window (0.376..0.621, 0.194..0.429) of the pictures, which the medal's
+// texture matrix stretches over the whole emblem picture.
+Shape medalCore() {
+  const float r = 0.85f, d = 0.08f;
+  const int segs = 20;
+  Shape s = placed(cylinder(r, 2 * d, segs), Place{1, 1, 1, 0, 90, 0, 0, -d});
+  const float u0 = 0.376f, du = 0.245f, v0 = 0.194f, dv = 0.235f;
+  for (size_t i = 0; i < s.pos.size(); ++i) {
+    if (s.nrm[i].z < 0.9f) continue;  // only the front face
+    s.u[i] = u0 + du * (s.pos[i].x / r + 1) / 2;
+    s.v[i] = v0 + dv * (s.pos[i].y / r + 1) / 2;
+  }
+  return s;
+}
+
 bool writeShared(const std::string& path, const Shape& s, int prim) {
   std::FILE* f = std::fopen(path.c_str(), "wb");
   if (f == nullptr) return false;
@@ -295,6 +314,8 @@ Shape meshFor(int n, bool* unshared) {
     case 54: return sphere(0.6f, 6, 8);                 // target head
     case 55: return cylinder(1, 0.3f, 16);              // target disc
     case 56: return sphere(0.8f, 6, 8);
+    case 63: return medalCore();                        // medal and ammunition core
+    case 64: return medalRing();                        // full medal's rim
     case 65: return cylinder(1, 0.2f, 16);              // medal
     case 69: case 71: case 72: case 74: return box(1, 1, 1);  // walls
     case 83: return cylinder(1, 0.5f, 16);              // trampoline

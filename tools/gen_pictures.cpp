@@ -233,6 +233,33 @@ void SoftGlow(Image& im) {
     }
 }
 
+// White in the middle fading to black, alpha 0 from 85% of the half size on,
+// so no square edge shows when added on the ground.
+void GlowDisc(Image& im) {
+  for (int y = 0; y < im.h; ++y)
+    for (int x = 0; x < im.w; ++x) {
+      const float dx = (x + 0.5f) / im.w * 2 - 1, dy = (y + 0.5f) / im.h * 2 - 1;
+      float d = 1 - std::sqrt(dx * dx + dy * dy) / 0.85f;
+      d = d < 0 ? 0 : d * d;
+      im.set(x, y, d, d, d, d);
+    }
+}
+
+// A round badge: a gold rim around a dark red field with a five-point star;
+// black with alpha 0 outside the rim.
+void Emblem(Image& im) {
+  for (int y = 0; y < im.h; ++y)
+    for (int x = 0; x < im.w; ++x) {
+      const float u = (x + 0.5f) / im.w * 2 - 1, v = 1 - (y + 0.5f) / im.h * 2;
+      const float r = std::sqrt(u * u + v * v), a = std::atan2(v, u) - 1.5708f;
+      const bool star = r < 0.25f + 0.3f * std::pow(std::fabs(std::cos(2.5f * a)), 3.0f);
+      if (r >= 0.9f) im.set(x, y, 0, 0, 0, 0);
+      else if (r >= 0.72f) im.set(x, y, 0.95f, 0.75f, 0.2f, 1);
+      else if (star) im.set(x, y, 1, 0.9f, 0.4f, 1);
+      else im.set(x, y, 0.55f, 0.08f, 0.06f, 1);
+    }
+}
+
 // Glyph-like shapes: ring, disc, cross, triangle, diamond, star, arrow, square.
 void Icon(Image& im, Colour c, unsigned shape) {
   const int s = im.w;
@@ -498,6 +525,16 @@ Image Make(const std::string& name, const char* look) {
   if (k == "glow" || k == "sprite") {
     Image im(64, 64, 32);
     Glow(im, k == "glow" ? Colour{1, 1, 1} : c, k == "glow" ? 1.5f : 2.5f);
+    return im;
+  }
+  if (k == "glowdisc") {
+    Image im(64, 64, 32);
+    GlowDisc(im);
+    return im;
+  }
+  if (k == "emblem") {
+    Image im(64, 64, 32);
+    Emblem(im);
     return im;
   }
   if (k == "icon") {

@@ -72,6 +72,7 @@ struct MeshCall {
   int cull;       // face culling on at the draw
   int depthWrite; // depth writes on at the draw
   int blend;      // blending on at the draw
+  int tex0;       // texture bound on unit 0 when texturing is on there, else 0
 };
 
 // Records every mesh DrawMesh_Uni draws while alive.
@@ -92,7 +93,15 @@ class MeshRecorder {
  private:
   static void Hook(const Mesh0* m) {
     MeshCall c = {-1, Glob_D1g, 0, 0, 0, glIsEnabled(GL_CULL_FACE) ? 1 : 0, 0,
-                  glIsEnabled(GL_BLEND) ? 1 : 0};
+                  glIsEnabled(GL_BLEND) ? 1 : 0, 0};
+    GLint active = GL_TEXTURE0_ARB, bound = 0;
+    if (glx2::glActiveTextureARB) {
+      glGetIntegerv(GL_ACTIVE_TEXTURE_ARB, &active);
+      glx2::glActiveTextureARB(GL_TEXTURE0_ARB);
+    }
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    if (glIsEnabled(GL_TEXTURE_2D)) c.tex0 = bound;
+    if (glx2::glActiveTextureARB) glx2::glActiveTextureARB(static_cast<GLenum>(active));
     GLboolean dw = GL_FALSE;
     glGetBooleanv(GL_DEPTH_WRITEMASK, &dw);
     c.depthWrite = dw ? 1 : 0;

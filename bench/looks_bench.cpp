@@ -1,0 +1,141 @@
+// Cost of one frame of the per-kind looks (run under Xvfb): a full cube
+// collection of mixed kinds and colours, a full shot collection and the
+// craft, drawn on the normal pass and then through the order run, on the
+// game's own meshes, pictures and materials; with and without vertex buffers.
+#include <benchmark/benchmark.h>
+
+#include <GL/gl.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "app/globals.h"
+#include "bench/bench_gl.h"
+#include "foundation/clock.h"
+#include "foundation/helpers.h"
+#include "foundation/switches.h"
+#include "game/hero.h"
+#include "render/camera.h"
+#include "render/material.h"
+#include "render/mdlgru.h"
+#include "render/pix.h"
+#include "scene/scene.h"
+#include "world/world.h"
+
+namespace {
+
+using benchgl::OpenGl;
+
+CCamera gCam;
+t_Fgr gNozzle[5];
+
+t_Fgr* Live(t_Fgr& f, int kind, float x, float z, int mesh) {
+  f.ClearAll();
+  f.n[n_Fgr_Status] = f.n[n_Fgr_Active] = 1;
+  f.n[n_Fgr__Wrk] = kind;
+  f.SetPos(x, 1, z);
+  f.n[n_Fgr_Mesh] = mesh;
+  f.n[n_Fgr_ShowMesh] = 1;
+  f.n[n_Fgr_RenderWay] = 1;
+  f.n[n_Fgr_SvetMesh1] = 1;
+  for (int k = n_Fgr_ExtraMesh1; k <= n_Fgr_ExtraMesh4; ++k) f.n[k] = -1;
+  f.n[n_Fgr_Tex2] = -1;
+  for (int k = nf_Fgr_DkrSX; k <= nf_Fgr_DkrSZ; ++k) f.nf[k] = 1;
+  f.nf[nf_Fgr_ClrR] = 0.8f;
+  f.nf[nf_Fgr_ClrG] = 0.5f;
+  f.nf[nf_Fgr_ClrB] = 0.3f;
+  return &f;
+}
+
+// The game data's model group 0, group-0 pictures and materials, and the
+// figures; false without the assembled game folder.
+bool Prepare() {
+  static int ready = -1;
+  if (ready >= 0) return ready > 0;
+  ready = 0;
+  if (!OpenGl()) return false;
+  char cwd[4096] = {0};
+  if (getcwd(cwd, sizeof cwd) == nullptr || chdir(ZOR_BENCH_GAME_DATA) != 0) return false;
+  if (std::ifstream("mesh/m063.txt")) {
+    MatRS_InitProc();
+    ready = _Mesh_Sbor::LoadMeshGru("base/msh_sbr0.txt", 0) && LoadRisGru("base/ris_sbr0.txt") &&
+            MatRS_LoadSbor("base/mat_sbr0.txt");
+  }
+  if (chdir(cwd) != 0) ready = 0;
+  if (!ready) return false;
+  Camera1 = &gCam;
+  gMilli = 100000;
+  gFrameTime = GFrameTime = 16;
+  HeroV[1].pos = mV3(0, 0, 0);
+  HalfAxisFogFar = 700;
+  HalfAxisFogFar2 = 1400;
+  Box0Cam1_KubikNearKvad.SinhroToPivot(0, 0, 0);
+  Box0Cam1_KubikNearKvad.SetHalfs(200, 200, 200);
+  // Cubes on a 25 x 20 grid: plain ones of the seven colours, charged,
+  // spinning, random, unique, spring and harvester cubes.
+  static const int colours[] = {1, 2, 3, 4, 6, 50, 100};
+  Rand2Seed(1);
+  for (int i = 1; i <= Kub.capacity; ++i) {
+    const float x = -120.0f + 10 * (i % 25), z = -150.0f + 10 * (i / 25);
+    const int sort = i % 10;
+    const int kind = sort == 7 ? wrk_Kubik_Rnd
+                     : sort == 8 ? wrk_Kubik_UniK
+                     : sort == 9 ? (i % 20 == 9 ? wrk_Kubik_Spring : wrk_Kubik_Harvi)
+                                 : wrk_Kubik;
+    t_Fgr* f = Live(Kub.fgr[i], kind, x, z, 6);
+    f->n[n_Fgr_u1] = colours[i % 7];
+    if (sort == 5) f->n[n_Fgr_u1_] = 1;                 // charged
+    if (sort == 6) f->n[n_Fgr_u2] = 1;                  // spinning
+    if (kind == wrk_Kubik_Spring) {
+      f->n[n_Fgr_u1_] = 3;
+      f->n[n_Fgr_u2] = 1;
+      f->n[n_Fgr_ExtraMesh1] = 15;
+    }
+    if (kind == wrk_Kubik_Harvi) {
+      f->n[n_Fgr_u2] = 1;
+      f->n[n_Fgr_ExtraMesh1] = 20;
+    }
+  }
+  static const int shotKinds[] = {wrk_Snar, wrk_Bomb, wrk_PowerSnar, wrk_SnarV1};
+  for (int i = 1; i <= Snar.capacity; ++i) {
+    t_Fgr* f = Live(Snar.fgr[i], shotKinds[i % 4], -60.0f + 8 * (i % 15), -40.0f + 8 * (i / 15), 41);
+    f->n[n_Fgr_Tex1] = 42;
+    f->n[n_Fgr_ShowExtraCase] = 1;
+    f->n[n_Fgr_ExtraMesh1] = 42;
+  }
+  t_Fgr* craft = Live(Fgr_MVert.fgr[1], wrk_MainVert, 0, 40, 44);
+  for (int i = 1; i <= 4; ++i) {
+    gNozzle[i].SetPos(0.3f * i - 0.75f, 0, -1.6f);
+    craft->pLink[i] = &gNozzle[i];
+  }
+  return true;
+}
+
+void BM_LooksFrame(benchmark::State& state) {
+  if (!Prepare()) {
+    state.SkipWithError("no GL or no assembled game data");
+    return;
+  }
+  org2n[org2::UseVBO] = static_cast<int>(state.range(0));
+  benchgl::View(1000, 0, 60, 120, 0, 0, -40);
+  gCam.PositionCamera(0, 60, 120, 0, 0, -40, 0, 1, 0);
+  glEnable(GL_DEPTH_TEST);
+  auto frame = [] {
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    RenderSys2::Sbros_NowIn();
+    Kub.Draw01();
+    Snar.Draw01();
+    Fgr_MVert.Draw01();
+    GlobPriv_FgrPartVBO = 0;
+    RenderSys2::_RunAll(0);
+    glFinish();
+  };
+  frame();  // first use: buffers and textures reach the driver
+  for (auto _ : state) frame();
+  state.SetItemsProcessed(state.iterations() * (Kub.capacity + Snar.capacity + 1));
+}
+BENCHMARK(BM_LooksFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
