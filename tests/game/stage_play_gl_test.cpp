@@ -214,8 +214,8 @@ TEST_F(StagePlayGl, OnAStageWithoutTargetsTheCruiseReachesTheOpenBunker) {
   Frame(20);
   Forward(0);
   int frames = 0;
-  while (G_EtapResult == 0 && frames < 1500) {
-    Frame(20);
+  while (G_EtapResult == 0 && frames < 600) {
+    Frame(50);
     ++frames;
   }
   ASSERT_EQ(G_EtapResult, 1) << "craft at " << Craft().x << " " << Craft().z;
