@@ -81,6 +81,9 @@ TEST_F(GameStart, TheStartSeamPlaysAStageOrLogsThatItDoesNotLoad) {
     EXPECT_NE(log.find("LoadGeneralRes"), std::string::npos) << log;
     EXPECT_EQ(log.find("ail"), std::string::npos) << log;
     EXPECT_EQ(log.find("start stage"), std::string::npos) << log;
+    // Started as the level grid starts level 1: its records file is level 1's.
+    EXPECT_TRUE(fs::exists(dir_ / "data" / "menu" / "grid" / "r_1"));
+    EXPECT_FALSE(fs::exists(dir_ / "data" / "menu" / "grid" / "r_0"));
     fs::remove(dir_ / "data" / "log.txt");
     EXPECT_EQ(Run(5, "ZOR_START_STAGE=2"), 0) << ReadAll(dir_ / "out.txt");
     log = ReadAll(dir_ / "data" / "log.txt");
