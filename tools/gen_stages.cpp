@@ -291,11 +291,14 @@ Stage StageE25() {
   s.ground1 = PicTrack;
   s.ground2 = PicMeadow;
   // Lap gates: sub-type 0 any-time, 1 the single-race gate of the race start.
-  const int start = s.Add(R(Item, wrk_StaRace1, 0, R0, 40, 20));
-  s.links.push_back(Link{s.Add(R(Item, wrk_LapGate, 1, R0, 90, 20)), 1, start});
+  // They are solid, so they stand on the outer half of the track, clear of
+  // the line the craft starts on.
+  const float RG = R0 + 50;
+  const int start = s.Add(R(Item, wrk_StaRace1, 0, RG, 40, 20));
+  s.links.push_back(Link{s.Add(R(Item, wrk_LapGate, 1, RG, 90, 20)), 1, start});
   for (int i = 1; i < 8; ++i) {
     const float a = 6.2831853f * i / 8;
-    s.rows.push_back(R(Item, wrk_LapGate, 0, R0 * std::cos(a), R0 * std::sin(a), 20));
+    s.rows.push_back(R(Item, wrk_LapGate, 0, RG * std::cos(a), RG * std::sin(a), 20));
   }
   for (int i = 0; i < 24; ++i) {
     const float a = 6.2831853f * (i + 0.5f) / 24;

@@ -9,6 +9,7 @@
 #include <GL/glu.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -294,6 +295,16 @@ TEST_F(Stages, EachCanBePlayedToItsBunker) {
     EXPECT_GT(ground, b.y - b.hy);
     EXPECT_LT(ground, b.y + b.hy);
     EXPECT_EQ(Box0_PointInTop2D(a.StartPos[0], a.StartPos[2], &b), 0);
+    // Nothing solid stands on the first 150 units of the line the craft
+    // starts on.
+    float startY = 0;
+    const mV3 above(a.StartPos[0], a.StartPos[1] + 5, a.StartPos[2]);
+    ASSERT_EQ(Land_Wld::OtrezY_PereAnBase(startY, above, 300), 1);
+    const float yaw = a.StartYaw * 0.01745f;
+    const mV3 from(a.StartPos[0], startY + 3, a.StartPos[2]);
+    const mV3 to = from + mV3(-std::sin(yaw), 0, std::cos(yaw)) * 150;
+    EXPECT_EQ(i1_m0.FirstPereWithOtrez(nullptr, from, to), -1);
+    EXPECT_EQ(i1_m1.FirstPereWithOtrez(nullptr, from, to), -1);
     // The longest run of cubes of one colour in slot order.
     int run = 0, best = 0, last = -1;
     for (int i = 1; i <= Kub.capacity; ++i) {
