@@ -291,15 +291,18 @@ Shape meshFor(int n, bool* unshared) {
     case 5: return box(2, 2, 2);                        // cube, far detail
     case 6: return box(2, 2, 2);                        // cube
     case 7: return ring(1, 0.2f, 16, 6);                // trampoline ring
-    case 8: return cylinder(1, 2, 12);                  // pillar
+    // Pillars, centred on the figure: sized so that the pillar looks' scales
+    // nf[9..11] fill their boxes.
+    case 8: return placed(cylinder(3.6f, 60, 12), Place{1, 1, 1, 0, 0, 0, -30, 0});
     case 9: return box(0.25f, 0.2f, 0.9f, 0.6f, 0.8f);  // craft side part
     case 10: return box(0.05f, 0.4f, 0.5f, 1, 0.4f);    // craft fin
-    case 12: return box(1, 1, 1, 0.85f, 0.85f);         // fort wall
+    // Walls stand on their base; the wall looks lower them by nf[13] into their boxes.
+    case 12: return placed(box(25, 8.5f, 6, 0.85f, 0.85f), Place{1, 1, 1, 0, 0, 0, 8.5f, 0});
     case 13: return box(1, 1, 1, 0.2f, 1);              // wedge
     case 14: return box(0.6f, 0.3f, 0.6f, 0.2f, 0.2f);  // wedge decor
     case 15: return cylinder(0.8f, 0.3f, 10);           // spring base
     case 17: return ring(1, 0.1f, 24, 4);               // administrative ring
-    case 18: return cylinder(1, 2, 8);                  // pillar
+    case 18: return placed(cylinder(0.9f, 19.2f, 8), Place{1, 1, 1, 0, 0, 0, -9.6f, 0});
     case 19: return box(1, 0.5f, 1.5f, 0.5f, 0.7f);     // flyer
     case 20: return cylinder(1, 1.5f, 10);              // medal body, block
     case 41: return sphere(0.5f, 6, 8);                 // shot
@@ -321,7 +324,16 @@ Shape meshFor(int n, bool* unshared) {
     case 63: return medalCore();                        // medal and ammunition core
     case 64: return medalRing();                        // full medal's rim
     case 65: return cylinder(1, 0.2f, 16);              // medal
-    case 69: case 71: case 72: case 74: return box(1, 1, 1);  // walls
+    case 69: return placed(box(10, 1.23f, 1.3f), Place{1, 1, 1, 0, 0, 0, 1.23f, 0});  // rim
+    case 71: return placed(box(10, 6, 2.5f), Place{1, 1, 1, 0, 0, 0, 6, 0});         // door
+    case 72: return placed(box(14.8f, 3.95f, 2), Place{1, 1, 1, 0, 0, 0, 3.95f, 0});  // slab
+    case 74: return placed(box(14.9f, 5, 3), Place{1, 1, 1, 0, 0, 0, 5, 0});         // wedges
+    // Blocks sized for their looks' scales.
+    case 22: return box(2, 8, 2, 0.9f, 0.9f);
+    case 24: return box(2.5f, 1.5f, 1, 0.9f, 0.9f);
+    case 26: return box(1.5f, 1.8f, 1.5f, 0.9f, 0.9f);
+    case 28: return box(2.1f, 4.3f, 2.1f, 0.9f, 0.9f);
+    case 31: return box(2.5f, 5.5f, 1.2f, 0.9f, 0.9f);
     case 83: return cylinder(1, 0.5f, 16);              // trampoline
     case 84: return placed(ring(1, 0.15f, 24, 6), Place{1, 1, 1, 0, 90, 0, 1, 0});
     case 85: return box(1.5f, 0.03f, 0.15f);            // rotor
