@@ -298,7 +298,7 @@ Shape meshFor(int n, bool* unshared) {
     case 10: return box(0.05f, 0.4f, 0.5f, 1, 0.4f);    // craft fin
     // Walls stand on their base; the wall looks lower them by nf[13] into their boxes.
     case 12: return placed(box(25, 8.5f, 6, 0.85f, 0.85f), Place{1, 1, 1, 0, 0, 0, 8.5f, 0});
-    case 13: return box(1, 1, 1, 0.2f, 1);              // wedge
+    case 13: return box(1.5f, 3.3f, 1.5f, 0.2f, 1);     // wedge
     case 14: return box(0.6f, 0.3f, 0.6f, 0.2f, 0.2f);  // wedge decor
     case 15: return cylinder(0.8f, 0.3f, 10);           // spring base
     case 17: return ring(1, 0.1f, 24, 4);               // administrative ring

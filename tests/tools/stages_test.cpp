@@ -373,8 +373,9 @@ TEST_F(Stages, SolidsLookAsBigAsTheirBoxes) {
     ASSERT_EQ(_Mesh_Sbor::LoadMeshGru("base/msh_sbr0.txt", 0), 1);
   }
   const typeMdlGruVBO& g = MdlGVBO[0];
-  const int solids[] = {wrk_WallOBB,  wrk_Stolb,     wrk_GabarNorm, wrk_GabarMini, wrk_GabarBolt,
-                        wrk_GabarStop, wrk_GabarBriket, wrk_Konus,  wrk_Sfer,      wrk_Trampa};
+  const int solids[] = {wrk_WallOBB,   wrk_Stolb,       wrk_GabarNorm, wrk_GabarMini,
+                        wrk_GabarBolt, wrk_GabarKlin,   wrk_GabarStop, wrk_GabarBriket,
+                        wrk_Konus,     wrk_Sfer,        wrk_Trampa};
   int checked = 0;
   for (int n : kStages) {
     SCOPED_TRACE("e" + std::to_string(n));
