@@ -290,7 +290,9 @@ Shape meshFor(int n, bool* unshared) {
     case 4: return sphere(1, 3, 4);                     // flying decoration
     case 5: return box(2, 2, 2);                        // cube, far detail
     case 6: return box(2, 2, 2);                        // cube
-    case 7: return ring(1, 0.2f, 16, 6);                // trampoline ring
+    // Trampoline arch: a standing ring, its foot at the centre; the look draws
+    // it twice, crossed, over the pad.
+    case 7: return placed(ring(1, 0.2f, 16, 6), Place{1, 1, 1, 0, 90, 0, 1, 0});
     // Pillars, centred on the figure: sized so that the pillar looks' scales
     // nf[9..11] fill their boxes.
     case 8: return placed(cylinder(3.6f, 60, 12), Place{1, 1, 1, 0, 0, 0, -30, 0});
