@@ -1,6 +1,22 @@
 // Cost of one level editor pick (the selection-mode redraw of the enabled
-// collections through a 3 x 3 pick window) on a fixture stage of 1,000 walls.
+// collections through a 3 x 3 pick window) on a fixture stage of 1,000 walls,
+// and of one whole level editor frame on the default stage "lvl/e1" (run
+// under Xvfb; the frame rate is the "fps" counter). The stage runs in a
+// scratch copy of the game folder beside the benchmark.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <climits>
+#include <filesystem>
+#include <string>
+
+#include "app/app.h"
+#include "app/config.h"
+#include "foundation/log.h"
+#include "game/game.h"
+#include "render/font.h"
+#include "render/pix.h"
+#include "world/arenastart.h"
 
 #include "app/modes.h"
 #include "bench/bench_gl.h"
@@ -58,6 +74,70 @@ void BM_SelectObj_OGL(benchmark::State& state) {
   state.counters["hit"] = hit != 0 ? 1 : 0;
 }
 BENCHMARK(BM_SelectObj_OGL)->Unit(benchmark::kMillisecond);
+
+// The game folder's copy, its resources and stage 1 in the editor; the
+// current folder stays in the copy (the editor reads its key table there).
+bool EnterStage() {
+  static int state = -1;
+  if (state >= 0) return state > 0;
+  state = 0;
+  char exe[PATH_MAX] = {0};
+  const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
+  if (n <= 0) return false;
+  std::string data(exe, static_cast<size_t>(n));
+  data = data.substr(0, data.rfind('/')) + "/../game/data";
+  char tmpl[] = "/tmp/zor_edbench_XXXXXX";
+  if (!mkdtemp(tmpl)) return false;
+  std::error_code err;
+  std::filesystem::copy(data, tmpl, std::filesystem::copy_options::recursive, err);
+  if (err || chdir(tmpl) != 0) return false;
+  LogSetFolder(tmpl);
+  Ekran.W = benchgl::kW;
+  Ekran.H = benchgl::kH;
+  Ekran.CentrX = benchgl::kW / 2;
+  Ekran.CentrY = benchgl::kH / 2;
+  if (!Init_Extensions(1, 1)) return false;
+  if (LoadMsgBase() != 1 || LoadGeneralRes() != 1 || !LoadRisGru("base/ris_sbr0.txt") ||
+      !LoadWinFonts("base/wfont_sbr0.txt") || !LoadFontProektors("base/proj_sbr0.txt") ||
+      ZOR_ELS.init_Sbor() != 1 || ArenaStart::_LoadEtapNom(1) != 1)
+    return false;
+  glaz1[0] = 60, glaz1[1] = 1, glaz1[2] = 3000;
+  GameNizEdgeVws = 0;
+  GameOknoVws = benchgl::kH;
+  Root_IPPI.First(1);
+  EditModes_ResetFirstCalls();
+  if (ippi_zor1::Game_ToEdit1() != 1) return false;
+  Root_IPPI.NomTek = ippi_Edit1;
+  Root_IPPI.Tek = &Root_IPPI.Mas[ippi_Edit1];
+  org2n[org2::AktivIPPI] = ippi_Edit1;
+  org2n[org2::MouseControlView] = 0;
+  org2n[org2::Ed_AutoSaveMinutes] = 0;
+  state = 1;
+  return true;
+}
+
+void BM_EditorFrame(benchmark::State& state) {
+  if (!benchgl::OpenGl()) {
+    state.SkipWithError("no OpenGL context");
+    return;
+  }
+  if (!EnterStage()) {
+    state.SkipWithError("stage lvl/e1 of the game folder did not load");
+    return;
+  }
+  for (const short sw : {org2::Ed_DrawSferKurs, org2::Ed_DrawHMer, org2::Ed_DrawFon,
+                         org2::Ed_DrawAntiGlubinMetka})
+    org2n[sw] = 1;
+  if (Camera1 != nullptr) Camera1->PositionCamera(0, 60, 120, 0, 0, 0, 0, 1, 0);
+  for (auto _ : state) {
+    gFrameTime = GFrameTime = 16;
+    gMilli += 16;
+    ippi_zor1::Edit1_Step();
+    glFinish();
+  }
+  state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_EditorFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

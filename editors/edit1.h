@@ -25,7 +25,7 @@ struct _Edit_Sbor {
   static void ShadTextureLand(int land);
   static void TryAddIn_i1_m0();
   static void TryAddIn_Zon();
-  static void TryAddIn_Kub();
+  static int TryAddIn_Kub();  // 0 when nothing was made
   static void TryAddIn_Fish();
   static void TryAddIn_Plato();
   static void TryAddIn_Holm();
@@ -34,6 +34,10 @@ struct _Edit_Sbor {
   // The editor's own update: click is the key table's click signal,
   // grabbed 1 when a panel took it.
   static void Update1(int click, int grabbed);
+  // Every figure of i1_m0, i1_m1, Kub and Fish on the ground.
+  static void SetOporaFru_AllNormFgr(int withFrustum);
+  // First free link slot of FgrGlobManipul_LastAdmin, 0 without one.
+  static int LastAdminAutoLinkOK();
   static void UpdateEditLands();
   static void Render_EditLands_Set1();
   static void Render_EditLands_Extra();
@@ -56,6 +60,13 @@ struct _Edit_Sbor {
   // Height planes: drawn 1500 ms of every 3000 ms while enabled; 1 when drawn.
   static int Draw_Vwsot();
   static void Draw_MonolitZ();
+  static void Draw_KlonXShab(t_Fgr* shab, int stacks);
+  static void Draw_RotGbrDkrClr_Shab();
+  static void Ed1_FlatExtraDraw();
+  // Text-line viewer: line org2n[47] of text group org2n[46] on a bar.
+  static void Ed1_PrintLineTBuf();
+  // Text book: a page of text group org2n[54]; nothing for a missing group.
+  static void BookTbufs_UniCase(int blend, int withBackground);
 };
 
 // Shared editor state.

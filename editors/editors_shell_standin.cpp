@@ -18,14 +18,6 @@ void _Edit_Sbor::RenderMdl_Front() {}
 void _Edit_Sbor::RenderMdl_Extra() {}
 void _Edit_Sbor::ShadFotoLand(int land) { EdStandin_LastShadLand = land; }
 void _Edit_Sbor::ShadTextureLand(int land) { EdStandin_LastShadLand = land; }
-void _Edit_Sbor::TryAddIn_i1_m0() {}
-void _Edit_Sbor::TryAddIn_Zon() {}
-void _Edit_Sbor::TryAddIn_Kub() {}
-void _Edit_Sbor::TryAddIn_Fish() {}
-void _Edit_Sbor::TryAddIn_Plato() {}
-void _Edit_Sbor::TryAddIn_Holm() {}
-void _Edit_Sbor::TryAddIn_FgrWarFly() {}
-void _Edit_Sbor::TryAddIn_Fgr_Vr1() {}
 void _Edit_Sbor::UpdateEditLands() {}
 void _Edit_Sbor::Render_EditLands_Set1() {}
 void _Edit_Sbor::Render_EditLands_Extra() {}
@@ -37,10 +29,6 @@ int EdMdl_MeshUnderConstr = 0;
 float EdMdl_kSpeed = 0.1f, old_Ed_kSpeed = 0.5f;
 int old_Ed_KamLock = 0, old_Ed_DrawFon = 0;
 
-void Ed1_SpaceShifting() {}
-void Ed1_Fgr_DopKombiKeys_Smen() {}
-float Edit1_ManipulPrib() { return 1; }
-void Edit1_MoveTurn_Sel() {}
 t_LinesPole1 Edit1_Pult1, Edit1_PultVis, Edit1_PultVis2, MdlMenuSpec, MdlMenu1, MdlMenu2;
 void Edit1_Pult1_KnoCases(int) {}
 void Edit1_PultVis_KnoCases(int) {}
@@ -48,8 +36,6 @@ void Edit1_PultVis2_KnoCases(int) {}
 void Edit1_Pult1_Init() {}
 void EdMdl_Init() {}
 void MdlMenu_Init() {}
-void Edit_TrySetOporaToSel() {}
-void Edit_TrySetOporaFrustumToSel() {}
 
 void EditLand_VrtUV2_SetZna(int land, int vertex, float u, float v) {
   if (land < 0 || land > Land_Last) return;
@@ -59,21 +45,6 @@ void EditLand_VrtUV2_SetZna(int land, int vertex, float u, float v) {
   t.uv2[2 * vertex + 1] = v;
 }
 void EditLand_VrtUV2_TrySave() {}
-void FgrCreate_RepeatKmd() {}
-void Fgr_RepeatKmdForSel() {}
-int EdStandin_ProverNFKlv = 0;
-void Fgr_ProverNewZnaNF(t_Fgr* fgr, int) {
-  if (fgr != nullptr) ++EdStandin_ProverNFKlv;
-}
-int Glob_vvodF = -1;
-void ippi_Edit1_InputRootStep1() {}
-// STAND-IN: only takes the entry number the test screen asked for and
-// returns to idle; the float-entry input comes with the editors.
-void ippi_Edit1_InputRootStep2() {
-  if (Glob_vvodF != -200) return;
-  int entry = 0;
-  if (InputInt_ResTo(entry) || InputInt_Klient.Busy == 0) Glob_vvodF = -1;
-}
 int LandSelected = 0;
 int LandSelectedVertex[16] = {};
 int AxisLine1_Jump = 0, AxisLine2_Jump = 0;
@@ -81,21 +52,16 @@ int EdMdl_LeftWinsW = 0, EdMdl_TopWinY = 0, EdMdl_TopWinH = 0, EdMdl_LeftNizWinY
     EdMdl_LeftNizWinH = 0;
 float EdMdl_ScaleFactor = 1, EdMdl_ScaleFactorDop = 0;
 int EdMdl_L_DblKlik = -1;
-void RenderInputString() {
-  if (InputInt_Klient.Running) _UniIS_Cases::InputIntFlo_DrawString(InputInt_Klient, 1);
-  if (InputFlo_Klient.Running) _UniIS_Cases::InputIntFlo_DrawString(InputFlo_Klient, 0);
-}
 void ShiftVers_Lands_PlusMinus() {}
-void ShiftVers_PlusMinus() {}
 void TBuf_InitGru_CoordsBin() {}
 
 t_MMdl_VertSv::t_MMdl_VertSv() { v[0] = v[1] = v[2] = 0; }
 t_MMdl_FaceSv::t_MMdl_FaceSv() { f[0] = f[1] = 0; }
 
-
+// STAND-INS for the button panels and the position clipboard until they land:
+// nothing is drawn and no position is read.
 void Edit1_Pult1_DrawAlterBase() {}
 void Edit1_PultVis_DrawAlterBase() {}
 void Edit1_PultVis2_DrawAlterBase() {}
 void _Edit_Sbor::SelFgrCoordLine_UpdateDraw() {}
 void _Edit_Sbor::SelFgrCoordsBin_SetPos(int) {}
-void _Edit_Sbor::Lands_PlusMark() {}

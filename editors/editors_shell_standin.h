@@ -16,10 +16,6 @@ extern int EdMdl_MeshUnderConstr;
 extern float EdMdl_kSpeed, old_Ed_kSpeed;
 extern int old_Ed_KamLock, old_Ed_DrawFon;
 
-void Ed1_SpaceShifting();
-void Ed1_Fgr_DopKombiKeys_Smen();
-float Edit1_ManipulPrib();
-void Edit1_MoveTurn_Sel();
 extern t_LinesPole1 Edit1_Pult1, Edit1_PultVis, Edit1_PultVis2, MdlMenuSpec, MdlMenu1, MdlMenu2;
 void Edit1_Pult1_KnoCases(int line);
 void Edit1_PultVis_KnoCases(int line);
@@ -27,27 +23,15 @@ void Edit1_PultVis2_KnoCases(int line);
 void Edit1_Pult1_Init();
 void EdMdl_Init();
 void MdlMenu_Init();
-void Edit_TrySetOporaToSel();
-void Edit_TrySetOporaFrustumToSel();
 void EditLand_VrtUV2_SetZna(int land, int vertex, float u, float v);
 void EditLand_VrtUV2_TrySave();
-void FgrCreate_RepeatKmd();
-void Fgr_RepeatKmdForSel();
-// STAND-IN after-change check of nf[index] until the editors land: only counts.
-void Fgr_ProverNewZnaNF(t_Fgr* fgr, int index);
-extern int EdStandin_ProverNFKlv;
-extern int Glob_vvodF;
-void ippi_Edit1_InputRootStep1();
-void ippi_Edit1_InputRootStep2();
 extern int LandSelected;
 extern int LandSelectedVertex[16];
 extern int AxisLine1_Jump, AxisLine2_Jump;
 extern int EdMdl_LeftWinsW, EdMdl_TopWinY, EdMdl_TopWinH, EdMdl_LeftNizWinY, EdMdl_LeftNizWinH;
 extern float EdMdl_ScaleFactor, EdMdl_ScaleFactorDop;
 extern int EdMdl_L_DblKlik;
-void RenderInputString();
 void ShiftVers_Lands_PlusMinus();
-void ShiftVers_PlusMinus();
 void TBuf_InitGru_CoordsBin();
 
 struct t_MMdl_VertSv {

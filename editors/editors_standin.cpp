@@ -7,3 +7,5 @@ void cWinPopUpMenu::BaseFinish() {}
 void cWinPopUpMenu::UpdateX() {}
 void cWinPopUpMenu::ProcMsg(int) {}
 void TryAktivPopUpMenu() {}
+const char* CharStr_KmdName_FgrCreate(int) { return "<?>"; }
+const char* CharStr_KmdName_ForSelFgr(int) { return "<?>"; }

@@ -10,3 +10,8 @@ struct cWinPopUpMenu {
     static void ProcMsg(int id);
 };
 void TryAktivPopUpMenu();
+
+// STAND-INS for the command names of the popup commands until the command
+// trees land: every id answers "<?>".
+const char* CharStr_KmdName_FgrCreate(int id);
+const char* CharStr_KmdName_ForSelFgr(int id);

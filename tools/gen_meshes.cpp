@@ -204,6 +204,14 @@ Shape craft(float lean) {
   return s;
 }
 
+// The menu's pointer arrow: a flat head and shaft along y, the tip at +y.
+Shape arrow() {
+  Shape s;
+  merge(s, box(0.6f, 0.5f, 0.12f, 0.02f, 1), Place{1, 1, 1, 0, 0, 0, 0.5f, 0});  // head
+  merge(s, box(0.2f, 0.8f, 0.1f), Place{1, 1, 1, 0, 0, 0, -0.8f, 0});          // shaft
+  return s;
+}
+
 // The medal's rim: a ring about the z axis (the medal faces +z).
 Shape medalRing() { return placed(ring(1.1f, 0.16f, 24, 6), Place{1, 1, 1, 0, 90, 0, 0, 0}); }
 
@@ -298,8 +306,7 @@ Shape meshFor(int n, bool* unshared) {
     case 8: return placed(cylinder(3.6f, 60, 12), Place{1, 1, 1, 0, 0, 0, -30, 0});
     case 9: return box(0.25f, 0.2f, 0.9f, 0.6f, 0.8f);  // craft side part
     case 10: return box(0.05f, 0.4f, 0.5f, 1, 0.4f);    // craft fin
-    // Walls stand on their base; the wall looks lower them by nf[13] into their boxes.
-    case 12: return placed(box(25, 8.5f, 6, 0.85f, 0.85f), Place{1, 1, 1, 0, 0, 0, 8.5f, 0});
+    case 12: return placed(box(25, 8.5f, 6, 0.85f, 0.85f), Place{1, 1, 1, 0, 0, 0, 8.5f, 0});  // fort wall
     case 13: return box(1.5f, 3.3f, 1.5f, 0.2f, 1);     // wedge
     case 14: return box(0.6f, 0.3f, 0.6f, 0.2f, 0.2f);  // wedge decor
     case 15: return cylinder(0.8f, 0.3f, 10);           // spring base
@@ -307,6 +314,7 @@ Shape meshFor(int n, bool* unshared) {
     case 18: return placed(cylinder(0.9f, 19.2f, 8), Place{1, 1, 1, 0, 0, 0, -9.6f, 0});
     case 19: return box(1, 0.5f, 1.5f, 0.5f, 0.7f);     // flyer
     case 20: return cylinder(1, 1.5f, 10);              // medal body, block
+    case 30: return arrow();                            // the menu's pointer
     case 41: return sphere(0.5f, 6, 8);                 // shot
     case 42: return sphere(0.4f, 5, 6, 1.6f);           // shot
     case 44: *unshared = true; return craft(0);         // the player craft
@@ -326,10 +334,12 @@ Shape meshFor(int n, bool* unshared) {
     case 63: return medalCore();                        // medal and ammunition core
     case 64: return medalRing();                        // full medal's rim
     case 65: return cylinder(1, 0.2f, 16);              // medal
-    case 69: return placed(box(10, 1.23f, 1.3f), Place{1, 1, 1, 0, 0, 0, 1.23f, 0});  // rim
-    case 71: return placed(box(10, 6, 2.5f), Place{1, 1, 1, 0, 0, 0, 6, 0});         // door
-    case 72: return placed(box(14.8f, 3.95f, 2), Place{1, 1, 1, 0, 0, 0, 3.95f, 0});  // slab
-    case 74: return placed(box(14.9f, 5, 3), Place{1, 1, 1, 0, 0, 0, 5, 0});         // wedges
+    // Walls: sized so that their presets' decor scale and lift fit the mesh
+    // to the figure's box (base at 0, the lift takes it to the box's bottom).
+    case 69: return placed(box(10, 1.23f, 1.3f), Place{1, 1, 1, 0, 0, 0, 1.25f, 0});
+    case 71: return placed(box(10, 6, 2.5f), Place{1, 1, 1, 0, 0, 0, 6, 0});
+    case 72: return placed(box(14.815f, 3.947f, 2), Place{1, 1, 1, 0, 0, 0, 3.947f, 0});
+    case 74: return placed(box(14.925f, 5, 3), Place{1, 1, 1, 0, 0, 0, 5, 0.7f});
     // Blocks sized for their looks' scales.
     case 22: return box(2, 8, 2, 0.9f, 0.9f);
     case 24: return box(2.5f, 1.5f, 1, 0.9f, 0.9f);

@@ -59,6 +59,32 @@ TEST_F(EditAutoSave, StageNumberNamesTheFolder) {
   EXPECT_TRUE(fs::is_directory("temp/e1_autosave_2026_12_31_06_00_00"));
 }
 
+// A flyer as its factory leaves it comes back from the autosave with its box,
+// radius and draw scale.
+TEST_F(EditAutoSave, AFlyerKeepsItsStoredBoxAndDrawScale) {
+  ArenV[1].EtapNom = 12;
+  t_Fgr& f = FgrWarFly.fgr[4];
+  MakeLive(f, wrk_WarFly, mV3(5, 6, 7));
+  f.obb.SetHalfs(mV3(2, 3, 4));
+  f.box.SetHalfs(2, 3, 4);
+  f.nf[nf_Fgr_FreeRadius] = 5;
+  f.nf[nf_Fgr_DkrSX] = f.nf[nf_Fgr_DkrSY] = f.nf[nf_Fgr_DkrSZ] = 20;
+  Edit1_TryAutoSaveLevel();
+  const std::string folder = "temp/e12_autosave_2026_12_31_06_00_00";
+  ASSERT_TRUE(fs::exists(folder + "/" + FgrWarFly.name + "/zaglav.bin"));
+  FgrWarFly.ClearSlots();
+  ASSERT_EQ(FgrWarFly._Load(0, folder), 1);
+  ASSERT_EQ(LiveSlots(FgrWarFly), 1);
+  const t_Fgr* back = nullptr;
+  for (int i = 0; i <= FgrWarFly.capacity; ++i)
+    if (FgrWarFly.fgr[i].n[n_Fgr_Status] > 0) back = &FgrWarFly.fgr[i];
+  ASSERT_NE(back, nullptr);
+  EXPECT_NEAR(back->obb.gbr.y, 3, 1e-4f);
+  EXPECT_NEAR(back->box.hz, 4, 1e-4f);
+  EXPECT_NEAR(back->nf[nf_Fgr_FreeRadius], 5, 1e-4f);
+  EXPECT_FLOAT_EQ(back->nf[nf_Fgr_DkrSX], 20);
+}
+
 TEST(EditCounters, KindThenInputGroupPicksOneCounter) {
   struct Case {
     int kind, group;

@@ -1,6 +1,6 @@
 // The level editor's pick pass under a real context: nearest hit, drawing
 // order on equal depth, the one-shot skip, pick switches, and parenting that
-// the world model refuses.
+// the world model refuses; the ground fan at a cliff edge.
 #include <cstring>
 
 #include "app/keybind.h"
@@ -172,6 +172,78 @@ TEST_F(EditLinkPick, CtrlDigitAndRightButtonLinksTheSelection) {
   nsMKeys::n['3'] = 0;
   EXPECT_EQ(sel->pLink[3], hit);
   EXPECT_EQ(FgrGlobManipul_Sel, sel);
+}
+
+// The fan's centre over a platform whose edge lies inside the fan: corners
+// without support below take the centre's height, one over a lower platform
+// its own height plus 0.2.
+TEST(EditFan, ACliffCornerTakesTheCentreHeight) {
+  ASSERT_TRUE(GlFixture::Ready());
+  GlFixture::MakeCurrentPlain();
+  Plato.ClearSlots();
+  t_Fgr& top = Plato.fgr[1];
+  MakeLive(top, wrk_Plato, mV3(0, 5, 0));
+  top.box.SetHalfs(1, 1, 1);
+  t_Fgr& low = Plato.fgr[2];
+  MakeLive(low, wrk_Plato, mV3(3, 2, 3));
+  low.box.SetHalfs(0.5f, 0.5f, 0.5f);
+  mV3 c(1e5f, 0, 1e5f);  // far from any terrain: only the platforms
+  top.SetPos(c + mV3(0, 5, 0));
+  low.SetPos(c + mV3(3, 2, 3));
+  c.y = 10;
+  AnyBaseFan(c, 3, 1);
+  EXPECT_FLOAT_EQ(AnyBaseFan_LastHeights[0], 6);
+  EXPECT_FLOAT_EQ(AnyBaseFan_LastHeights[1], 2.2f);  // A over the lower platform
+  for (int i = 2; i <= 4; ++i) EXPECT_FLOAT_EQ(AnyBaseFan_LastHeights[i], 6) << i;
+  Plato.ClearSlots();
+}
+
+// The text book: nothing for a missing group; a first line past the group's
+// end starts again at 0 and a page of no lines shows one.
+TEST(EditBook, APageOfAMissingGroupIsNothingAndBadBoundsAreMended) {
+  ASSERT_TRUE(GlFixture::Ready());
+  GlFixture::MakeCurrentPlain();
+  int saved[3] = {org2n[org2::BookTBufs_Gru], org2n[org2::BookTBufs_GruOffset],
+                  org2n[org2::BookTBufs_Strok]};
+  org2n[org2::BookTBufs_Gru] = 99;
+  org2n[org2::BookTBufs_GruOffset] = 500;
+  org2n[org2::BookTBufs_Strok] = -3;
+  _Edit_Sbor::BookTbufs_UniCase(34, 1);
+  EXPECT_EQ(org2n[org2::BookTBufs_GruOffset], 500);
+  LoadGeneral_InitTBufs();
+  org2n[org2::BookTBufs_Gru] = 0;
+  _Edit_Sbor::BookTbufs_UniCase(34, 1);
+  EXPECT_EQ(org2n[org2::BookTBufs_GruOffset], 0);
+  EXPECT_EQ(org2n[org2::BookTBufs_Strok], 1);
+  org2n[org2::BookTBufs_Gru] = saved[0];
+  org2n[org2::BookTBufs_GruOffset] = saved[1];
+  org2n[org2::BookTBufs_Strok] = saved[2];
+}
+
+// The flat camera runs no height-plane countdown, and with Space held
+// (Glob_EdNoPrintTextZnaki) it prints no overlay; the free camera does both.
+TEST_F(EditPick, TheFlatCameraDrawsNoHeightPlanesAndSpaceHidesItsOverlay) {
+  LoadGeneral_InitTBufs();
+  org2n[org2::Draw_MonolitZon] = 1;
+  org2n[org2::DrawEd_OnlyLinkLines] = 0;
+  org2n[org2::Ed_DrawSferKurs] = 0;
+  gFrameTime = 500;
+  Draw_Vwsot_Wait = 0;
+  org2n[org2::Ed_FlatKamera] = 1;
+  Glob_EdNoPrintTextZnaki = 1;
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  _Edit_Sbor::Render_Extra1();
+  EXPECT_EQ(Draw_Vwsot_Wait, 0);
+  const GlRgba top = ReadPixel(kW / 2, kH - 4);
+  EXPECT_EQ(top.r + top.g + top.b, 0);
+  Glob_EdNoPrintTextZnaki = 0;
+  _Edit_Sbor::Render_Extra1();
+  const GlRgba bar = ReadPixel(kW / 2, kH - 4);
+  EXPECT_GT(bar.r + bar.g + bar.b, 0);  // the upper gradient bar
+  org2n[org2::Ed_FlatKamera] = 0;
+  _Edit_Sbor::Render_Extra1();
+  EXPECT_EQ(Draw_Vwsot_Wait, 3000);
 }
 
 }  // namespace

@@ -172,11 +172,13 @@ TEST_F(Links, ParametersReachTheLinksButPlatforms) {
   a.SetNewN_ToLinks(134, 1);  // out of range: nothing
   EXPECT_EQ(box.n[40], 17);
   EXPECT_EQ(plato.n[40], 0);
-  const int before = EdStandin_ProverNFKlv;
-  a.SetNewNF_ToLinks(19, 80.0f);
-  EXPECT_FLOAT_EQ(box.nf[19], 80.0f);
-  EXPECT_FLOAT_EQ(plato.nf[19], 0.0f);
-  EXPECT_EQ(EdStandin_ProverNFKlv, before + 1);
+  box.box.SetHalfs(1, 5, 2);
+  a.SetNewNF_ToLinks(29, 3.0f);  // the radius raises the box halves it exceeds
+  EXPECT_FLOAT_EQ(box.nf[29], 3.0f);
+  EXPECT_FLOAT_EQ(plato.nf[29], 0.0f);
+  EXPECT_FLOAT_EQ(box.box.hx, 3.0f);
+  EXPECT_FLOAT_EQ(box.box.hy, 5.0f);
+  EXPECT_FLOAT_EQ(box.box.hz, 3.0f);
   EXPECT_EQ(a.AllLinksToDekor(), 0);
   t_Fgr d, e;
   MakeLive(d, wrk_OnlyDekor);
