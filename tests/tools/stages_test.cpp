@@ -29,6 +29,7 @@
 #include "render/camera.h"
 #include "render/glext2.h"
 #include "render/image0.h"
+#include "render/mdlgru.h"
 #include "render/pix.h"
 #include "render/tbuf.h"
 #include "scene/scene.h"
@@ -702,3 +703,55 @@ TEST(StagesGrid, DescriptionsPreviewsAndOpenLines) {
 }
 
 }  // namespace
+
+// The solids of the default stages look as big as they collide: the main
+// mesh as the look places it (scaled by nf[9..11], walls and spheres also
+// offset by nf[12..14]) spans about the figure's box in each axis.
+TEST_F(Stages, SolidsLookAsBigAsTheirBoxes) {
+  if (MdlGVBO[0].MeshKlv == 0) {
+    ASSERT_EQ(_Mesh_Sbor::LoadMeshGru("base/msh_sbr0.txt", 0), 1);
+  }
+  const typeMdlGruVBO& g = MdlGVBO[0];
+  const int solids[] = {wrk_WallOBB,   wrk_Stolb,       wrk_GabarNorm, wrk_GabarMini,
+                        wrk_GabarBolt, wrk_GabarKlin,   wrk_GabarStop, wrk_GabarBriket,
+                        wrk_Konus,     wrk_Sfer,        wrk_Trampa};
+  int checked = 0;
+  for (int n : kStages) {
+    SCOPED_TRACE("e" + std::to_string(n));
+    ASSERT_EQ(ArenaStart::_LoadEtapNom(n), 1) << Log();
+    for (Fgr_xLineika* c : Kolls())
+      for (int i = 1; i <= c->capacity; ++i) {
+        const t_Fgr& f = c->fgr[i];
+        if (f.n[n_Fgr_Status] == 0 || f.n[n_Fgr_ShowMesh] <= 0) continue;
+        if (std::find(std::begin(solids), std::end(solids), f.n[n_Fgr__Wrk]) == std::end(solids))
+          continue;
+        const int m = f.n[n_Fgr_Mesh];
+        ASSERT_TRUE(m >= 0 && m < g.MeshKlv);
+        const Mesh0& mesh = g.mMesh[m];
+        if (mesh.VertxKlv <= 0) continue;
+        float lo[3] = {1e9f, 1e9f, 1e9f}, hi[3] = {-1e9f, -1e9f, -1e9f};
+        for (int v = mesh.VertxStart; v < mesh.VertxStart + mesh.VertxKlv; ++v)
+          for (int a = 0; a < 3; ++a) {
+            lo[a] = std::min(lo[a], g.mVert[v][a]);
+            hi[a] = std::max(hi[a], g.mVert[v][a]);
+          }
+        const float half[3] = {f.obb.gbr.x, f.obb.gbr.y, f.obb.gbr.z};
+        const float gbr = std::max(half[0], std::max(half[1], half[2]));
+        for (int a = 0; a < 3; ++a) {
+          const float s = f.nf[nf_Fgr_DkrSX + a];
+          const int offset = f.n[n_Fgr__Wrk] == wrk_WallOBB || f.n[n_Fgr__Wrk] == wrk_Sfer;
+          const float off = offset ? f.nf[nf_Fgr_DkrTX + a] : 0;
+          const float drawnHalf = (hi[a] - lo[a]) * std::fabs(s) / 2;
+          const float drawnMid = (hi[a] + lo[a]) * s / 2 + off;
+          const std::string what = "kind " + std::to_string(f.n[n_Fgr__Wrk]) + " mesh " +
+                                   std::to_string(m) + " axis " + std::to_string(a);
+          // Thin parts (a wall's depth) may be thinner than the box, never far bigger.
+          EXPECT_LE(drawnHalf, half[a] * 1.5f + 0.5f) << what;
+          EXPECT_GE(drawnHalf, half[a] * 0.5f - 0.1f * gbr) << what;
+          EXPECT_LE(std::fabs(drawnMid), half[a] * 0.5f + 0.1f * gbr) << what;
+        }
+        ++checked;
+      }
+  }
+  EXPECT_GT(checked, 0);
+}
