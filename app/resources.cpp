@@ -4,6 +4,7 @@
 #include <GL/glu.h>
 
 #include <cstdlib>
+#include <cstring>
 
 #include "app/globals.h"
 #include "app/keybind.h"
@@ -264,6 +265,8 @@ int InitTexSveKvad() {
   // Pixel buffers are optional: without one the requested size stands.
   if (!PixBuf512_1.Valid || w <= 0 || h <= 0) w = h = 1024;
   texSveKvad.InitEmpty(w, h, 24);
+  // Mid-grey: the neutral layer that terrain adds while no pass has drawn it.
+  if (texSveKvad.Pixels != nullptr) std::memset(texSveKvad.Pixels, 128, size_t(w) * size_t(h) * 3);
   texSveKvad.GenTexture(0, 1);
   if (texSveKvad.TexName == 0) return 0;
   texSveKvad.Bind();

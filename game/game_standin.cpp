@@ -3,6 +3,5 @@
 
 int LastArena_KlvMedalSlotUp = 0;
 int GlobPriv_NeedNewGromBall = 0;
-int Glob_FinTablePlace = 0;
 int First5_PushkaCount = 0, First5_WarFlyCount = 0;
-int GLob_InputNamePredPauza = 0, GameResultFon_Part = 0, Wait_AfterAchTableTry = 0;
+int GLob_InputNamePredPauza = 0;

@@ -2,10 +2,9 @@
 #pragma once
 
 // STAND-INS of stage-start state that the level start resets, until their
-// owners land (results, level grid, enemies).
+// owners land (hero slots, the name-entry pause, enemies).
 // Prize slots carried to the next stage: the slot-up of the last stage.
 extern int LastArena_KlvMedalSlotUp;
 extern int GlobPriv_NeedNewGromBall;
-extern int Glob_FinTablePlace;
 extern int First5_PushkaCount, First5_WarFlyCount;
-extern int GLob_InputNamePredPauza, GameResultFon_Part, Wait_AfterAchTableTry;
+extern int GLob_InputNamePredPauza;

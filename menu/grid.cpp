@@ -525,6 +525,9 @@ void PreviewQuad(int x, int y) {
   glEnable(GL_TEXTURE_2D);
   StartFotoLevelPix.Bind();
   ColorMatF(1, 1, 1, 1);
+  // Text printed before leaves its place on the model-view matrix.
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
   const float v = 0.734f;  // the 188 preview rows of the 256 x 256 texture
   glBegin(GL_QUADS);
   glTexCoord2f(0, 0);

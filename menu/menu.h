@@ -8,5 +8,5 @@
 #include "menu/grid.h"
 #include "menu/results.h"
 #include "menu/keygrid.h"
-#include "menu/menu_standin.h"
-#include "menu/menu_shell_standin.h"
+#include "menu/draw.h"
+#include "menu/looks.h"

@@ -399,6 +399,7 @@ int CacheFails(const char* path, const char* why) {
 }  // namespace
 
 int _Menu_Sbor::Frms_LoadSbor(const char* list) {
+  menu::TF = nullptr;  // the frames array is replaced
   specMenuBL.Sbros();
   return LoadSbor("_Menu_Sbor::Frms_LoadSbor", list, menu::pFrms, menu::pFrms_Last, 1);
 }
@@ -409,6 +410,7 @@ int _Menu_Sbor::Knopki_LoadSbor(const char* list) {
 }
 
 void _Menu_Sbor::DestroyMenu0() {
+  menu::TF = nullptr;
   delete[] menu::pFrms;
   menu::pFrms = nullptr;
   menu::pFrms_Last = -1;
@@ -423,6 +425,7 @@ int _MenuLoadBinBlock(const char* path) {
   if (!GetByteLenta(t, path, "", "", 0)) return 0;
   const int f = t.ShortRead(1);
   if (f <= 0) return CacheFails(path, "no frames");
+  menu::TF = nullptr;
   delete[] menu::pFrms;
   menu::pFrms = new (std::nothrow) t_MenuFrm[f];
   menu::pFrms_Last = static_cast<short>(menu::pFrms ? f - 1 : -1);

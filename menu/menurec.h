@@ -158,8 +158,38 @@ struct _Menu_Sbor {
   // The title picture ("menu/fon/titul-foto1.u", else an empty 8 x 8) and its texture.
   static void InitLoad_Titul0Tex();
   static void Delete_Titul0Tex();
-  // Menu drawing (stand-in in menu_shell_standin.cpp until it lands).
+  // Menu drawing (draw.cpp): the current frame, a background type, and the
+  // pieces the frames are made of.
   static void Render_Menu0();
+  static void FonDraw(int type);
+  static void FrmFonBlok1(int frameColour);
+  static void sel_FrmFon_ClrFader01();
+  static void sel_FrmFon_UniBase(int poster);
+  static void sel_FrmFon_ZeroTitul();
+  static void Frm0_DekorRam();
+  static void sel_FrmFon_SelectLevelCase();
+  static void sel_FrmFon_PauseCase();
+  static void sel_FrmFon_KmdGridWnd();
+  static void sel_FrmFon_Pult22Wnd();
+  static void FrmFonTimePlus();
+  static void Frm1_DrawUkaz1();
+  static void Frm3_WndForPrize(int kno, int prizeKind, int slot);
+  static int Frm3_WndForPrize_GetTex(int prizeKind);
+  static void sel_DrawHintBar(t_MenuFrm* frm);
+  // Button looks (looks.cpp).
+  static void DrawAllKno(int hover);
+  static void Kno_NormVidCase(t_MenuKno& k);
+  static void Kno_SvetVidCase(t_MenuKno& k);
+  static void Kno_PushVidCase(t_MenuKno& k);
+  static void Kno_DsblVidCase(t_MenuKno& k);
+  static void Kno_NormVidSet1(t_MenuKno& k);
+  static void Lbl_Kno_1xx(t_MenuKno& k, int code);
+  static void men_vidRangK(t_MenuKno& k, int line, int r, int g, int b);
+  static void KnoRitGalochka(t_MenuKno& k, int on);
+  static void KnoTitul_Default(t_MenuKno& k, int dR, int dG, int dB);
+  static void Kno_LinesAroundTitul(t_MenuKno& k, float grey, int height, int, int margin);
+  static void markSet1(t_MenuKno& k);
+  static void sel_Mark(t_MenuKno& k);
 
   // The menu machine. SetAktivFrm: 0 for a frame outside 0..pFrms_Last.
   static int SetAktivFrm(int frame);
@@ -177,6 +207,11 @@ struct _Menu_Sbor {
   static void ProcessAchInfo();
   static void InitLoad_GameResultTex();
   static void Delete_GameResultTex();
+  // Their drawing (results_draw.cpp): the pause frame's five rows, the full
+  // table with the new row marked, the result frame's background.
+  static void PrintScoresTable1();
+  static void PrintScoresTableAll();
+  static void sel_FrmFon_GameResult();
   // Test seams: the frame activated last (-1 none), and a fresh machine
   // (no frame remembered, the start hint not yet loaded).
   static int PredFrame();

@@ -11,7 +11,6 @@
 #include "foundation/helpers.h"
 #include "game/count.h"
 #include "game/frame.h"
-#include "game/game_standin.h"
 #include "menu/menu.h"
 #include "render/tbuf.h"
 #include "world/arena.h"
@@ -20,6 +19,8 @@ int zor1_LookRes = 0, Glob_MayUseAchTable = 0;
 int ListRecords_PlayerPlace = 0, ListRecords_In1 = 1, ListRecords_In2 = 2, ListRecords_In3 = 3,
     ListRecords_In4 = 19, ListRecords_In5 = 20;
 char UserNmAchTable[64] = {0};
+int Glob_FinTablePlace = 0;
+int GameResultFon_Part = 1, Wait_AfterAchTableTry = 0;
 
 namespace {
 
@@ -132,12 +133,16 @@ void ListRecords_SetPlaces(int p) {
 }
 
 void ListRecords_Update() {
+  // Lines printed for another level (a preview) are replaced even when the
+  // result does not place.
+  const int shownLevel = LvlGrid::AchTab1_Level;
   LvlGrid::AchTab1_ForLiveLevel();
   AchTab_Pauz = AchTab1;
   ListRecords_PlayerPlace =
       AchTab_Pauz.TryAddNewResult(" > * * * <", ResultScore(), ResultTime(), 0);
   ListRecords_SetPlaces(ListRecords_PlayerPlace);
-  if (ListRecords_PlayerPlace > 0) AchTab_Pauz.UpdateTBufs_RecTable(AchGroup, AchFirstLine, 0);
+  if (ListRecords_PlayerPlace > 0 || shownLevel != LvlGrid::AchTab1_Level)
+    AchTab_Pauz.UpdateTBufs_RecTable(AchGroup, AchFirstLine, 0);
 }
 
 void _Menu_Sbor::ProcessAchInfo() {

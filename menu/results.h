@@ -10,6 +10,10 @@ extern int ListRecords_PlayerPlace, ListRecords_In1, ListRecords_In2, ListRecord
     ListRecords_In4, ListRecords_In5;
 // The name for a new row (zero-terminated).
 extern char UserNmAchTable[64];
+// Place (1..20) the result takes in the full table, 0 none.
+extern int Glob_FinTablePlace;
+// Result frame stage (1 outcome picture, 2 records table) and its countdown.
+extern int GameResultFon_Part, Wait_AfterAchTableTry;
 
 // One step of the records sequence; 0 when idle, else 1.
 int zor1_AchFinGame(int& state);

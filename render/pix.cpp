@@ -67,7 +67,7 @@ void Pix_::InitEmpty(short w, short h, short bits) {
     return;
   }
   Bpp = bits == 32 ? 32 : 24;
-  Pixels = new (std::nothrow) unsigned char[size_t(w) * size_t(h) * size_t(Bpp / 8)];
+  Pixels = new (std::nothrow) unsigned char[size_t(w) * size_t(h) * size_t(Bpp / 8)]();
   Width = w;
   Height = h;
 }

@@ -23,6 +23,7 @@ struct Pix_ {
   static void SetFilter();
   void SbrosPix();
   void SbrosTex();
+  // Black (zeroed) pixels of the size; no pixels for a size of 0 or less.
   void InitEmpty(short w, short h, short bits);
   int GetMemByteSize() const;
   int MemFromMips(int bytes) const;

@@ -124,44 +124,78 @@ struct FgrDraw_Sbor {
   static t_FintFloat Craft_Vertush;
   static float Craft_KrenFlo, Craft_NosDkr;
 
-  // STAND-INS for the per-kind drawings, until the scene drawing builds them
-  // kind by kind; each only notes its call in the world's stand-in trace
-  // (StandIn_Note; bodies in scene_shell_standin.cpp).
-  static void Smoke1(t_Fgr* fgr);
-  static void WayWFly(t_Fgr* fgr);
-  static void LZonX(t_Fgr* fgr);
-  static void EnemySpawner(t_Fgr* fgr);
-  static void VragPushka(t_Fgr* fgr);
-  static void Stolb1(t_Fgr* fgr);
-  static void WallOBB(t_Fgr* fgr);
-  static void Sfer1(t_Fgr* fgr);
-  static void Konus1(t_Fgr* fgr);
-  static void Plato1(t_Fgr* fgr);
-  static void TelePort(t_Fgr* fgr);
+  // Blocks, walls, pillars, cones, spheres, platforms and trampolines
+  // (looks_solid.cpp). A sphere with n[28] 1 files a translucent order.
   static void GabarNorm(t_Fgr* fgr);
+  static void GabarNorm1(t_Fgr* fgr);
+  static void GabarNorm2(t_Fgr* fgr);
+  static void GabarNormBak(t_Fgr* fgr);
   static void GabarMini(t_Fgr* fgr);
+  // Sub-kind n[5] 21..30: the lift form, 40: the horizontal form, else plain.
   static void GabarKlin(t_Fgr* fgr);
-  static void GabarBriket(t_Fgr* fgr);
+  static void GabarKlinLiftVers(t_Fgr* fgr);
+  static void GabarKlinLiftVers_Base(t_Fgr* fgr, int mesh);
+  static void GabarKlinGorizVers(t_Fgr* fgr);
   static void GabarBolt(t_Fgr* fgr);
   static void GabarStop(t_Fgr* fgr);
-  static void StaRace1(t_Fgr* fgr);
-  static void LapGate(t_Fgr* fgr);
+  static void GabarBriket(t_Fgr* fgr);
+  static void WallOBB(t_Fgr* fgr);
+  static void Stolb1(t_Fgr* fgr);
+  // A pillar placed relative to its parent; a null parent draws Stolb1.
+  static void Stolb1_Parent(t_Fgr* fgr, t_Fgr* parent);
+  static void Konus1(t_Fgr* fgr);
+  static void Sfer1(t_Fgr* fgr);
+  // The editor pick pass draws one flat quad of the box's x, z extent.
+  static void Plato1(t_Fgr* fgr);
+  static void Plato1_FromBoxHalfs(t_Fgr* fgr);
   static void Trampa(t_Fgr* fgr);
-  static void KustLug(t_Fgr* fgr);
-  static void Sektor(t_Fgr* fgr);
+  // Plain geometry for picking and the land-shadow bake: no colour, texture
+  // or light; with n[46] <= 0 a unit cube (a platform: nothing).
+  static void Plato1_Poly(t_Fgr* fgr);
+  static void Stolb1_Poly(t_Fgr* fgr);
+  static void Trampa_Poly(t_Fgr* fgr);
+  static void WallOBB_Poly(t_Fgr* fgr);
+
+  // Turrets, fish targets, spawners, zones, gates and markers (looks_zones.cpp).
+  // The turret's barrels only with its turret mesh n[108] >= 0.
+  static void VragPushka(t_Fgr* fgr);
+  static void VragPushka_DrawFireKlin(t_Fgr* fgr);
+  // Move mode n[40]: -2, -1 the rail lines, 1 the zone box breathing 10..16.
+  static void VragPushka_DrawMoveZone(t_Fgr* fgr);
+  // Additive outline of the box of half sizes (nf[30], halfY, nf[32]) at nf[24..26].
+  static void _DrawZoneGlobP1AsHalfs(t_Fgr* fgr, float halfY);
   static void FishTarget(t_Fgr* fgr);
+  static void FishT_DrawOn(t_Fgr* fgr);
+  static void FishT_DrawOff(t_Fgr* fgr);
+  // Level editor only.
+  static void EnemySpawner(t_Fgr* fgr);
+  static void LZonX(t_Fgr* fgr);
+  static void Extra_LZonKupol(t_Fgr* fgr);
+  // The zone's two label lines, only below 50 units from Camera1.
+  static void LZ_String1(t_Fgr* fgr);
+  // Formats label line 1 or 2 into tempPropsLZon_TBuf of text group 0.
+  static void LZ_String1_Lines(const t_Fgr* fgr, int line);
+  static const char* LZ_WordLife(const t_Fgr* fgr);
+  static void LZ_WordCount(const t_Fgr* fgr, char* out, int size);
+  static const char* LZ_WordWho(const t_Fgr* fgr);
+  static const char* LZ_WordState(const t_Fgr* fgr);
+  static void Sektor(t_Fgr* fgr);
+  static void StaRace1(t_Fgr* fgr);
+  // Torus style code (3, 1, 2) and lift of lap-gate style 0..2; 0 for none.
+  static int LapGate_TorusLift(int style, float& lift);
+  static void LapGate(t_Fgr* fgr);
+  static void TelePort(t_Fgr* fgr);
   static void FishPoint(t_Fgr* fgr);
   static void FlareAuraFigura(t_Fgr* fgr);
-  static void Stolb1_Poly(t_Fgr* fgr);
-  static void WallOBB_Poly(t_Fgr* fgr);
-  static void Plato1_Poly(t_Fgr* fgr);
-  static void Trampa_Poly(t_Fgr* fgr);
-  static void Stolb1_Parent(t_Fgr* fgr, t_Fgr* parent);
+  static void Smoke1(t_Fgr* fgr);
+  static void KustLug(t_Fgr* fgr);
+  static void WayWFly(t_Fgr* fgr);
+  // Link lines of slots 1..12 in the level editor (not while picking).
   static void DrawLinksForEdit(t_Fgr* fgr, int mode);
+  // Lines from the centre to the corners of the square of half size `half`
+  // dy above it, and the square's edges.
   static void _SpeZone(const mV3& centre, float half, float dy);
-  // STAND-IN until the zone looks land: the outline of the box of half sizes
-  // (nf[30], halfY, nf[32]) around nf[24..26].
-  static void _DrawZoneGlobP1AsHalfs(t_Fgr* fgr, float halfY);
+
 };
 
 // Order producers: file a render order into model group 0 instead of drawing.

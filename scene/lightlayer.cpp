@@ -162,9 +162,10 @@ void masPointersFgrTeneKrugi_Draw(const t_SvetLand* spot) {
     if (d.x * d.x + d.y * d.y + d.z * d.z > reach * reach) continue;
     const mV3 v = piv - spot->centre;
     if (gt3D::Absolute(v.x) + gt3D::Absolute(v.z) <= fr) continue;
+    const float l = std::sqrt(v.x * v.x + v.z * v.z);
+    if (l < 0.000001f) continue;  // right under the spot (a negative radius): no direction
     const float g = DstSvetikDarkShadowKmpnt(spot, v);
     ColorMatF(0.5f, g, g, g);
-    const float l = std::sqrt(v.x * v.x + v.z * v.z);
     mV3 c = piv + mV3(v.x / l, 0, v.z / l) * fr;
     DrawAn1::QuadT2cntr(c, 2 * fr, 2 * fr);
   }

@@ -218,13 +218,13 @@ int MultiSpr_::NextFreeParticleLoop(int search) {
     case 5: case 6: case 7: bound = 350; break;
     default: bound = 1; break;
   }
-  if (bound > count) bound = count;
-  if (bound < 1) return 0;
   if (cursor <= 0 || cursor >= bound) cursor = 1;
-  if (cursor >= bound) return 0;  // a pool of one slot has only the overflow slot
+  // A pool smaller than its bound never hands out a slot past its end.
+  const int last = bound < count ? bound : count;
+  if (cursor >= count) return 0;
   if (search != 0 && p[cursor].on != 0) {
     int found = 0;
-    for (int i = cursor; i < bound && found == 0; ++i)
+    for (int i = cursor; i < last && found == 0; ++i)
       if (p[i].on == 0) found = i;
     for (int i = 1; i < cursor && found == 0; ++i)
       if (p[i].on == 0) found = i;
@@ -233,7 +233,7 @@ int MultiSpr_::NextFreeParticleLoop(int search) {
   }
   const int r = cursor;
   ++cursor;
-  if (cursor >= bound) cursor = 1;
+  if (cursor >= last) cursor = 1;
   return r;
 }
 
@@ -337,9 +337,15 @@ void MuS_Proc::Draw_2D_Flares(int pool) {
   MSpr_TekV = 0;
   s.SendQuads_2D();
   if (MSpr_TekV < 4) return;
+  // Spots are in window pixels: draw over the whole window, whatever band the
+  // scene's viewport leaves, and give that viewport back.
   GLint vp[4] = {0, 0, 1, 1};
   glGetIntegerv(GL_VIEWPORT, vp);
-  Begin2D(0, vp[2], 0, vp[3]);
-  drawBatch(s, 0);
-  End2D();
+  const int w = Ekran.W > 0 ? Ekran.W : vp[2], h = Ekran.H > 0 ? Ekran.H : vp[3];
+  glViewport(0, 0, w, h);
+  if (Begin2D(0, w, 0, h)) {
+    drawBatch(s, 0);
+    End2D();
+  }
+  glViewport(vp[0], vp[1], vp[2], vp[3]);
 }

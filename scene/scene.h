@@ -7,7 +7,7 @@
 #include "scene/scenepass.h"
 #include "scene/particles.h"
 #include "scene/lightlayer.h"
-#include "scene/scene_standin.h"
+#include "scene/flare.h"
 
 // Diffuse colour of light 7 in light preset 9: the harvester cube's light of
 // this frame.

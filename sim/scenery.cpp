@@ -6,6 +6,7 @@
 #include "game/frame.h"
 #include "game/hero.h"
 #include "scene/scene.h"
+#include "sim/pickups.h"
 #include "sim/sim.h"
 #include "sound/sound.h"
 #include "world/world.h"
@@ -14,7 +15,6 @@ int Glob_SndLoopUniDoor = 34, Glob_SndUpDoorStop = 17, Glob_SndDnDoorStop = 18;
 
 namespace {
 inline int& Touch(t_Fgr* f) { return f->n[n_Fgr_CDWith_Wrk]; }
-void Sparks(t_Fgr* f, int entry) { MuS_Proc::_Create_KubSignal(1, f, org2n[entry]); }
 void Burst(const mV3& p) { MuS_Proc::_Create_Boom1(3, p, mV3(0, 1, 0), Rand2(5, 8)); }
 void Darken(t_Fgr* f) {
   for (int i = nf_Fgr_ClrR; i <= nf_Fgr_ClrB; ++i) FloAddPro(f->nf[i], -0.15f, 0, 1);
@@ -58,7 +58,7 @@ void FgrUpd_Sbor::GabarNorm(t_Fgr* f) {
   if (f->n[n_Fgr_VersWrkIFC] == 1 && f->n[n_Fgr_ShowMesh] > 0) AnimTex_GabTele(f);
   if (Touch(f) > 0) {
     if (f->n[33] >= 0) GabarNorm_WarSens(f);
-    Sparks(f, org2::EffSpark_rask2);
+    pickup::Signal(f, org2::EffSpark_rask2);
     Touch(f) = 0;
   }
   if (f->n[36] > 0) f->n[36] -= gFrameTime;
@@ -69,16 +69,16 @@ void FgrUpd_Sbor::GabarMini(t_Fgr* f) {
   switch (f->n[n_Fgr_LifeStep]) {
     case 20:
       f->n[n_Fgr_LifeStep] = 19;
-      Sparks(f, org2::EffSpark_MutantProc);
+      pickup::Signal(f, org2::EffSpark_MutantProc);
       f->n[92] = f->n[94], f->n[93] = f->n[95];
       break;
     case 19:
       if (Touch(f) == wrk_PowerSnar) {
-        Sparks(f, org2::EffSpark_rask4);
+        pickup::Signal(f, org2::EffSpark_rask4);
         f->n[n_Fgr_ShowMesh] = 0;
         f->n[n_Fgr_LifeStep] = 18;
       } else {
-        Sparks(f, org2::EffSpark_rask2);
+        pickup::Signal(f, org2::EffSpark_rask2);
         if (Rand2(1, 6) > 3) f->nf[nf_Fgr_RotY] += Rand2F(0, 15, 15);
       }
       break;
@@ -119,7 +119,7 @@ void FgrUpd_Sbor::GabarKlin(t_Fgr* f) {
     Darken(f);
     f->n[28] = 0;
   }
-  Sparks(f, org2::EffSpark_rask2);
+  pickup::Signal(f, org2::EffSpark_rask2);
   Touch(f) = 0;
 }
 
@@ -127,7 +127,7 @@ void FgrUpd_Sbor::GabarBriket(t_Fgr* f) {
   if (Touch(f) <= 0) return;
   if (glob_wait_brik_spark == 0) {
     glob_wait_brik_spark = 800;
-    Sparks(f, org2::EffSpark_rask2);
+    pickup::Signal(f, org2::EffSpark_rask2);
   }
   if (f->n[n_Fgr_LifeStep] == 20) {
     f->n[n_Fgr_LifeStep] = 19;
@@ -151,9 +151,9 @@ void FgrUpd_Sbor::GabarBolt(t_Fgr* f) {
     }
     Darken(f);
     Burst(f->obb.pos + mV3(0, 4, 0));
-    Sparks(f, org2::EffSpark_rask4);
+    pickup::Signal(f, org2::EffSpark_rask4);
   } else if (f->n[n_Fgr_LifeStep] != 19) {
-    Sparks(f, org2::EffSpark_rask2);
+    pickup::Signal(f, org2::EffSpark_rask2);
   }
   Touch(f) = 0;
 }
@@ -161,7 +161,7 @@ void FgrUpd_Sbor::GabarBolt(t_Fgr* f) {
 void FgrUpd_Sbor::GabarStop(t_Fgr* f) {
   int& st = f->n[n_Fgr_LifeStep];
   if (Touch(f) > 0) {
-    Sparks(f, org2::EffSpark_rask4);
+    pickup::Signal(f, org2::EffSpark_rask4);
     if (st == 20) st = 19;
     Touch(f) = 0;
   }

@@ -1,12 +1,3 @@
-// Stand-ins for what the simulation's motion and support steps call and the
-// touching and crash-reaction work builds.
+// Stand-ins of the simulation live in sim_standin.cpp; their declarations
+// are in sim.h, each marked there.
 #pragma once
-
-struct t_Fgr;
-
-// STAND-IN logic-zone instant reaction until the logic zones land; counts its calls.
-void _LogikR_InstantCase(int code, t_Fgr* mover, t_Fgr* zone);
-extern int SimStandIn_InstantCaseKlv;
-// STAND-IN link trigger until the activation work lands; counts its calls.
-void StdFgrTrigerMission(t_Fgr* fgr);
-extern int SimStandIn_TrigerMissionKlv;

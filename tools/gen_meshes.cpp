@@ -204,6 +204,14 @@ Shape craft(float lean) {
   return s;
 }
 
+// The menu's pointer arrow: a flat head and shaft along y, the tip at +y.
+Shape arrow() {
+  Shape s;
+  merge(s, box(0.6f, 0.5f, 0.12f, 0.02f, 1), Place{1, 1, 1, 0, 0, 0, 0.5f, 0});  // head
+  merge(s, box(0.2f, 0.8f, 0.1f), Place{1, 1, 1, 0, 0, 0, -0.8f, 0});          // shaft
+  return s;
+}
+
 // The medal's rim: a ring about the z axis (the medal faces +z).
 Shape medalRing() { return placed(ring(1.1f, 0.16f, 24, 6), Place{1, 1, 1, 0, 90, 0, 0, 0}); }
 
@@ -294,7 +302,7 @@ Shape meshFor(int n, bool* unshared) {
     case 8: return cylinder(1, 2, 12);                  // pillar
     case 9: return box(0.25f, 0.2f, 0.9f, 0.6f, 0.8f);  // craft side part
     case 10: return box(0.05f, 0.4f, 0.5f, 1, 0.4f);    // craft fin
-    case 12: return box(1, 1, 1, 0.85f, 0.85f);         // fort wall
+    case 12: return placed(box(25, 8.5f, 6, 0.85f, 0.85f), Place{1, 1, 1, 0, 0, 0, 8.5f, 0});  // fort wall
     case 13: return box(1, 1, 1, 0.2f, 1);              // wedge
     case 14: return box(0.6f, 0.3f, 0.6f, 0.2f, 0.2f);  // wedge decor
     case 15: return cylinder(0.8f, 0.3f, 10);           // spring base
@@ -302,6 +310,7 @@ Shape meshFor(int n, bool* unshared) {
     case 18: return cylinder(1, 2, 8);                  // pillar
     case 19: return box(1, 0.5f, 1.5f, 0.5f, 0.7f);     // flyer
     case 20: return cylinder(1, 1.5f, 10);              // medal body, block
+    case 30: return arrow();                            // the menu's pointer
     case 41: return sphere(0.5f, 6, 8);                 // shot
     case 42: return sphere(0.4f, 5, 6, 1.6f);           // shot
     case 44: *unshared = true; return craft(0);         // the player craft
@@ -314,16 +323,27 @@ Shape meshFor(int n, bool* unshared) {
     case 54: return sphere(0.6f, 6, 8);                 // target head
     case 55: return cylinder(1, 0.3f, 16);              // target disc
     case 56: return sphere(0.8f, 6, 8);
+    case 57: return cylinder(6, 10, 12, 4.5f);          // turret base
+    case 58: case 59: return sphere(3, 6, 10, 0.7f);    // turret head
+    case 60: case 61:                                   // turret barrel
+      return placed(box(0.35f, 0.35f, 4), Place{1, 1, 1, 0, 0, 0, 0, 4});
     case 63: return medalCore();                        // medal and ammunition core
     case 64: return medalRing();                        // full medal's rim
     case 65: return cylinder(1, 0.2f, 16);              // medal
-    case 69: case 71: case 72: case 74: return box(1, 1, 1);  // walls
+    // Walls: sized so that their presets' decor scale and lift fit the mesh
+    // to the figure's box (base at 0, the lift takes it to the box's bottom).
+    case 69: return placed(box(10, 1.23f, 1.3f), Place{1, 1, 1, 0, 0, 0, 1.25f, 0});
+    case 71: return placed(box(10, 6, 2.5f), Place{1, 1, 1, 0, 0, 0, 6, 0});
+    case 72: return placed(box(14.815f, 3.947f, 2), Place{1, 1, 1, 0, 0, 0, 3.947f, 0});
+    case 74: return placed(box(14.925f, 5, 3), Place{1, 1, 1, 0, 0, 0, 5, 0.7f});
     case 83: return cylinder(1, 0.5f, 16);              // trampoline
     case 84: return placed(ring(1, 0.15f, 24, 6), Place{1, 1, 1, 0, 90, 0, 1, 0});
     case 85: return box(1.5f, 0.03f, 0.15f);            // rotor
+    case 87: return placed(box(6, 2.5f, 8), Place{1, 1, 1, 0, 0, 0, 2.5f, 0});  // tank hull
     case 89: return crossedQuads(1.6f, 1.4f, 3);  // crowns and bushes: crossed quads
     case 90: return crossedQuads(1.2f, 1.0f, 2);
     case 91: return crossedQuads(2.0f, 1.8f, 3);
+    case 171: return sphere(0.45f, 6, 8);              // fish point sensor
     default: break;
   }
   if (n >= 21 && n <= 31) return box(1, 1, 1, 0.9f, 0.9f);  // gabarit blocks
@@ -354,7 +374,7 @@ int main(int argc, char** argv) {
   const std::string dir = std::string(argv[1]) + "/mesh";
   mkdir(argv[1], 0755);
   mkdir(dir.c_str(), 0755);
-  for (int n = 0; n <= 156; ++n) {
+  for (int n = 0; n <= 171; ++n) {
     bool unshared = false;
     const Shape s = meshFor(n, &unshared);
     char name[32];

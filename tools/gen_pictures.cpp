@@ -9,7 +9,7 @@
 // row fails the run. In the other lists the look of a picture follows its
 // folder: "ris/<kind>/<name>.tga" with kind glow, sprite, icon, tick, bar,
 // panel, frame, overlay, hgrad, vgrad, ground, sky, checker, noise, white,
-// softglow or font. Colours vary with the name. Textured-font pictures ("ris/font/") are written only when missing,
+// softglow, atlas<n> (particle atlas of n x n cells) or font. Colours vary with the name. Textured-font pictures ("ris/font/") are written only when missing,
 // as a fallback: 256 x 256 with 16 x 16 cells of 16 pixels; character code c
 // sits in cell c counted from the top left, left-aligned, white on
 // transparent, baseline 12 pixels below the cell top, in the face and pixel
@@ -33,6 +33,8 @@
 
 #include "tools/picturelist.h"
 #include "tools/pictures0.h"
+#include "tools/pictures_effects.h"
+#include "tools/pictures_gameover.h"
 
 namespace {
 
@@ -479,6 +481,8 @@ int FontAtlas(Image& im, const std::string& face, int pixels) {
   return 1;
 }
 
+#include "tools/pictures_menu.h"
+
 // --- the pictures ----------------------------------------------------------
 
 // Face and pixel size that the textured-font list gives a font picture, on
@@ -516,10 +520,24 @@ Image Make(const std::string& name, const char* look) {
   const std::string k = look ? look : Kind(name);
   const unsigned h = Hash(name);
   const Colour c = Tint(h, 0.25f, 0.95f);
+  {
+    Image menuLook(1, 1, 32);
+    if (MenuPicture(k, menuLook)) return menuLook;
+  }
   if (k == "softglow") {
     // Bright in the middle, black with alpha 0 at the border.
     Image im(64, 64, 32);
     SoftGlow(im);
+    return im;
+  }
+  if (k == "spot") {
+    Image im(64, 64, 32);
+    fxpics::LightSpot(im);
+    return im;
+  }
+  if (k.compare(0, 5, "atlas") == 0) {
+    Image im(256, 256, 32);
+    fxpics::Atlas(im, std::atoi(k.c_str() + 5), h);
     return im;
   }
   if (k == "glow" || k == "sprite") {
@@ -798,7 +816,7 @@ int main(int argc, char** argv) {
     const char* name;
     int w, h;
     int look;  // 0 plain frame, 1 exit mark, 2 menu background, 3 background with the exit mark,
-               // 4 title, 5 no prize, 6 a prize medal
+               // 4 title, 5 no prize, 6 a prize medal, 7 the outcome picture of the name's number
   } singles[] = {
       {"menu/sta-prize/eng/0.tga", 128, 128, 5},    {"menu/sta-prize/loc/0.tga", 128, 128, 5},
       // The prizes the default stages give (their "general.txt" prize lines).
@@ -809,9 +827,9 @@ int main(int argc, char** argv) {
       {"menu/sta-prize/eng/8.tga", 128, 128, 6},    {"menu/sta-prize/loc/8.tga", 128, 128, 6},
       {"menu/fon/titul-foto1.tga", 1024, 512, 4},   {"menu/fon/exit-ug.tga", 128, 64, 1},
       {"menu/fon/frm1-41-1024.tga", 1024, 768, 3},  {"menu/fon/frm2-41-1024.tga", 1024, 768, 3},
-      {"menu/fon/frm-table-1024.tga", 1024, 768, 2}, {"menu/fon/game_over01.tga", 256, 256, 0},
-      {"menu/fon/game_over02.tga", 256, 256, 0},    {"menu/fon/game_over03.tga", 256, 256, 0},
-      {"menu/fon/game_over04.tga", 256, 256, 0},    {"menu/fon/game_over05.tga", 256, 256, 0},
+      {"menu/fon/frm-table-1024.tga", 1024, 768, 2}, {"menu/fon/game_over01.tga", 256, 256, 7},
+      {"menu/fon/game_over02.tga", 256, 256, 7},    {"menu/fon/game_over03.tga", 256, 256, 7},
+      {"menu/fon/game_over04.tga", 256, 256, 7},    {"menu/fon/game_over05.tga", 256, 256, 7},
   };
   for (const Single& s : singles) {
     if (UpToDate(s.name)) continue;
@@ -826,6 +844,8 @@ int main(int argc, char** argv) {
       NoPrize(im);
     else if (s.look == 6)
       PrizeMedal(im, Tint(Hash(std::string(s.name).substr(19)), 0.4f, 1.0f));  // same in both languages
+    else if (s.look == 7)
+      gameover::Picture(im.px.data(), im.w, im.h, s.name[std::strlen(s.name) - 5] - '0');
     else
       Frame(im, Tint(Hash(s.name), 0.3f, 0.9f), Hash(s.name));
     ok &= WriteTga(s.name, im, false, false);

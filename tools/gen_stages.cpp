@@ -59,6 +59,17 @@ struct Link {
   int from, slot, to;
 };
 
+// A parameter of the figure of row `row`: n[slot] = value.
+struct SetN {
+  int row, slot, value;
+};
+
+// A rail turret's two ends: `half` either side of its pivot along X.
+struct Rail {
+  int row;
+  float half;
+};
+
 // One terrain piece: a height picture recipe, its cell size and centre.
 struct Piece {
   heightpic::Pic pic;
@@ -93,6 +104,8 @@ struct Stage {
   int ground1, ground2;       // terrain layers (entries of base/ris_stages.txt)
   std::vector<Row> rows;
   std::vector<Link> links;
+  std::vector<SetN> sets;
+  std::vector<Rail> rails;
   int Add(const Row& r) {
     rows.push_back(r);
     return static_cast<int>(rows.size()) - 1;
@@ -103,7 +116,7 @@ struct Stage {
 enum Pic {
   PicMeadow, PicRock, PicDust, PicTrack, PicTiles, PicDetail, PicCloud1, PicCloud2, PicStones,
   PicBushes, PicSmoke, PicSparks, PicFire, PicDustPuff, PicSkyFt, PicSkyBk, PicSkyLf, PicSkyRt,
-  PicSkyUp, PicSkyDn, PicCount
+  PicSkyUp, PicSkyDn, PicGlows, PicCount
 };
 
 std::vector<std::string> gPicNames;
@@ -166,7 +179,8 @@ General BaseGeneral() {
 }
 
 // e1: open hills, training. Cubes of the four colours (every fifth in the
-// four-colour exchange group), random cubes, ammunition, a medal, two bush
+// four-colour exchange group), random, spring and harvest cubes, ammunition
+// for weapons 2, 3 and 5, medals (turbo, armour, slot), two bush
 // and stone patches, boundary walls, the bunker at the far side.
 Stage StageE1() {
   Stage s;
@@ -194,6 +208,12 @@ Stage StageE1() {
   s.rows.push_back(R(Prize, wrk_Patrons, 1, -120, -600));
   s.rows.push_back(R(Prize, wrk_Patrons, 2, 140, -520));
   s.rows.push_back(R(Prize, wrk_Medals, 3, 0, 600));
+  // A spring and a harvest cube, an armour and a slot medal, ammunition for weapon 5.
+  s.rows.push_back(R(Cube, wrk_Kubik_Spring, 0, -200, -450, 20, 2));
+  s.rows.push_back(R(Cube, wrk_Kubik_Harvi, 0, 200, -450, 20, 3));
+  s.rows.push_back(R(Prize, wrk_Medals, 7, -160, 560));
+  s.rows.push_back(R(Prize, wrk_Medals, 20, 160, 560));
+  s.rows.push_back(R(Prize, wrk_Patrons, 4, 0, -520));
   s.rows.push_back(R(Landscape, wrk_KustLug, 1, -300, 200, 10));
   s.rows.push_back(R(Landscape, wrk_KustLug, 4, 350, -150, 10));
   for (int side = 0; side < 4; ++side)
@@ -206,9 +226,10 @@ Stage StageE1() {
   return s;
 }
 
-// e13: defence. Enemies on and locked; turrets of the four sub-types, ground
-// enemies, flyers of the three presets, both spawner kinds, a sector and a
-// teleport with its target marker in link 1. Sky box.
+// e13: defence. Enemies on and locked; turrets of the four sub-types (the
+// rail turret with its ends), ground enemies, flyers of the three presets
+// (the scout on a waypoint track), both spawner kinds, a sector with its
+// templates and a teleport with its target marker in link 1. Sky box.
 Stage StageE13() {
   Stage s;
   s.n = 13;
@@ -229,14 +250,35 @@ Stage StageE13() {
   s.skyBox = {PicSkyFt, PicSkyBk, PicSkyLf, PicSkyRt, PicSkyUp, PicSkyDn};
   s.ground1 = PicDust;
   s.ground2 = PicRock;
-  for (int t = 1; t <= 4; ++t)
-    s.rows.push_back(R(Item, wrk_VragPushka, t, -200.0f + 130 * t, 150.0f * (t % 2), 20));
-  for (int i = 0; i < 3; ++i) s.rows.push_back(R(Enemy, wrk_Vrag1, 0, 300, -200.0f + 200 * i));
-  for (int p = 0; p <= 2; ++p)
-    s.rows.push_back(R(Flyer, wrk_WarFly, p, 250.0f * p - 250, 500, 120));
+  for (int t = 1; t <= 4; ++t) {
+    const int row = s.Add(R(Item, wrk_VragPushka, t, -200.0f + 130 * t, 150.0f * (t % 2), 20));
+    if (t == 3) s.rails.push_back(Rail{row, 60});
+  }
+  int enemy = 0;
+  for (int i = 0; i < 3; ++i) enemy = s.Add(R(Enemy, wrk_Vrag1, 0, 300, -200.0f + 200 * i));
+  int scout = 0;
+  for (int p = 0; p <= 2; ++p) {
+    const int row = s.Add(R(Flyer, wrk_WarFly, p, 250.0f * p - 250, 500, 120));
+    if (p == 0) scout = row;
+  }
+  // The scout's waypoint track: w1 -> w2 -> w3 -> w1, and w1 -> w3 at random.
+  const int w1 = s.Add(R(Flyer, wrk_WayWFly, 0, -450, 250, 120));
+  const int w2 = s.Add(R(Flyer, wrk_WayWFly, 0, -150, 650, 120));
+  const int w3 = s.Add(R(Flyer, wrk_WayWFly, 0, -600, 650, 120));
+  s.links.push_back(Link{scout, 12, w1});
+  s.links.push_back(Link{w1, 12, w2});
+  s.links.push_back(Link{w1, 11, w3});
+  s.links.push_back(Link{w2, 12, w3});
+  s.links.push_back(Link{w3, 12, w1});
   s.rows.push_back(R(Item, wrk_Spawner, 0, 600, 0));
   s.rows.push_back(R(Item, wrk_SpawnerCiv, 0, -600, 300));
-  s.rows.push_back(R(Landscape, wrk_Sektor, 1, 0, 400, 50));
+  // The sector copies a resting ground enemy in a far corner (inactive: it
+  // stays live) or, while it lives, the last of the three.
+  const int sector = s.Add(R(Landscape, wrk_Sektor, 1, 0, 400, 50));
+  const int tpl = s.Add(R(Enemy, wrk_Vrag1, 0, 880, -880));
+  s.sets.push_back(SetN{tpl, n_Fgr_Active, 0});
+  s.links.push_back(Link{sector, 1, tpl});
+  s.links.push_back(Link{sector, 2, enemy});
   const int marker = s.Add(R(Item, wrk_OnlyDekor, 0, 500, -700, 20));
   s.links.push_back(Link{s.Add(R(Item, wrk_TelePort, 0, -500, -500, 20)), 1, marker});
   for (int i = 0; i < 12; ++i)
@@ -291,8 +333,10 @@ Stage StageE25() {
 
 // e37: obstacles on 2 x 2 pieces. Pillars, walls, a door, blocks of the six
 // kinds, spheres and cones, a platform with its four neighbours, a
-// trampoline, shooting targets, fish points and cubes; a logic zone switches
-// the door and two hidden cubes through its links.
+// trampoline, shooting targets, fish points and cubes (a spring and a harvest
+// cube among them); a logic zone switches the door and two hidden cubes
+// through its links, a body zone before the door lowers it when touched and
+// one near the start posts a hint.
 Stage StageE37() {
   Stage s;
   s.n = 37;
@@ -333,6 +377,13 @@ Stage StageE37() {
   s.links.push_back(Link{zone, 1, door});
   s.links.push_back(Link{zone, 2, hidden1});
   s.links.push_back(Link{zone, 3, hidden2});
+  // A body zone before the door lowers it; one near the start posts a hint.
+  const int doorZone = s.Add(R(Zone, wrk_LZon, 2, -300, 300, 5));
+  s.links.push_back(Link{doorZone, 1, door});
+  const int hint = s.Add(R(Zone, wrk_LZon, 2, -700, -700, 5));
+  s.sets.push_back(SetN{hint, n_Fgr_LZon_MsgNom, 203});
+  s.rows.push_back(R(Cube, wrk_Kubik_Spring, 0, -100, -100, 20, 4));
+  s.rows.push_back(R(Cube, wrk_Kubik_Harvi, 0, 100, -100, 20, 1));
   // Platforms last: the neighbours follow the selected platform.
   Row p1 = R(Platform, wrk_Plato, 1, 200, 200, 10);
   p1.select = 1;
@@ -386,10 +437,13 @@ std::string GeneralText(const Stage& s) {
   t << "1 " << o + 3 << " 0 cloud dome unit 0: group, picture, mode\n";
   t << "1 " << o + 4 << " 0 cloud dome unit 1: group, picture, mode\n";
   t << "3 cloud dome scroll\n-1 cloud dome alpha test\n";
-  // Particle pools: atlas pictures of group 1 (smoke, sparks, fire, dust).
+  // Particle pools: atlases of group 1 whose grids match the pools' (4 x 4
+  // flares and sparks, 3 x 3 dust, 4 x 4 smoke, 6 x 6 medal glows, 8 x 8
+  // explosions); slots after the sky box as PictureListText lists them.
+  static const int kPoolAtlas[Sbor_AllMultiSprSingle::PoolKlv] = {8, 8, 10, 7, 11, 9, 9, 9};
   for (int k = 0; k < Sbor_AllMultiSprSingle::PoolKlv; ++k) {
-    const int a = o + 7 + k % 4, b = o + 7 + (k + 1) % 4;
-    t << "1 " << a << " 1 " << b << " particle pool " << k << ": group, picture, group, picture\n";
+    const int a = o + kPoolAtlas[k];
+    t << "1 " << a << " 1 " << a << " particle pool " << k << ": group, picture, group, picture\n";
   }
   t << "1 " << o + 5 << " 1 " << o + 5 << " stones: group, picture, group, picture\n";
   t << "1 " << o + 6 << " 1 " << o + 6 << " bushes: group, picture, group, picture\n";
@@ -412,8 +466,8 @@ std::string GeneralText(const Stage& s) {
 
 std::string PictureListText(const Stage& s) {
   std::vector<int> pics = s.skyBox;
-  const int own[] = {s.ground1, s.ground2, PicDetail, PicCloud1, PicCloud2, PicStones,
-                     PicBushes, PicSmoke,  PicSparks, PicFire,   PicDustPuff};
+  const int own[] = {s.ground1, s.ground2, PicDetail, PicCloud1,   PicCloud2, PicStones,
+                     PicBushes, PicSmoke,  PicSparks, PicFire,     PicDustPuff, PicGlows};
   pics.insert(pics.end(), std::begin(own), std::end(own));
   std::ostringstream t;
   t << "stage e" << s.n << " pictures\n1\n" << pics.size()
@@ -605,6 +659,16 @@ int BuildStage(Stage& s) {
   FgrGlobManipul_Sel = FgrGlobManipul_OldSel = nullptr;
   for (const Link& l : s.links)
     if (made[l.from] != nullptr && made[l.to] != nullptr) made[l.from]->LinkNorm(l.slot, made[l.to]);
+  for (const SetN& v : s.sets)
+    if (made[v.row] != nullptr) made[v.row]->n[v.slot] = v.value;
+  for (const Rail& r : s.rails) {
+    t_Fgr* f = made[r.row];
+    if (f == nullptr) continue;
+    const mV3 p = f->obb.pos;
+    f->nf[nf_Fgr_TargetX] = p.x - r.half, f->nf[nf_Fgr_TargetY] = p.y, f->nf[nf_Fgr_TargetZ] = p.z;
+    f->nf[nf_Fgr_GlobP1X] = p.x + r.half, f->nf[nf_Fgr_GlobP1Y] = p.y, f->nf[nf_Fgr_GlobP1Z] = p.z;
+    f->FreeNaprav_UpdForRail(0);
+  }
 
   // Shadow places are handed out per run (the loader clears them): none is saved.
   for (Fgr_xLineika* c : kSaved)

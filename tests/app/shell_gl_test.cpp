@@ -5,10 +5,12 @@
 #include <GL/glu.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/app.h"
 #include "app/textinput.h"
@@ -151,6 +153,9 @@ TEST_F(ShellGl, WithoutPixelBuffersTheLightLayerTakesTheRequestedSize) {
   EXPECT_EQ(texSveKvad.Width, 1024);
   EXPECT_EQ(texSveKvad.Height, 1024);
   EXPECT_NE(texSveKvad.TexName, 0u);
+  // Neutral mid-grey throughout.
+  const std::vector<unsigned char> px = readback::TextureRgb(texSveKvad.TexName, 1024, 1024);
+  EXPECT_EQ(std::count(px.begin(), px.end(), 128), static_cast<long>(px.size()));
 }
 
 TEST_F(ShellGl, EachRequiredFileMissingFailsTheLoading) {
@@ -376,10 +381,13 @@ TEST_F(ShellGl, AChosenStageWaitsThenTakesALoadedVehicleAndStartsTheGame) {
 TEST_F(ShellGl, ReturnToGameStatusRequestsTheGameAndDrawsNothing) {
   ASSERT_EQ(LoadGeneralRes(), 1);
   GameChangeStatus = 11;
-  const int drawn = MenuStandin_RenderKlv;
+  static int looks = 0;
+  looks = 0;
+  MenuLookSeam = [](int, int, int, int, int, int) { ++looks; };
   EXPECT_EQ(ippi_zor1::Menu_Step(), 1);
+  MenuLookSeam = nullptr;
   EXPECT_EQ(Root_IPPI.NomChangeTo, 2);
-  EXPECT_EQ(MenuStandin_RenderKlv, drawn);
+  EXPECT_EQ(looks, 0);
   GameChangeStatus = 0;
 }
 

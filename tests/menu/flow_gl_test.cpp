@@ -10,6 +10,8 @@
 #include <fstream>
 #include <string>
 
+#include "app/config.h"
+#include "app/keybind.h"
 #include "app/keys.h"
 #include "app/mainloop.h"
 #include "app/modes.h"
@@ -25,6 +27,7 @@
 #include "platform/platform.h"
 #include "render/glext2.h"
 #include "render/screen.h"
+#include "render/tbuf.h"
 #include "support/game_gl.h"
 #include "support/gl_fixture.h"
 #include "world/stage_fixture.h"
@@ -56,6 +59,7 @@ class MenuFlow : public GlFixture {
     _Menu_Sbor::ResetMachine();
     nsMKeys::nFlushProc();
     menu::ik_InitProc();  // as the start-up does before the resources
+    ASSERT_EQ(LoadMsgBase(), 1);
     ASSERT_EQ(LoadGeneralRes(), 1);
     org2n[org2::MenuLvlSbor1_LastLine] = 12;
     ASSERT_EQ(menu::TekFrame, 0);
@@ -75,6 +79,7 @@ class MenuFlow : public GlFixture {
     Main_Done = 0;
     nsMKeys::nFlushProc();
     _Menu_Sbor::DestroyMenu0();
+    FreeMsgBase();
     data_.Leave();
     std::memcpy(org2n, savedOrg_, sizeof savedOrg_);
     Ekran = savedEkran_;
@@ -131,6 +136,27 @@ class MenuFlow : public GlFixture {
     EXPECT_EQ(menu::pKnopki[menu::Kno_FromFinalTable].n[tMK::E], 1);
   }
 
+  // From the title frame to the game on level 1 of part 0.
+  void StartLevel1() {
+    Step(10);
+    ClickKno(menu::Kno_Tutor0);  // part 0
+    ASSERT_EQ(menu::TekFrame, 1);
+    ClickAt(LvlGrid::X + LvlGrid::W / 2, LvlGrid::mLY[0]);
+    ASSERT_EQ(LvlGrid::SelectedLvl, 1);
+    Step(70);  // the Start button appears after 1200 ms
+    ClickKno(menu::Kno_Start);
+    ASSERT_EQ(menu::TekFrame, 3);
+    EXPECT_EQ(ArenV[1].LevelNom, 1);
+    ASSERT_EQ(GameChangeStatus, 2);
+    EXPECT_EQ(ArenV[1].EtapNom, 1);
+    EXPECT_TRUE(fs::exists("menu/grid/r_1"));
+    Key(plat::VK_F1);
+    EXPECT_EQ(GameChangeStatus, 3);
+    EXPECT_EQ(menu::TekFrame, 2);
+    Step(70);  // 1250 ms
+    EXPECT_EQ(Root_IPPI.NomChangeTo, ippi_Game);
+  }
+
   GameDataCopy data_;
   int savedOrg_[7501];
   t_Main_Ekran savedEkran_;
@@ -138,23 +164,7 @@ class MenuFlow : public GlFixture {
 };
 
 TEST_F(MenuFlow, FromTheTitleToAStageAndBackToTheGrid) {
-  Step(10);
-  ClickKno(menu::Kno_Tutor0);  // part 0
-  ASSERT_EQ(menu::TekFrame, 1);
-  ClickAt(LvlGrid::X + LvlGrid::W / 2, LvlGrid::mLY[0]);
-  ASSERT_EQ(LvlGrid::SelectedLvl, 1);
-  Step(70);  // the Start button appears after 1200 ms
-  ClickKno(menu::Kno_Start);
-  ASSERT_EQ(menu::TekFrame, 3);
-  EXPECT_EQ(ArenV[1].LevelNom, 1);
-  ASSERT_EQ(GameChangeStatus, 2);
-  EXPECT_EQ(ArenV[1].EtapNom, 1);
-  EXPECT_TRUE(fs::exists("menu/grid/r_1"));
-  Key(plat::VK_F1);
-  EXPECT_EQ(GameChangeStatus, 3);
-  EXPECT_EQ(menu::TekFrame, 2);
-  Step(70);  // 1250 ms
-  EXPECT_EQ(Root_IPPI.NomChangeTo, ippi_Game);
+  ASSERT_NO_FATAL_FAILURE(StartLevel1());
 
   // A return without a result pauses on frame 2; Escape resumes.
   Root_IPPI.NomChangeTo = -1;
@@ -187,6 +197,219 @@ TEST_F(MenuFlow, FromTheTitleToAStageAndBackToTheGrid) {
   EXPECT_EQ(LvlGrid::SelectedLvl, 2);
   EXPECT_EQ(LvlGrid::SLvlOld, 2);
   G_EtapResult = 0;
+}
+
+// A won stage with a placing score: the result frame waits 3000 ms, the
+// typed name goes into level 1's records file, and after the table Escape
+// leaves for the grid on the next line.
+TEST_F(MenuFlow, AVictoryTakesTheTypedNameIntoTheRecords) {
+  ASSERT_NO_FATAL_FAILURE(StartLevel1());
+  Root_IPPI.NomChangeTo = -1;
+  // The game's outcome test on a victory.
+  G_EtapResult = 1;
+  Glob_MayUseAchTable = 1;
+  zor1_LookRes = 1;
+  GLob_InputNameActive = 1;
+  GameResultFon_Part = 1;
+  Wait_AfterAchTableTry = 0;
+  Count1.RecScores = 4321;
+  ArenV[1].TimeLeft = 600000;
+  ippi_zor1::Game_ToMenu();
+  ASSERT_EQ(menu::TekFrame, 7);
+  int ms = 0;
+  for (; GLob_InputNameActive != 3 && ms < 5000; ms += 20) Step(1);
+  ASSERT_EQ(GLob_InputNameActive, 3);
+  EXPECT_GE(ms, 3000);
+  EXPECT_EQ(Glob_FinTablePlace, 1);
+  EXPECT_EQ(InputUserName_StringE, 1);
+  EXPECT_EQ(std::string(gr_TBuf[0][UserName_TBuf].Text), std::string(MsgBase(167)) + ": ???");
+
+  // A key begins the entry, the text arrives as characters, Enter ends it.
+  plat::TestInjectKey(Window(), 'P', 1);
+  plat::TestInjectText(Window(), "Pilot \xd0\x90" "ce");  // a Cyrillic A in UTF-8
+  Step(2);
+  plat::TestInjectKey(Window(), 'P', 0);
+  Step(2);
+  EXPECT_EQ(std::string(gr_TBuf[0][UserName_TBuf].Text),
+            std::string(MsgBase(167)) + ": Pilot \xc0" "ce");
+  Key(plat::VK_RETURN);
+  Step(2);
+  EXPECT_EQ(GLob_InputNameActive, 0);
+  EXPECT_EQ(InputUserName_StringE, 0);
+  EXPECT_EQ(std::string(UserNmAchTable), "Pilot \xc0" "ce");
+
+  // The file holds the row when read back.
+  AchTab1.MakeFakeAll();
+  LvlGrid::FileRecTableMix_Read(1);
+  EXPECT_EQ(std::string(AchTab1.mRow[0].Name, 10), "Pilot \xc0" "ce ");
+  EXPECT_EQ(AchTab1.mRow[0].Scores, 4321);
+  EXPECT_EQ(AchTab1.mRow[0].Time, 1200000);
+  EXPECT_EQ(AchTab1.mRow[1].Scores, 240);
+
+  // The picture stays 1580 ms, the table 2430 ms; then the exit button.
+  for (ms = 0; GameResultFon_Part == 1 && ms < 5000; ms += 20) Step(1);
+  EXPECT_NEAR(ms, 1580, 100);
+  for (ms = 0; !GameResultScreen_MayUseESC && ms < 5000; ms += 20) Step(1);
+  EXPECT_NEAR(ms, 2430, 100);
+  EXPECT_EQ(menu::pKnopki[menu::Kno_FromFinalTable].n[tMK::E], 1);
+  Step(5);
+  Key(plat::VK_ESCAPE);
+  EXPECT_EQ(menu::TekFrame, 1);
+  EXPECT_EQ(LvlGrid::SelectedLine, 2);
+  EXPECT_EQ(LvlGrid::SelectedLvl, 2);
+  G_EtapResult = 0;
+  Count1.RecScores = 0;
+}
+
+// A paused stage of level 1 while level 2 is previewed on frame 1: the
+// next pause shows level 1's rows, and a won stage stores its row in level
+// 1's file, leaving level 2's file as it was.
+TEST_F(MenuFlow, APreviewWhilePausedLeavesTheResultWithTheLiveLevel) {
+  // Level 2's records: rows of 5 points, a name of its own.
+  AchTab1.MakeFakeAll();
+  for (auto& r : AchTab1.mRow) {
+    r.Scores = 5;
+    std::memcpy(r.Name, "Second         ", 15);
+  }
+  ASSERT_EQ(LvlGrid::FileRecTableMix_Wrt(LvlGrid::RecordsLvlFileName(2)), 1);
+  auto bytes = [](const char* path) {
+    std::ifstream f(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+  };
+  const std::string level2 = bytes("menu/grid/r_2");
+  ASSERT_FALSE(level2.empty());
+  ASSERT_NO_FATAL_FAILURE(StartLevel1());
+
+  const int kLevelChoice = 29;  // the pause frame's button to the grid
+  auto pauseAndPreviewLevel2 = [&] {
+    Root_IPPI.NomChangeTo = -1;
+    G_EtapResult = 0;
+    ippi_zor1::Game_ToMenu();
+    ASSERT_EQ(menu::TekFrame, 2);
+    Step(10);
+    ClickKno(kLevelChoice);
+    ASSERT_EQ(menu::TekFrame, 1);
+    ClickAt(LvlGrid::X + LvlGrid::W / 2, LvlGrid::mLY[1]);
+    ASSERT_EQ(LvlGrid::SelectedLvl, 2);
+    ASSERT_EQ(AchTab1.mRow[0].Scores, 5);  // the preview read level 2's table
+    Key(plat::VK_ESCAPE);                 // resumes the stage
+    ASSERT_EQ(Root_IPPI.NomChangeTo, ippi_Game);
+    EXPECT_EQ(LvlGrid::SelectedLvl, 1);
+  };
+
+  ASSERT_NO_FATAL_FAILURE(pauseAndPreviewLevel2());
+  Root_IPPI.NomChangeTo = -1;
+  Count1.RecScores = 0;
+  ippi_zor1::Game_ToMenu();
+  ASSERT_EQ(menu::TekFrame, 2);
+  EXPECT_EQ(ListRecords_PlayerPlace, 0);
+  for (int line = 21; line <= 40; ++line)
+    EXPECT_EQ(std::string(gr_TBuf[5][line].Text).find("Second"), std::string::npos) << line;
+  EXPECT_EQ(AchTab1.mRow[0].Scores, 240);
+  Step(10);
+  Key(plat::VK_ESCAPE);
+  ASSERT_EQ(Root_IPPI.NomChangeTo, ippi_Game);
+
+  ASSERT_NO_FATAL_FAILURE(pauseAndPreviewLevel2());
+  Root_IPPI.NomChangeTo = -1;
+  G_EtapResult = 1;
+  Glob_MayUseAchTable = 1;
+  zor1_LookRes = 1;
+  GLob_InputNameActive = 1;
+  GameResultFon_Part = 1;
+  Wait_AfterAchTableTry = 0;
+  Count1.RecScores = 125;  // place 13 in level 1's rows, none in level 2's
+  ArenV[1].TimeLeft = 600000;
+  ippi_zor1::Game_ToMenu();
+  ASSERT_EQ(menu::TekFrame, 7);
+  for (int ms = 0; GLob_InputNameActive != 3 && ms < 5000; ms += 20) Step(1);
+  ASSERT_EQ(GLob_InputNameActive, 3);
+  EXPECT_EQ(Glob_FinTablePlace, 13);
+  plat::TestInjectKey(Window(), 'L', 1);
+  plat::TestInjectText(Window(), "Live");
+  Step(2);
+  plat::TestInjectKey(Window(), 'L', 0);
+  Step(2);
+  Key(plat::VK_RETURN);
+  Step(2);
+  ASSERT_EQ(GLob_InputNameActive, 0);
+  EXPECT_EQ(bytes("menu/grid/r_2"), level2);
+  AchTab1.MakeFakeAll();
+  LvlGrid::FileRecTableMix_Read(1);
+  EXPECT_EQ(std::string(AchTab1.mRow[12].Name, 4), "Live");
+  EXPECT_EQ(AchTab1.mRow[12].Scores, 125);
+  EXPECT_EQ(AchTab1.mRow[0].Scores, 240);
+  G_EtapResult = 0;
+  Count1.RecScores = 0;
+}
+
+// Frame 4: a click on a key cell waits on frame 5 for a key; the key moves
+// to the command and every key line shows the keys as they are now.
+TEST_F(MenuFlow, AClickOnAKeyCellAndAKeyPressRebindTheCommand) {
+  Step(10);
+  // The controls button: on the title frame, or on the level frame's panel.
+  if (!menu::pKnopki[menu::Kno_Control].n[tMK::E]) ClickKno(menu::Kno_Tutor0);
+  ClickKno(menu::Kno_Control);
+  ASSERT_EQ(menu::TekFrame, 4);
+  org2n[org2::KmdKeyZamen] = 1;
+  const short taken = ik_hero[ik_hero_Back].n[IK_::n_Vers1];  // 'S'
+  ASSERT_GT(taken, 0);
+  // The first key column of the line of "Forward".
+  const int line = ik_hero_Forw;
+  const int x = KmdGrd_TtlX2 + KmdGrd_TtlX2_WVers / 2;
+  const int y = KmdGrid.Y + KmdGrid.H - line * KmdGrid.LineH - KmdGrid.LineH / 2;
+  ClickAt(x, y);
+  ASSERT_EQ(menu::TekFrame, 5);
+  EXPECT_EQ(GlobKmd_KnoSmenFlag, 1);
+  EXPECT_EQ(GlobKmd_KnoSmen_NomKmd, line);
+  EXPECT_EQ(GlobKmd_KnoSmen_Vers, 0);
+  Key(plat::VK_RETURN);  // never captured
+  EXPECT_EQ(menu::TekFrame, 5);
+  Key(taken);
+  EXPECT_EQ(menu::TekFrame, 4);
+  EXPECT_EQ(GlobKmd_KnoSmenFlag, 0);
+  EXPECT_EQ(ik_hero[line].n[IK_::n_Vers1], taken);
+  EXPECT_EQ(ik_hero[ik_hero_Back].n[IK_::n_Vers1], 0);
+  for (int c = 0; c <= ik_hero_Last; ++c) {
+    const std::string want = std::string(" ") + GameKmd_GetNameButton(c, 1, 0) + "  ( " +
+                             GameKmd_GetNameButton(c, 2, 0) + " )";
+    EXPECT_EQ(std::string(gr_TBuf[0][KmdGrd_TekButOfs + c].Text), want) << c;
+  }
+
+  // The second column takes a mouse button; Escape leaves a waiting capture.
+  ClickAt(KmdGrd_TtlX2 + KmdGrd_TtlX2_WVers + KmdGrd_TtlX2_WVers / 2, y);
+  ASSERT_EQ(menu::TekFrame, 5);
+  EXPECT_EQ(GlobKmd_KnoSmen_Vers, 1);
+  ClickAt(10, 10);
+  EXPECT_EQ(menu::TekFrame, 4);
+  EXPECT_EQ(ik_hero[line].n[IK_::n_Vers2], nsMKeys::n_LMB1);
+  ClickAt(x, y);
+  ASSERT_EQ(menu::TekFrame, 5);
+  Key(plat::VK_ESCAPE);
+  EXPECT_EQ(menu::TekFrame, 4);
+  LoadGeneral_InitAllKmd();
+}
+
+// The default data carries what the key grid and the name entry read: the
+// name and two hints of each command in text group 1 (six lines a command,
+// English then local), and the name prompt in both languages.
+TEST_F(MenuFlow, DefaultDataHoldsTheKeyGridTextsAndTheNamePrompt) {
+  EXPECT_STREQ(MsgBaseForceEng(167), "Your name");
+  EXPECT_STREQ(MsgBaseForceLoc(167), "\xc2\xe0\xf8\xe5 \xe8\xec\xff");
+  ASSERT_NE(gr_TBuf[1], nullptr);
+  ASSERT_GE(gr_TBuf_Last[1], 6 * ik_hero_Last + 6);
+  const char* names[] = {"Fire", "Alternate", "Forward", "Back", "Left", "Right", "Side left",
+                         "Side right", "Jump", "Turbo", "Zoom", "Next weapon", "Prev weapon"};
+  for (int c = 0; c <= ik_hero_Last; ++c) {
+    for (int k = 1; k <= 4; ++k)
+      EXPECT_GT(std::strlen(gr_TBuf[1][6 * c + k].Text), 0u) << c << " " << k;
+    if (c < 13) EXPECT_STREQ(gr_TBuf[1][6 * c + 1].Text, names[c]);
+    if (!ik_hero[c].n[IK_::n_E]) continue;  // a disabled spare shows no hints
+    ASSERT_EQ(UpdateHint_KmdGrid(c), 1) << c;
+    EXPECT_EQ(menu::NowHint1_EngTBufGru, 1);
+    EXPECT_EQ(menu::NowHint1_EngTBufNom, 6 * c + 3);
+    EXPECT_EQ(menu::NowHint2_LocTBufNom, 6 * c + 6);
+  }
 }
 
 }  // namespace

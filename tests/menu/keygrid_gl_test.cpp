@@ -99,6 +99,19 @@ TEST_F(KeyGridTest, DisabledCommandShowsNoHints) {
   EXPECT_EQ(menu::NowHint1_E, 0);
   EXPECT_EQ(menu::NowHint2_E, 0);
   EXPECT_EQ(UpdateHint_KmdGrid(16), 0);
+  // A click on its key cell leaves the capture idle.
+  KmdGrid_Init();
+  gMX = KmdGrd_TtlX2 + KmdGrd_TtlX2_WVers / 2;
+  gMY = KmdGrid.Y + KmdGrid.H - 3 * KmdGrid.LineH - KmdGrid.LineH / 2;
+  menu::ik_Aktivat.n[IK_::n_General] = 1;
+  KmdGrid_FrmUpdate();
+  EXPECT_EQ(GlobKmd_KnoSmenFlag, 0);
+  EXPECT_NE(menu::TekFrame, 5);
+  ik_hero[3].n[IK_::n_E] = 1;
+  KmdGrid_FrmUpdate();
+  EXPECT_EQ(GlobKmd_KnoSmenFlag, 1);
+  EXPECT_EQ(GlobKmd_KnoSmen_NomKmd, 3);
+  EXPECT_EQ(menu::TekFrame, 5);
 }
 
 TEST_F(KeyGridTest, MouseIconFollowsTheColumnUnderTheMouse) {

@@ -72,6 +72,7 @@ TEST_F(MenuMachine, TheGridReselectsAfterSubFramesAndResults) {
 TEST_F(MenuMachine, OnlyTheLastClickWithinTheDelayRuns) {
   Place(3, 100, 100);  // code 4: language
   Place(2, 200, 100);  // code 3: play time
+  Kno(2).n[tMK::E] = Kno(2).n[tMK::RenderE] = 1;  // a panel button the title leaves off
   org2n[org2::EngText] = 0;
   menu::TimeNeedUp = 0;
   ClickAt(105, 105);
@@ -310,9 +311,10 @@ TEST_F(MenuMachine, HintsFadeWithoutHoverAndFollowTheButton) {
   EXPECT_EQ(menu::NowHint1_E, 1);
   EXPECT_EQ(menu::NowHint1_EngTBufNom, 59);
   EXPECT_EQ(menu::NowHint2_LocTBufNom, 62);
-  gMX = 799;
-  gMY = 599;
+  gMX = 400;  // below every button (the exit zone in the top right corner is hot here)
+  gMY = 3;
   _Menu_Sbor::PriemKmd();
+  ASSERT_EQ(menu::KursorAbove, -1);
   WaitingAfterStartFrame = 0;
   AfterTime_Hint1 = 0;
   Hint1_Hide = 0;

@@ -134,12 +134,17 @@ TEST_F(MenuRecords, DefaultButtonsFollowTheirRolesAndUseExistingTexts) {
     EXPECT_EQ(n[tMK::NormVid_Case], r[3]) << "button " << r[0];
     EXPECT_EQ(n[tMK::SvetVid_Case], r[4]) << "button " << r[0];
   }
-  // Tab 17 tops the grid; the options lie on the panel lines right of their tick squares.
+  // Tab 17 tops the grid; the options lie on the panel lines left of their tick
+  // squares (side H, right of the button), which end at the panel's right edge
+  // on a 4:3 screen.
   const t_MenuKno& tab = menu::pKnopki[17];
   EXPECT_NEAR(tab.Fl[1], 0.80f, 0.005f);
-  EXPECT_GT(menu::pKnopki[33].Fl[0], menu::pKnopki[31].Fl[0]);
-  EXPECT_NEAR(menu::pKnopki[33].Fl[0] + menu::pKnopki[33].Fl[2],
-              menu::pKnopki[31].Fl[0] + menu::pKnopki[31].Fl[2], 0.001f);
+  for (int i : {32, 33, 38}) {
+    const t_MenuKno& k = menu::pKnopki[i];
+    EXPECT_NEAR(k.Fl[0], menu::pKnopki[31].Fl[0], 0.001f) << i;
+    EXPECT_NEAR(k.Fl[0] + k.Fl[2] + k.Fl[3] * 0.75f,
+                menu::pKnopki[31].Fl[0] + menu::pKnopki[31].Fl[2], 0.002f) << i;
+  }
 
   for (int i = 0; i <= 66; ++i) {
     const int* n = menu::pKnopki[i].n;

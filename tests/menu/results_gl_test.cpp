@@ -78,13 +78,30 @@ TEST_F(ResultsTest, UnplacedResultGoesIdleWithoutWriting) {
   EXPECT_FALSE(std::filesystem::exists("menu/grid/r_1"));
 }
 
+// Out of time or destroyed: the result frame asks for no name, writes
+// nothing, and turns to the table 1580 ms after it opens.
 TEST_F(ResultsTest, OutcomeThatMayNotEnterShowsTheTableAfter1580) {
-  Glob_MayUseAchTable = 0;
-  GLob_InputNameActive = 1;
-  _Menu_Sbor::ProcessAchInfo();
-  EXPECT_EQ(GLob_InputNameActive, 0);
-  EXPECT_EQ(Wait_AfterAchTableTry, 1580);
-  EXPECT_FALSE(std::filesystem::exists("menu/grid/r_1"));
+  for (int outcome : {3, 4}) {
+    G_EtapResult = outcome;
+    Glob_MayUseAchTable = 0;  // the game sets it on outcomes 1 and 2 only
+    zor1_LookRes = 0;
+    GLob_InputNameActive = 1;
+    GameResultFon_Part = 1;
+    Wait_AfterAchTableTry = 0;
+    _Menu_Sbor::SetAktivFrm(7);
+    ASSERT_EQ(menu::TekFrame, 7);
+    int ms = 0;
+    for (; GameResultFon_Part == 1 && ms < 10000; ms += gFrameTime) {
+      _Menu_Sbor::Update0();
+      EXPECT_LT(GLob_InputNameActive, 2);
+      EXPECT_EQ(InputUserName_StringE, 0);
+    }
+    EXPECT_EQ(GameResultFon_Part, 2) << outcome;
+    EXPECT_EQ(ms, 1590) << outcome;  // the frame that clears the entry, then 1580 ms
+    EXPECT_EQ(Wait_AfterAchTableTry, 2430);
+    EXPECT_EQ(Glob_FinTablePlace, 0);
+    EXPECT_FALSE(std::filesystem::exists("menu/grid/r_1"));
+  }
 }
 
 TEST_F(ResultsTest, NameEntryKeepsFifteenAndDefaultsOtherwise) {
@@ -155,6 +172,40 @@ TEST_F(ResultsTest, PreviewedLevelDoesNotTakeTheResult) {
   EXPECT_FALSE(std::filesystem::exists("menu/grid/r_2"));
   EXPECT_EQ(AchTab1.mRow[1].Scores, 235);
   EXPECT_EQ(AchTab1.mRow[0].Scores, 240);
+}
+
+// A previewed level's rows in the lines give way to the live level's
+// even when the result does not place; an unplaced result on the live
+// level's own lines leaves them as they are.
+TEST_F(ResultsTest, UnplacedExtractAfterAPreviewShowsTheLiveLevel) {
+  AchTab1.UpdateTBufs_RecTable(5, 21, 0);
+  const std::string live1 = gr_TBuf[5][21].Text;
+  for (auto& r : AchTab1.mRow) r.Scores = 900;  // the previewed level
+  AchTab1.UpdateTBufs_RecTable(5, 21, 0);
+  LvlGrid::AchTab1_Level = 2;
+  Count1.RecScores = 10;  // below the made-up rows
+  ListRecords_Update();
+  EXPECT_EQ(ListRecords_PlayerPlace, 0);
+  EXPECT_EQ(std::string(gr_TBuf[5][21].Text), live1);
+  TBufUpdate(5, 21, "kept");
+  ListRecords_Update();
+  EXPECT_EQ(std::string(gr_TBuf[5][21].Text), "kept");
+}
+
+// Another request holds the text input: the entry waits and starts on the
+// first frame the input is free.
+TEST_F(ResultsTest, ANameEntryThatCannotStartIsRetried) {
+  org2n[org2::UniIS_Input] = 2;
+  GLob_InputNameActive = 2;
+  EXPECT_EQ(UserNmAchTable_InputDone(), 0);
+  EXPECT_EQ(GLob_InputNameActive, 2);
+  EXPECT_EQ(InputUserName_StringE, 0);
+  org2n[org2::UniIS_Input] = 0;
+  EXPECT_EQ(UserNmAchTable_InputDone(), 0);
+  EXPECT_EQ(GLob_InputNameActive, 3);
+  EXPECT_EQ(InputUserName_StringE, 1);
+  EXPECT_EQ(org2n[org2::UniIS_NowEdit], 6);
+  org2n[org2::UniIS_Input] = 0;
 }
 
 TEST_F(ResultsTest, OutcomePictureOutsideOneToFiveIsEightByEight) {

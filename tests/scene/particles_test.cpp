@@ -72,9 +72,13 @@ TEST_F(Particles, FreeSlotSearchWrapsSkipsLiveSlotsAndOverflowsIntoSlotZero) {
   s.p[5].on = 0;
   s.cursor = 7;
   EXPECT_EQ(s.NextFreeParticleLoop(1), 5);  // found again from the start
-  // An unknown pool type has bound 1: only the overflow slot.
+  // An unknown pool type has bound 1: slot 1 again and again, none while it lives.
   s.type = 9;
   EXPECT_EQ(s.NextFreeParticleLoop(1), 0);
+  s.p[1].on = 0;
+  EXPECT_EQ(s.NextFreeParticleLoop(1), 1);
+  EXPECT_EQ(s.NextFreeParticleLoop(0), 1);
+  EXPECT_EQ(s.cursor, 1);
   s.type = 4;
   EXPECT_EQ(s.NextFreeKK_Loop(), 0);
   for (int i = 0; i < 9; ++i) s.NextFreeKK_Loop();

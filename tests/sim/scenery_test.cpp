@@ -33,26 +33,31 @@ TEST_F(Scenery, ASensorBlockHitTwiceWithinItsCoolDownTriggersOnce) {
   t_Fgr& b = Fig(wrk_GabarNorm);
   b.n[33] = 1;
   b.n[35] = 2000;
-  const int trig = SimStandIn_TrigerMissionKlv;
+  // Each trigger activates the figure in link 1 once more.
+  t_Fgr& target = Live(i1_m0, 2, wrk_OnlyDekor, mV3(0, 5, 60));
+  target.n[n_Fgr_Active] = 0;
+  b.LinkNorm(1, &target);
+  auto trips = [&target] { return target.n[n_Fgr_Active] <= 0 ? 0 : target.n[n_Fgr_Active] - 1; };
+  const int trig = 0;
   b.n[n_Fgr_CDWith_Wrk] = wrk_MainVert;
   FgrUpd_Sbor::GabarNorm(&b);
   EXPECT_EQ(b.n[n_Fgr_CDWith_Wrk], 0);
   Run(b, FgrUpd_Sbor::GabarNorm, 50);  // 1 s
   b.n[n_Fgr_CDWith_Wrk] = wrk_MainVert;
   FgrUpd_Sbor::GabarNorm(&b);
-  EXPECT_EQ(SimStandIn_TrigerMissionKlv, trig + 1);
+  EXPECT_EQ(trips(), trig + 1);
   Run(b, FgrUpd_Sbor::GabarNorm, 60);
   b.n[n_Fgr_CDWith_Wrk] = wrk_Snar;  // the hero's sensor ignores shots
   FgrUpd_Sbor::GabarNorm(&b);
-  EXPECT_EQ(SimStandIn_TrigerMissionKlv, trig + 1);
+  EXPECT_EQ(trips(), trig + 1);
   b.n[n_Fgr_CDWith_Wrk] = wrk_MainVert;
   FgrUpd_Sbor::GabarNorm(&b);
-  EXPECT_EQ(SimStandIn_TrigerMissionKlv, trig + 2) << "after the cool-down";
+  EXPECT_EQ(trips(), trig + 2) << "after the cool-down";
   b.n[33] = -1;
   b.n[36] = 0;
   b.n[n_Fgr_CDWith_Wrk] = wrk_MainVert;
   FgrUpd_Sbor::GabarNorm(&b);
-  EXPECT_EQ(SimStandIn_TrigerMissionKlv, trig + 2) << "no sensor";
+  EXPECT_EQ(trips(), trig + 2) << "no sensor";
 }
 
 TEST_F(Scenery, SensorKinds) {

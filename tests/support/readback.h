@@ -49,6 +49,17 @@ inline ::testing::AssertionResult RegionIs(int x, int y, int w, int h, Rgb want,
                                        << want.b << ")";
 }
 
+// RGB bytes of level 0 of the w x h texture `name`, bottom row first; the
+// 2D binding is left at 0.
+inline std::vector<unsigned char> TextureRgb(unsigned name, int w, int h) {
+  std::vector<unsigned char> px(static_cast<size_t>(w) * static_cast<size_t>(h) * 3);
+  glBindTexture(GL_TEXTURE_2D, name);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glGetTexImage(GL_TEXTURE_2D, 0, GL_RGB, GL_UNSIGNED_BYTE, px.data());
+  glBindTexture(GL_TEXTURE_2D, 0);
+  return px;
+}
+
 // Projection and model-view mapping one unit to one pixel of the fixture's
 // window, origin bottom-left; model-view current.
 inline void PixelOrtho() {

@@ -97,3 +97,53 @@ TEST(Pictures0, EdgeOverlayIsClearInTheMiddleAndOpaqueOnTheBorder) {
 }
 
 }  // namespace
+
+namespace {
+
+// The menu's pictures: the plain white, the poster, the corner pad and the
+// mouse icons.
+TEST(Pictures0, MenuPicturesServeTheirUses) {
+  const std::map<int, std::string> list = ListEntries(ZOR_GAME_DATA);
+  auto load = [&](int slot, Image& im) {
+    return ReadImage2(&im.b, std::string(ZOR_GAME_DATA) + "/" + Tga(list.at(slot)), "0", 3) == 1;
+  };
+  // 0: uniform opaque white (the tick-off square and the empty start item).
+  Image white;
+  ASSERT_TRUE(load(0, white));
+  for (int y = 0; y < white.b.Height; ++y)
+    for (int x = 0; x < white.b.Width; ++x)
+      for (int c = 0; c < white.b.Bpp / 8; ++c) ASSERT_EQ(white.At(x, y)[c], 255) << x << "," << y;
+  // 9: letters on a transparent ground, drawn with ordinary transparency.
+  Image poster;
+  ASSERT_TRUE(load(9, poster));
+  ASSERT_EQ(poster.b.Bpp, 32);
+  int opaque = 0, clear = 0;
+  for (int y = 0; y < poster.b.Height; ++y)
+    for (int x = 0; x < poster.b.Width; ++x) {
+      const int a = poster.At(x, y)[3];
+      opaque += a == 255;
+      clear += a == 0;
+    }
+  const int all = poster.b.Width * poster.b.Height;
+  EXPECT_GT(opaque, all / 10);
+  EXPECT_GT(clear, all / 3);
+  EXPECT_EQ(poster.At(0, 0)[3], 0);
+  // 68: opaque in the middle, alpha falling to nothing at the border.
+  Image pad;
+  ASSERT_TRUE(load(68, pad));
+  ASSERT_EQ(pad.b.Bpp, 32);
+  EXPECT_EQ(pad.At(pad.b.Width / 2, pad.b.Height / 2)[3], 255);
+  EXPECT_LT(pad.At(0, pad.b.Height / 2)[3], 8);
+  EXPECT_LT(pad.At(pad.b.Width / 2, 0)[3], 8);
+  // 117..121: five different mouse icons.
+  std::set<std::string> icons;
+  for (int slot = 117; slot <= 121; ++slot) {
+    Image m;
+    ASSERT_TRUE(load(slot, m)) << slot;
+    icons.insert(std::string(reinterpret_cast<const char*>(m.b.Pixels),
+                             size_t(m.b.Width) * m.b.Height * (m.b.Bpp / 8)));
+  }
+  EXPECT_EQ(icons.size(), 5u);
+}
+
+}  // namespace

@@ -8,6 +8,7 @@
 #include <GL/glu.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "app/modes.h"
 #include "app/resources.h"
 #include "editors/editors.h"
 #include "foundation/log.h"
@@ -265,6 +267,113 @@ TEST_F(Stages, TerrainDrawsFromTheCameraStart) {
     EXPECT_TRUE(heightpic::WriteTga(shot, old_ + "/tools_lands_e" + std::to_string(n) + ".tga"));
   }
   org2n[org2::UseVBO] = savedVBO;
+}
+
+// The level logic of the default stages: spring and harvest cubes, medals
+// and boxes of the named types, the door zone and the hint zone of e37.
+// Loaded figures fill the slots from 0.
+TEST_F(Stages, TheirLogicIsWired) {
+  auto count = [](Fgr_xLineika& c, int kind, int slot28) {
+    int k = 0;
+    for (int i = 0; i <= c.capacity; ++i) {
+      const t_Fgr& f = c.fgr[i];
+      k += f.n[n_Fgr_Status] != 0 && f.n[n_Fgr__Wrk] == kind && (slot28 < 0 || f.n[28] == slot28);
+    }
+    return k;
+  };
+  ASSERT_EQ(ArenaStart::_LoadEtapNom(1), 1) << Log();
+  EXPECT_EQ(count(Fish, wrk_Medals, 7), 1);
+  EXPECT_EQ(count(Fish, wrk_Medals, 20), 1);
+  for (int w : {2, 3, 5}) EXPECT_EQ(count(Fish, wrk_Patrons, w), 1) << w;
+  for (int n : {1, 37}) {
+    SCOPED_TRACE("e" + std::to_string(n));
+    ASSERT_EQ(ArenaStart::_LoadEtapNom(n), 1) << Log();
+    EXPECT_GE(count(Kub, wrk_Kubik_Spring, -1), 1);
+    EXPECT_GE(count(Kub, wrk_Kubik_Harvi, -1), 1);
+  }
+  int doorZones = 0, hints = 0;
+  for (int i = 0; i <= Zon.capacity; ++i) {
+    const t_Fgr& z = Zon.fgr[i];
+    if (z.n[n_Fgr_Status] == 0 || z.n[n_Fgr_LogRKapkan] <= 0 || z.n[n_Fgr_Active] <= 0) continue;
+    const t_Fgr* door = z.Get_pLink(1);
+    doorZones += door != nullptr && door->n[n_Fgr__Wrk] == wrk_WallOBB && door->n[31] == 1;
+    if (z.n[n_Fgr_LZon_MsgNom] > 0) {
+      ++hints;
+      EXPECT_STRNE(MsgBase(z.n[n_Fgr_LZon_MsgNom]), "");
+    }
+  }
+  EXPECT_EQ(doorZones, 1);
+  EXPECT_EQ(hints, 1);
+}
+
+// The enemies of e13 act: the sector has a live ground enemy to copy, the
+// scout a waypoint track, the rail turret two ends apart.
+TEST_F(Stages, TheDefenceStageEnemiesAreWired) {
+  ASSERT_EQ(ArenaStart::_LoadEtapNom(13), 1) << Log();
+  int sectors = 0, tracks = 0, rails = 0;
+  for (int i = 0; i <= Holm.capacity; ++i) {
+    const t_Fgr& s = Holm.fgr[i];
+    if (s.n[n_Fgr_Status] == 0 || s.n[n_Fgr__Wrk] != wrk_Sektor) continue;
+    int templates = 0;
+    for (int l = 1; l <= 12; ++l) {
+      const t_Fgr* t = s.Get_pLink(l);
+      templates += t != nullptr && t->n[n_Fgr_Status] > 0 && t->n[n_Fgr__Wrk] == wrk_Vrag1;
+    }
+    sectors += templates >= 1;
+  }
+  for (int i = 0; i <= FgrWarFly.capacity; ++i) {
+    const t_Fgr& f = FgrWarFly.fgr[i];
+    if (f.n[n_Fgr_Status] == 0 || f.n[n_Fgr__Wrk] != wrk_WarFly) continue;
+    // Three steps along the track, each to a waypoint.
+    const t_Fgr* w = f.Get_pLink(12);
+    int steps = 0;
+    for (; steps < 3 && w != nullptr && w->n[n_Fgr__Wrk] == wrk_WayWFly; ++steps)
+      w = w->Get_pLink(12);
+    tracks += steps == 3;
+  }
+  for (int i = 0; i <= i1_m0.capacity; ++i) {
+    const t_Fgr& t = i1_m0.fgr[i];
+    if (t.n[n_Fgr_Status] == 0 || t.n[n_Fgr__Wrk] != wrk_VragPushka || t.n[n_Fgr_VersWrkIFC] != 3)
+      continue;
+    const float span = t.nf[nf_Fgr_GlobP1X] - t.nf[nf_Fgr_TargetX];
+    rails += span > 100 && std::fabs(t.freeNaprav.x - 1) < 0.001f;
+  }
+  EXPECT_EQ(sectors, 1);
+  EXPECT_EQ(tracks, 1);
+  EXPECT_EQ(rails, 1);
+}
+
+// In e37 the craft set down in the body zone before the door touches it; the
+// zone's mission activates the door, which comes down 11.5 and stays there.
+TEST_F(Stages, InE37TheDoorZoneLowersTheDoor) {
+  ASSERT_EQ(ArenaStart::_LoadEtapNom(37), 1) << Log();
+  t_Fgr* zone = nullptr;
+  for (int i = 0; i <= Zon.capacity && zone == nullptr; ++i) {
+    t_Fgr& z = Zon.fgr[i];
+    const t_Fgr* l = z.Get_pLink(1);
+    if (z.n[n_Fgr_Status] != 0 && z.n[n_Fgr_LogRKapkan] > 0 && l != nullptr && l->n[n_Fgr__Wrk] == wrk_WallOBB)
+      zone = &z;
+  }
+  ASSERT_NE(zone, nullptr);
+  t_Fgr& door = *zone->Get_pLink(1);
+  t_Fgr& hero = Fgr_MVert.fgr[0];
+  ASSERT_EQ(hero.n[n_Fgr__Wrk], wrk_MainVert);
+  const int oldMode = org2n[org2::AktivIPPI];
+  org2n[org2::AktivIPPI] = ippi_Game;
+  gFrameTime = GFrameTime = 20;
+  const float top = door.obb.pos.y;
+  hero.SetPos(zone->obb.pos);
+  for (int frame = 0; frame < 400; ++frame) {
+    HeroV[1].pos = hero.obb.pos;
+    Fgr_MVert._Update();
+    i1_m0._Update();
+    Zon._Update();
+  }
+  org2n[org2::AktivIPPI] = oldMode;
+  gFrameTime = GFrameTime = 0;
+  EXPECT_EQ(zone->n[n_Fgr_Active], 0) << "a trap zone acts once";
+  EXPECT_EQ(door.n[31], 2) << "the door came down";
+  EXPECT_NEAR(door.obb.pos.y, top - 11.5f, 0.06f);
 }
 
 // Loading a collection folder and saving it again gives the same file.

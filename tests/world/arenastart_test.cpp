@@ -8,6 +8,7 @@
 #include "app/textinput.h"
 #include "editors/editors.h"
 #include "game/game.h"
+#include "menu/menu.h"
 #include "render/camera.h"
 #include "render/pix.h"
 #include "scene/scene.h"

@@ -28,13 +28,11 @@ class Dispatch : public ::testing::Test {
     HalfAxisFogFar = 700;
     HalfAxisFogFar2 = 1400;
     GlobPriv_FgrPartVBO = 0;
-    SimStandin_OnActivateAnswer = 1;
   }
   void TearDown() override {
     ArenV[1] = saved_;
     for (int k = 0; k < 7; ++k) org2n[kSwitches[k]] = savedSw_[k];
     GlobPriv_FgrPartVBO = 0;
-    SimStandin_OnActivateAnswer = 1;
     FgrGlobManipul_Sel = nullptr;
     FgrGlobManipul_OldSel = nullptr;
   }
@@ -67,12 +65,6 @@ std::string Drawn(t_Fgr& f) {
   return s;
 }
 
-std::string Polygons(t_Fgr& f, t_Fgr* parent) {
-  StandInTrace trace;
-  f.DrawPoly(parent);
-  return trace.Joined();
-}
-
 TEST_F(Dispatch, EveryKindReachesExactlyItsBehaviourAfterItsMotionDriver) {
   ResidentMode game(0);
   // The motion drivers (kinds 101 and 416, and the projectile driver) and the
@@ -83,27 +75,27 @@ TEST_F(Dispatch, EveryKindReachesExactlyItsBehaviourAfterItsMotionDriver) {
     std::string want;
   };
   const Case cases[] = {
-      {1, 0, U + "Upd_Koleso"},          {6, 0, U + "Upd_Pr2"},
-      {8, 0, U + "OnlyDekorEff"},        {10, 0, U + "DekorFly"},
-      {11, 0, U + "WarFly"},             {12, 0, S + U + "WarBall"},
-      {13, 0, S + U + "GromBall"},       {14, 0, U + "WayWFly"},
+      {1, 0, ""},                        {6, 0, ""},
+      {8, 0, ""},                        {10, 0, ""},
+      {11, 0, ""},                       {12, 0, ""},
+      {13, 0, ""},                       {14, 0, ""},
       {101, 0, M},      {200, 0, ""},
       {201, 0, ""},                      {202, 0, ""},
-      {204, 0, ""}, {300, 0, U + "LZonX"},
-      {400, 0, S + U + "Vrag1"},         {403, 0, U + "EnemySpawner"},
-      {415, 0, U + "VragPushka_Update"}, {416, 0, M + U + "VragWalker_Update"},
-      {420, 0, U + "AnSpawner"},         {700, 0, U + "Kubik"},
-      {701, 0, U + "KubikRnd"},          {702, 0, U + "Kub_Spring"},
-      {703, 0, U + "KubikUniK"},         {704, 0, U + "Kub_Harvi"},
-      {804, 0, U + "Patrons"},           {805, 0, U + "Medals"},
+      {204, 0, ""}, {300, 0, ""},
+      {400, 0, ""},         {403, 0, ""},
+      {415, 0, ""}, {416, 0, ""},
+      {420, 0, ""},         {700, 0, ""},
+      {701, 0, ""},          {702, 0, ""},
+      {703, 0, ""},         {704, 0, ""},
+      {804, 0, ""},           {805, 0, ""},
       {904, 0, ""},           {905, 1, ""},
       {905, 2, ""},                      {1400, 0, ""},
       {1504, 0, ""},        {1505, 0, ""},
       {1507, 0, ""},        {1510, 0, ""},
       {1511, 0, ""},        {1512, 0, ""},
-      {1520, 0, U + "StaRace1"},         {1521, 0, U + "LapGate"},
-      {1610, 0, U + "KustLug_Grass"},    {1620, 0, U + "SektorV"},
-      {1703, 0, U + "FishTarget"},       {1704, 0, U + "FishPoint"},
+      {1520, 0, ""},                     {1521, 0, ""},
+      {1610, 0, ""},                     {1620, 0, ""},
+      {1703, 0, ""},                     {1704, 0, ""},
       {1801, 0, U + "FlareAura"},        {0, 0, ""},
       {3, 0, ""},                        {5, 0, ""},
       {100, 0, ""},                      {901, 0, ""},
@@ -138,26 +130,35 @@ TEST_F(Dispatch, UpdateHonoursTheStopSwitchTheStoppedWorldAndTheOneShotRequests)
     EXPECT_EQ(f.n[n_Fgr_Active], 5);
     org2n[org2::ZonNotWorkFromLoadLvl] = 0;
 
-    // A refused activation keeps the request and runs no behaviour.
-    SimStandin_OnActivateAnswer = 0;
-    EXPECT_EQ(Updated(f), "FgrUpd_Sbor::OnActivate");
+    // A refused activation (closed stage gate) keeps the request and runs no
+    // behaviour; a disarmed shooting target's behaviour marks its n[96].
+    MakeLive(f, wrk_FishTarget);
+    f.n[n_Fgr_Active] = 5;
+    f.n[n_Fgr_ZeroVel] = 1;
+    f.n[n_Fgr_SpecSwap] = 1;
+    ArenV[1].NaviOn = 0;
+    EXPECT_EQ(Updated(f), "");
     EXPECT_EQ(f.n[n_Fgr_Active], 5);
     EXPECT_EQ(f.n[n_Fgr_ZeroVel], 0);
-    SimStandin_OnActivateAnswer = 1;
-    EXPECT_EQ(Updated(f), "FgrUpd_Sbor::OnActivate FgrUpd_Sbor::Kubik");
+    EXPECT_EQ(f.n[96], 0);
+    f.n[n_Fgr_SpecSwap] = 0;
+    Updated(f);
+    EXPECT_EQ(f.n[96], 12);
     EXPECT_EQ(f.n[n_Fgr_Active], 1);
 
+    // A deactivation request runs only the hook, which makes the figure inactive.
     f.n[n_Fgr_UpdateWay] = -1;
     f.n[n_Fgr_Active] = 5;
-    EXPECT_EQ(Updated(f), "FgrUpd_Sbor::OnDeactivate");
+    EXPECT_EQ(Updated(f), "");
     EXPECT_EQ(f.n[n_Fgr_UpdateWay], 0);
-    EXPECT_EQ(f.n[n_Fgr_Active], 5);
+    EXPECT_EQ(f.n[n_Fgr_Active], 0);
+    EXPECT_FLOAT_EQ(f.nf[nf_Fgr_ClrR], 0.9f);
 
     // With shadow circles on a block joins their list; a cube is not a caster.
     org2n[org2::SvetoKv_FgrTeneKrugi] = 1;
-    f.n[n_Fgr_Active] = 1;
+    MakeLive(f, wrk_Kubik);
     masPointersFgrTeneKrugi_ZeroInit();
-    EXPECT_EQ(Updated(f), "FgrUpd_Sbor::Kubik");
+    Updated(f);
     EXPECT_EQ(masPointersFgrTeneKrugi_NowKlv, 0);
     org2n[org2::SvetoKv_FgrTeneKrugi] = 0;
   }
@@ -182,7 +183,7 @@ TEST_F(Dispatch, EveryKindReachesExactlyItsDrawingsInOrder) {
     std::string want;
   };
   const Case cases[] = {
-      {3, 0, 0, -1, 0, D + "Smoke1"},
+      {3, 0, 0, -1, 0, ""},
       {5, 0, 0, -1, 0, ""},
       {6, 0, 0, -1, 0, ""},
       {8, 0, 0, n_Fgr_ShowMesh, 100, "order"},
@@ -193,7 +194,7 @@ TEST_F(Dispatch, EveryKindReachesExactlyItsDrawingsInOrder) {
       {11, 0, 0, -1, 0, ""},
       {12, 0, 0, -1, 0, ""},
       {13, 0, 0, -1, 0, ""},
-      {14, 0, 0, -1, 0, D + "WayWFly"},
+      {14, 0, 0, -1, 0, ""},
       {101, 0, 0, -1, 0, ""},  // kinds with real looks leave no trace (scene tests)
       {200, 0, 0, n_Fgr_RenderWay, 1, ""},
       {200, 0, 0, -1, 0, ""},
@@ -203,10 +204,10 @@ TEST_F(Dispatch, EveryKindReachesExactlyItsDrawingsInOrder) {
       {204, 0, 1, -1, 0, "order"},
       {204, 0, 0, -1, 0, ""},
       {300, 0, 0, -1, 0, ""},
-      {300, 1, 0, -1, 0, D + "LZonX"},
+      {300, 1, 0, -1, 0, ""},
       {400, 0, 0, -1, 0, ""},
-      {403, 0, 0, -1, 0, D + "EnemySpawner"},
-      {415, 0, 0, -1, 0, D + "VragPushka"},
+      {403, 0, 0, -1, 0, ""},
+      {415, 0, 0, -1, 0, ""},
       {420, 0, 0, -1, 0, ""},
       {700, 0, 1, -1, 0, "order"},
       {700, 0, 0, -1, 0, ""},
@@ -219,27 +220,27 @@ TEST_F(Dispatch, EveryKindReachesExactlyItsDrawingsInOrder) {
       {704, 0, 0, -1, 0, ""},
       {804, 0, 0, -1, 0, ""},
       {805, 0, 0, -1, 0, ""},
-      {901, 0, 0, -1, 0, D + "Stolb1"},
-      {904, 0, 0, -1, 0, D + "WallOBB"},
-      {905, 0, 0, n_Fgr_VersWrkIFC, 2, D + "Sfer1"},
+      {901, 0, 0, -1, 0, ""},
+      {904, 0, 0, -1, 0, ""},
+      {905, 0, 0, n_Fgr_VersWrkIFC, 2, ""},
       {905, 0, 0, n_Fgr_VersWrkIFC, 1, ""},
-      {907, 0, 0, -1, 0, D + "Konus1"},
-      {1100, 0, 0, -1, 0, D + "Plato1"},
-      {1400, 0, 0, -1, 0, D + "TelePort"},
-      {1504, 0, 0, -1, 0, D + "GabarNorm"},
-      {1505, 0, 0, -1, 0, D + "GabarMini"},
-      {1507, 0, 0, -1, 0, D + "GabarKlin"},
-      {1510, 0, 0, -1, 0, D + "GabarBriket"},
-      {1511, 0, 0, -1, 0, D + "GabarBolt"},
-      {1512, 0, 0, -1, 0, D + "GabarStop"},
-      {1520, 0, 0, -1, 0, D + "StaRace1"},
-      {1521, 0, 0, -1, 0, D + "LapGate"},
-      {1608, 0, 0, -1, 0, D + "Trampa"},
-      {1610, 0, 0, -1, 0, D + "KustLug"},
+      {907, 0, 0, -1, 0, ""},
+      {1100, 0, 0, -1, 0, ""},
+      {1400, 0, 0, -1, 0, ""},
+      {1504, 0, 0, -1, 0, ""},
+      {1505, 0, 0, -1, 0, ""},
+      {1507, 0, 0, -1, 0, ""},
+      {1510, 0, 0, -1, 0, ""},
+      {1511, 0, 0, -1, 0, ""},
+      {1512, 0, 0, -1, 0, ""},
+      {1520, 0, 0, -1, 0, ""},
+      {1521, 0, 0, -1, 0, ""},
+      {1608, 0, 0, -1, 0, ""},
+      {1610, 0, 0, -1, 0, ""},
       {1620, 0, 0, -1, 0, ""},
-      {1703, 0, 0, -1, 0, D + "FishTarget"},
-      {1704, 0, 0, -1, 0, D + "FishPoint"},
-      {1801, 0, 0, -1, 0, D + "FlareAuraFigura"},
+      {1703, 0, 0, -1, 0, ""},
+      {1704, 0, 0, -1, 0, ""},
+      {1801, 0, 0, -1, 0, ""},
       {416, 0, 0, -1, 0, ""},
       {0, 0, 0, -1, 0, ""},
       {9, 0, 0, -1, 0, ""},
@@ -262,69 +263,20 @@ TEST_F(Dispatch, EveryKindReachesExactlyItsDrawingsInOrder) {
   org2n[org2::Vis_Dekor] = savedDekor;
 }
 
-TEST_F(Dispatch, EditorDrawsLinkLinesOfAllButCraftAndZonesAndMarksTheSelection) {
+// Which look each kind reaches, the link lines, the selection marks and the
+// pillar's parent are checked through their drawings in tests/scene.
+TEST_F(Dispatch, EditorMarksTheSelectedFigure) {
   ResidentMode editor(1);
   org2n[org2::Vis_Pushka] = 1;
   t_Fgr f;
   MakeLive(f, wrk_VragPushka);
   FgrGlobManipul_Sel = &f;
   GlobPriv_SelFgrSvetDemo = 0;
-  EXPECT_EQ(Drawn(f), "FgrDraw_Sbor::_SpeZone FgrDraw_Sbor::DrawLinksForEdit FgrDraw_Sbor::VragPushka");
+  EXPECT_EQ(Drawn(f), "");
   EXPECT_EQ(GlobPriv_SelFgrSvetDemo, 1);
   FgrGlobManipul_Sel = nullptr;
-  EXPECT_EQ(Drawn(f), "FgrDraw_Sbor::DrawLinksForEdit FgrDraw_Sbor::VragPushka");
+  EXPECT_EQ(Drawn(f), "");
   EXPECT_EQ(GlobPriv_SelFgrSvetDemo, 0);
-  MakeLive(f, wrk_MainVert);
-  EXPECT_EQ(Drawn(f), "");  // no link lines for the craft
-  MakeLive(f, wrk_LZon);
-  EXPECT_EQ(Drawn(f), "FgrDraw_Sbor::LZonX");
-  // A child its parent draws is skipped; the pillar's parent is passed on.
-  t_Fgr parent, pillar;
-  MakeLive(pillar, wrk_Stolb);
-  pillar.pLink[0] = &parent;
-  pillar.n[n_Fgr_ParentDraw] = 1;
-  EXPECT_EQ(Drawn(pillar), "");
-  pillar.n[n_Fgr_ParentDraw] = 0;
-  org2n[org2::Vis_Stolb] = 1;
-  EXPECT_EQ(Drawn(pillar), "FgrDraw_Sbor::DrawLinksForEdit FgrDraw_Sbor::Stolb1_Parent");
-}
-
-// The geometry-only UniPoly drawings are real and note nothing; which one
-// each kind reaches is checked by its mesh draws in tests/scene.
-TEST_F(Dispatch, PolygonPassByKindAndParent) {
-  const std::string D = "FgrDraw_Sbor::";
-  struct Case {
-    int kind, slot, value;
-    std::string want;
-  };
-  const Case cases[] = {
-      {8, -1, 0, ""},  {8, n_Fgr_GeometrBaseNom, 1, ""},
-      {8, n_Fgr_BodySfersSrc, 1, ""},           {415, n_Fgr_VersWrkIFC, 2, ""},
-      {415, n_Fgr_VersWrkIFC, 3, ""},           {901, -1, 0, D + "Stolb1_Poly"},
-      {904, -1, 0, D + "WallOBB_Poly"},         {905, -1, 0, ""},
-      {907, -1, 0, ""},     {1400, -1, 0, ""},
-      {1512, -1, 0, ""},    {1520, -1, 0, ""},
-      {1521, -1, 0, ""},    {1100, -1, 0, D + "Plato1_Poly"},
-      {1504, n_Fgr_VersWrkIFC, 2, ""},
-      {1504, -1, 0, ""},    {1507, n_Fgr_LifeStep, 40, ""},
-      {1507, -1, 0, ""},    {1608, -1, 0, D + "Trampa_Poly"},
-      {700, -1, 0, ""},                         {101, -1, 0, ""},
-  };
-  for (const Case& c : cases) {
-    t_Fgr f;
-    MakeLive(f, c.kind);
-    if (c.slot >= 0) f.n[c.slot] = c.value;
-    EXPECT_EQ(Polygons(f, nullptr), c.want) << c.kind;
-  }
-  t_Fgr parent, other, pillar;
-  MakeLive(pillar, wrk_Stolb);
-  pillar.pLink[0] = &parent;
-  EXPECT_EQ(Polygons(pillar, &other), "");
-  EXPECT_EQ(Polygons(pillar, &parent), D + "Stolb1_Parent");
-  EXPECT_EQ(Polygons(pillar, nullptr), D + "Stolb1_Parent");
-  pillar.n[n_Fgr_ParentDraw] = 1;
-  EXPECT_EQ(Polygons(pillar, nullptr), "");
-  EXPECT_EQ(Polygons(pillar, &parent), D + "Stolb1_Parent");
 }
 
 TEST_F(Dispatch, DrawDistanceIsTheFogSquareThenTheRange) {
@@ -355,8 +307,7 @@ TEST_F(Dispatch, DrawDistanceIsTheFogSquareThenTheRange) {
   MakeLive(wall, wrk_WallOBB);
   MakeLive(cube, wrk_Kubik);
   cube.nf[nf_Fgr_DstEndAlfa] = 30;
-  EXPECT_EQ(Drawn(wall), "FgrDraw_Sbor::WallOBB");
-  // The cube is seen through its render order.
+  // The wall's look is real; the cube is seen through its render order.
   const int savedPart = GlobPriv_FgrPartVBO;
   GlobPriv_FgrPartVBO = 1;
   EXPECT_EQ(Drawn(cube), "");

@@ -56,26 +56,34 @@ TEST_F(FgrGl, TransformsTranslateToThePivotAndTurnByTheParentsYaw) {
   glLoadIdentity();
 }
 
+// A translucent sphere files one order when it is drawn: the figures a pass
+// reaches are counted by their orders.
+void MakeSphere(t_Fgr& f) {
+  MakeLive(f, wrk_Sfer);
+  f.n[n_Fgr_ShowMesh] = 1;
+  f.n[n_Fgr_u1] = 1;
+}
+
+int DrawnSpheres(Fgr_xLineika& c, int pass) {
+  RenderSys2::Sbros_NowIn();
+  c._DrawVV(pass);
+  const int n = RenderSys2::NowIn_RS2_M0ZAlf;
+  RenderSys2::Sbros_NowIn();
+  return n;
+}
+
 TEST_F(FgrGl, GamePassDrawsUsableFiguresSlotZeroIncludedAndConsumesSkipMarks) {
   ResidentMode game(0);
   Fgr_xLineika c(4, "probe");
-  MakeLive(c.fgr[0], wrk_TelePort);
-  MakeLive(c.fgr[1], wrk_TelePort);
+  for (int i = 0; i < 4; ++i) MakeSphere(c.fgr[i]);
   c.fgr[1].n[n_Fgr_IgnorRender] = 1;
-  MakeLive(c.fgr[2], wrk_TelePort);
   c.fgr[2].n[n_Fgr_Active] = 0;
-  MakeLive(c.fgr[3], wrk_TelePort);
   GlobPriv_FgrPartVBO = 0;
-  StandInTrace trace;
-  c._DrawVV(VVodaID_i1_m0);
-  EXPECT_EQ(trace.Count("FgrDraw_Sbor::TelePort"), 2);  // slots 0 and 3
+  EXPECT_EQ(DrawnSpheres(c, VVodaID_i1_m0), 2);  // slots 0 and 3
   EXPECT_EQ(c.fgr[1].n[n_Fgr_IgnorRender], 0);
   EXPECT_EQ(GlobPriv_FgrPartVBO, 1);
-  trace.Clear();
-  c._DrawVV(4);  // the editor-only pass outside the editor
-  EXPECT_EQ(trace.Count("FgrDraw_Sbor::TelePort"), 0);
-  c._DrawVV(2);  // platform pass, same rule
-  EXPECT_EQ(trace.Count("FgrDraw_Sbor::TelePort"), 3);
+  EXPECT_EQ(DrawnSpheres(c, 4), 0);  // the editor-only pass outside the editor
+  EXPECT_EQ(DrawnSpheres(c, 2), 3);  // platform pass, same rule
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
   GlobPriv_FgrPartVBO = 0;
 }
@@ -83,29 +91,27 @@ TEST_F(FgrGl, GamePassDrawsUsableFiguresSlotZeroIncludedAndConsumesSkipMarks) {
 TEST_F(FgrGl, EditorPassShowsInactiveFiguresOnlyWithSpaceOrHelpLines) {
   ResidentMode editor(1);
   Fgr_xLineika c(3, "probe");
-  MakeLive(c.fgr[1], wrk_TelePort);
-  MakeLive(c.fgr[2], wrk_TelePort);
+  for (int i = 1; i <= 3; ++i) MakeSphere(c.fgr[i]);
   c.fgr[2].n[n_Fgr_Active] = 0;
-  MakeLive(c.fgr[3], wrk_TelePort);
   c.fgr[3].n[n_Fgr_Err] = 5;  // unusable, but live: the editor still draws it
   const int savedHelp = org2n[org2::DrawEditHelpLines];
+  const int savedVis = org2n[org2::Vis_Sfer];
   const short savedSpace = nsMKeys::n[32];
+  org2n[org2::Vis_Sfer] = 1;
   struct Case {
     int help, space, drawn;
   };
   const Case cases[] = {{0, 0, 2}, {1, 0, 3}, {0, 1, 3}};
-  StandInTrace trace;
   for (const Case& k : cases) {
     org2n[org2::DrawEditHelpLines] = k.help;
     nsMKeys::n[32] = static_cast<short>(k.space);
-    trace.Clear();
-    c._DrawVV(4);
-    EXPECT_EQ(trace.Count("FgrDraw_Sbor::TelePort"), k.drawn) << k.help << k.space;
+    EXPECT_EQ(DrawnSpheres(c, 4), k.drawn) << k.help << k.space;
     GLboolean mask[4];
     glGetBooleanv(GL_COLOR_WRITEMASK, mask);
     EXPECT_TRUE(mask[0] && mask[1] && mask[2] && mask[3]);
   }
   org2n[org2::DrawEditHelpLines] = savedHelp;
+  org2n[org2::Vis_Sfer] = savedVis;
   nsMKeys::n[32] = savedSpace;
   GlobPriv_FgrPartVBO = 0;
 }

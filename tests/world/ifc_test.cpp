@@ -171,7 +171,7 @@ class Ifc : public simfx::SimWorld {
 TEST_F(Ifc, EveryDispatchRowMakesItsFigure) {
   const std::set<int> pics = PictureSlots();
   const int meshes = MeshCount();
-  ASSERT_EQ(meshes, 157);
+  ASSERT_EQ(meshes, 172);
   ASSERT_TRUE(pics.count(129));
   SpawnItemPivot = mV3(5, 6, 7);
   for (const Row& r : kRows) {

@@ -93,19 +93,25 @@ TEST_F(Lineika, RoundRobinClaimsEverySlotOnceThenGivesZero) {
 
 TEST_F(Lineika, UpdateRunsUsableFiguresSlotZeroIncludedAndDropsStaleDeactivations) {
   Fgr_xLineika c(4, "probe");
-  MakeLive(c.fgr[0], wrk_Pr2);
-  MakeLive(c.fgr[3], wrk_Pr2);
+  // Flying decor moves by nf[33] along its heading when its behaviour runs.
+  MakeLive(c.fgr[0], wrk_DekorFly);
+  MakeLive(c.fgr[3], wrk_DekorFly);
+  c.fgr[0].nf[33] = c.fgr[3].nf[33] = 1;
+  const mV3 p0 = c.fgr[0].obb.pos, p3 = c.fgr[3].obb.pos;
   c.fgr[3].n[n_Fgr_UpdateWay] = -1;
   c.fgr[3].mpSvet[2] = reinterpret_cast<t_Svet*>(&c);
   MakeLive(c.fgr[2], wrk_Pr1);
   c.fgr[2].n[n_Fgr_Active] = 0;
   c.fgr[2].n[n_Fgr_UpdateWay] = -1;
   c.fgr[4].n[n_Fgr_UpdateWay] = -1;  // a free slot
-  StandInTrace trace;
   c._Update();
-  // Slot 0 runs its behaviour; slot 3 its deactivation hook instead.
-  EXPECT_EQ(trace.Joined(), "FgrUpd_Sbor::Upd_Pr2 FgrUpd_Sbor::OnDeactivate");
+  // Slot 0 runs its behaviour; slot 3 its deactivation hook instead, which
+  // makes it inactive.
+  EXPECT_NE(c.fgr[0].obb.pos.z + c.fgr[0].obb.pos.x, p0.z + p0.x);
+  EXPECT_FLOAT_EQ(c.fgr[3].obb.pos.z, p3.z);
+  EXPECT_FLOAT_EQ(c.fgr[3].obb.pos.x, p3.x);
   EXPECT_EQ(c.fgr[3].n[n_Fgr_UpdateWay], 0);  // usable: the update consumed it
+  EXPECT_EQ(c.fgr[3].n[n_Fgr_Active], 0);
   EXPECT_EQ(c.fgr[3].mpSvet[2], nullptr);
   EXPECT_EQ(c.fgr[2].n[n_Fgr_UpdateWay], 0);
   EXPECT_EQ(c.fgr[4].n[n_Fgr_UpdateWay], 0);

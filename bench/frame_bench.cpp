@@ -1,0 +1,375 @@
+// The game's whole frame (3D pass plus HUD) at 1024 x 768 on each default
+// stage, the camera at the stage's start, from a scratch copy of the built
+// game folder (run under Xvfb). Counters: the frame's draw calls (glBegin,
+// glDrawArrays, glDrawElements, glCallList(s)) and the triangles that reach
+// the rasteriser. Beside each, the bare-GL floor for the same work: that many
+// lit buffer draws sharing the triangles. ZOR_FRAME_SHOT=<folder> keeps each
+// stage's measured frame there as frame_e<n>.bmp.
+#include <benchmark/benchmark.h>
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <GL/gl.h>
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "app/config.h"
+#include "app/window.h"
+#include "app/zormodes.h"
+#include "bench/bench_gl.h"
+#include "foundation/foundation.h"
+#include "game/game.h"
+#include "render/font.h"
+#include "render/pix.h"
+#include "render/render.h"
+#include "render/tbuf.h"
+#include "scene/scene.h"
+#include "sim/sim.h"
+#include "world/world.h"
+
+namespace fs = std::filesystem;
+
+// Draw-call counting: the program's own GL entry points count, then pass on
+// to the library's.
+namespace {
+long gDraws = 0;
+int gCounting = 0;
+// Mesa's feedback mode does not survive the fonts' outline lists: while the
+// triangles are counted, list calls are skipped (the text is left out).
+int gFeedback = 0;
+template <class F>
+F real(const char* name) {
+  return reinterpret_cast<F>(dlsym(RTLD_NEXT, name));
+}
+}  // namespace
+
+extern "C" {
+void glBegin(GLenum mode) {
+  static auto f = real<void (*)(GLenum)>("glBegin");
+  gDraws += gCounting;
+  f(mode);
+}
+void glDrawArrays(GLenum mode, GLint first, GLsizei count) {
+  static auto f = real<void (*)(GLenum, GLint, GLsizei)>("glDrawArrays");
+  gDraws += gCounting;
+  f(mode, first, count);
+}
+void glDrawElements(GLenum mode, GLsizei count, GLenum type, const void* idx) {
+  static auto f = real<void (*)(GLenum, GLsizei, GLenum, const void*)>("glDrawElements");
+  gDraws += gCounting;
+  f(mode, count, type, idx);
+}
+void glCallList(GLuint list) {
+  static auto f = real<void (*)(GLuint)>("glCallList");
+  gDraws += gCounting;
+  if (!gFeedback) f(list);
+}
+void glCallLists(GLsizei n, GLenum type, const void* lists) {
+  static auto f = real<void (*)(GLsizei, GLenum, const void*)>("glCallLists");
+  gDraws += gCounting * n;
+  if (!gFeedback) f(n, type, lists);
+}
+}
+
+namespace {
+
+const int kW = 1024, kH = 768;
+
+struct GameCopy {
+  std::string dir;
+  int ready = 0;
+  GameCopy() {
+    char t[] = "/tmp/zor_frame_bench_XXXXXX";
+    if (!fs::exists(fs::path(ZOR_BENCH_GAME_DATA) / "lvl/e1") || !benchgl::OpenGl(kW, kH) ||
+        !Init_Extensions(1, 1) || mkdtemp(t) == nullptr)
+      return;
+    dir = t;
+    std::error_code ec;
+    fs::copy(ZOR_BENCH_GAME_DATA, dir, fs::copy_options::recursive, ec);
+    if (ec || chdir(dir.c_str()) != 0) return;
+    LogSetFolder((dir + "/").c_str());
+    Ekran.W = kW;
+    Ekran.H = kH;
+    Ekran.CentrX = kW / 2;
+    Ekran.CentrY = kH / 2;
+    gMilli += 10000000;
+    glaz1[0] = glaz1_GlobFOV_const = 60;
+    glaz1[1] = 1;
+    glaz1[2] = 3000;
+    org2n[org2::FirstTimeGL] = 0;
+    InitGL();
+    ready = LoadGeneralRes() == 1 && ZOR_ELS.init_Sbor() == 1;
+  }
+  ~GameCopy() {
+    if (dir.empty()) return;
+    LogSetFolder("");
+    if (chdir("/") == 0) fs::remove_all(dir);
+  }
+};
+
+GameCopy& Copy() {
+  static GameCopy copy;
+  return copy;
+}
+
+// The same frame's 3D pass alone (no HUD).
+void Scene3D() {
+  _Game_Sbor::Render_GSet1();
+  _Game_Sbor::Render_GMain();
+}
+
+void Frame() {
+  Scene3D();
+  NomBlend(0);
+  ColorMatF(1, 1, 1, 1);
+  Tex_KombiCase(0, -1, 0, -1, 0);
+  _Game_Sbor::Render_GExtra1();
+}
+
+// Triangles of one frame as the rasteriser gets them (GL feedback).
+long FrameTriangles() {
+  static std::vector<GLfloat> buf(1 << 24);
+  glFeedbackBuffer(static_cast<GLsizei>(buf.size()), GL_3D, buf.data());
+  glRenderMode(GL_FEEDBACK);
+  gFeedback = 1;
+  Frame();
+  gFeedback = 0;
+  const GLint n = glRenderMode(GL_RENDER);
+  long tris = 0;
+  for (GLint i = 0; i < n;) {
+    const GLint token = static_cast<GLint>(buf[i++]);
+    switch (token) {
+      case GL_POLYGON_TOKEN: {
+        const GLint k = static_cast<GLint>(buf[i++]);
+        tris += k - 2;
+        i += 3 * k;
+        break;
+      }
+      case GL_LINE_TOKEN:
+      case GL_LINE_RESET_TOKEN: i += 6; break;
+      case GL_POINT_TOKEN:
+      case GL_BITMAP_TOKEN:
+      case GL_DRAW_PIXEL_TOKEN:
+      case GL_COPY_PIXEL_TOKEN: i += 3; break;
+      case GL_PASS_THROUGH_TOKEN: ++i; break;
+      default: return tris;
+    }
+  }
+  return tris;
+}
+
+// Work of each stage's frame, measured by its frame benchmark for the floor.
+std::map<int, std::pair<long, long>> gWork;  // stage -> (draws, triangles)
+
+// Stage n started as the menu starts it, then two seconds of frames: the
+// start letterbox opens and the chase camera settles behind the craft.
+bool StartStage(int n) {
+  if (!Copy().ready || ArenaStart::_LoadEtapNom(n) != 1) return false;
+  Rulo[3].CopyTo(Rulo[Rulo_Player]);
+  org2n[org2::HeroFreeLook] = 0;
+  org2n[org2::AktivIPPI] = ippi_Game;
+  Glob_BuksGameAfterMenu_AfterLoadEtap = 1;
+  ippi_zor1::Menu_ToGame();
+  Game_PausePriemKmd = 0;
+  for (int t = 0; t < 2000; t += 20) {
+    gFrameTime = GFrameTime = 20;
+    gMilli += 20;
+    Root_IPPI.NomChangeTo = -1;
+    ippi_zor1::Game_Step();
+  }
+  glFinish();
+  return true;
+}
+
+void BM_GameFrame(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  if (!StartStage(n)) {
+    state.SkipWithError("no game data, no GL context or the stage does not start");
+    return;
+  }
+  if (const char* shot = std::getenv("ZOR_FRAME_SHOT"))
+    OGL_SaveViewportToBMP(std::string(shot) + "/frame_e" + std::to_string(n) + ".bmp");
+  gDraws = 0;
+  gCounting = 1;
+  Frame();
+  gCounting = 0;
+  const long draws = gDraws;
+  const long tris = FrameTriangles();
+  for (auto _ : state) {
+    Frame();
+    glFinish();
+  }
+  state.counters["draws"] = static_cast<double>(draws);
+  state.counters["triangles"] = static_cast<double>(tris);
+  gWork[n] = {draws, tris};
+  state.SetLabel("e" + std::to_string(n));
+}
+BENCHMARK(BM_GameFrame)->Arg(1)->Arg(13)->Arg(25)->Arg(37)->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+void BM_Scene3D(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  if (!StartStage(n)) {
+    state.SkipWithError("no game data, no GL context or the stage does not start");
+    return;
+  }
+  for (auto _ : state) {
+    Scene3D();
+    glFinish();
+  }
+  state.SetLabel("e" + std::to_string(n));
+}
+BENCHMARK(BM_Scene3D)->Arg(1)->Arg(13)->Arg(25)->Arg(37)->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// Where the 3D pass of stage 13 spends its time: the pass cut after its
+// first layers (0 set-up and sky, 1 outer collections, 2 terrain, 3 figure
+// collections, 4 render-order queues).
+void BM_Scene3DLayers(benchmark::State& state) {
+  const int upTo = static_cast<int>(state.range(0));
+  if (!StartStage(13)) {
+    state.SkipWithError("no game data, no GL context or the stage does not start");
+    return;
+  }
+  static const char* const kNames[] = {"sky", "outer", "terrain", "figures", "queues"};
+  for (auto _ : state) {
+    _Game_Sbor::Render_GSet1();
+    if (upTo >= 1) {
+      glDepthFunc(GL_LESS);
+      Plato._DrawVV(2);
+      Holm._DrawVV(7);
+    }
+    if (upTo >= 2) RenderArenaLands();
+    if (upTo >= 3) {
+      BunkerDrawProc();
+      i1_m0._DrawVV(3);
+      Kub._DrawVV(5);
+      Fish._DrawVV(6);
+      Snar._DrawVV(1);
+      i1_m1._DrawVV(12);
+      Zon._DrawVV(4);
+      Fgr_MVert._DrawVV(11);
+      Fgr_Vr1._DrawVV(9);
+      FgrWarFly._DrawVV(8);
+    }
+    if (upTo >= 4) RenderSys2::_RunAll(0);
+    RenderSys2::Sbros_NowIn();
+    glFinish();
+  }
+  state.SetLabel(std::string("e13 up to ") + kNames[upTo]);
+}
+BENCHMARK(BM_Scene3DLayers)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The item collection full of blocks (the three looks), walls and pillars
+// on a grid ahead of the craft on stage 37: the collection's pass alone.
+void BM_FullItemsOfSolids(benchmark::State& state) {
+  if (!StartStage(37)) {
+    state.SkipWithError("no game data, no GL context or the stage does not start");
+    return;
+  }
+  i1_m0.ClearSlots();
+  const struct {
+    int kind, sub;
+  } looks[] = {{wrk_WallOBB, 0}, {wrk_Stolb, 0}, {wrk_GabarNorm, 0}, {wrk_GabarNorm, 1},
+               {wrk_GabarNorm, 2}};
+  const mV3 c = Fgr_MVert.fgr[0].Pos(1);
+  int live = 0;
+  for (int i = 0;; ++i) {
+    SpawnItemPivot = mV3(c.x - 200 + 12.0f * (i % 34), c.y, c.z - 40 - 12.0f * (i / 34));
+    if (i1_m0_AddNew(looks[i % 5].kind, looks[i % 5].sub) == 0) break;
+    ++live;
+  }
+  _Game_Sbor::Render_GSet1();
+  i1_m0._DrawVV(VVodaID_i1_m0);  // consumes the frustum's skip marks
+  gDraws = 0;
+  gCounting = 1;
+  i1_m0._DrawVV(VVodaID_i1_m0);
+  gCounting = 0;
+  const long draws = gDraws;
+  for (auto _ : state) {
+    i1_m0._DrawVV(VVodaID_i1_m0);
+    glFinish();
+  }
+  RenderSys2::Sbros_NowIn();
+  state.counters["figures"] = live;
+  state.counters["draws"] = static_cast<double>(draws);
+  i1_m0.ClearSlots();
+}
+BENCHMARK(BM_FullItemsOfSolids)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The floor: `draws` lit buffer draws of triangles/draws triangles each,
+// spread over the view, at the same size.
+void BM_Floor(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  if (!Copy().ready || gWork.count(n) == 0) {
+    state.SkipWithError("the stage's frame did not run");
+    return;
+  }
+  const long draws = gWork[n].first > 0 ? gWork[n].first : 1;
+  const long per = gWork[n].second / draws > 0 ? gWork[n].second / draws : 1;
+  const int verts = static_cast<int>(per * 3);
+  std::vector<float> v(static_cast<size_t>(verts) * 6);
+  for (int i = 0; i < verts; ++i) {
+    float* p = &v[static_cast<size_t>(i) * 6];
+    p[0] = (i % 7) * 0.3f - 1;
+    p[1] = (i % 5) * 0.4f - 1;
+    p[2] = (i % 3) * 0.5f - 0.5f;
+    p[3] = 0, p[4] = 1, p[5] = 0;
+  }
+  GLuint b = 0;
+  glx2::glGenBuffersARB(1, &b);
+  glx2::glBindBufferARB(GL_ARRAY_BUFFER_ARB, b);
+  glx2::glBufferDataARB(GL_ARRAY_BUFFER_ARB, static_cast<GLsizeiptrARB>(v.size() * 4), v.data(),
+                        GL_STATIC_DRAW_ARB);
+  glPushAttrib(GL_ALL_ATTRIB_BITS);
+  glPushClientAttrib(GL_CLIENT_ALL_ATTRIB_BITS);
+  for (int u = 3; u >= 0; --u) {
+    TexUnit(static_cast<unsigned>(u), -1);
+  }
+  glDisable(GL_FOG);
+  glDisable(GL_BLEND);
+  glEnable(GL_DEPTH_TEST);
+  glEnable(GL_LIGHTING);
+  glEnable(GL_LIGHT0);
+  glViewport(0, 0, kW, kH);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  gluPerspective(60, static_cast<double>(kW) / kH, 1, 1000);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  gluLookAt(0, 30, 60, 0, 0, 0, 0, 1, 0);
+  glEnableClientState(GL_VERTEX_ARRAY);
+  glEnableClientState(GL_NORMAL_ARRAY);
+  glVertexPointer(3, GL_FLOAT, 24, nullptr);
+  glNormalPointer(GL_FLOAT, 24, reinterpret_cast<void*>(12));
+  for (auto _ : state) {
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    for (long i = 0; i < draws; ++i) {
+      glPushMatrix();
+      glTranslatef(static_cast<float>(i % 40) - 20.f, 0, static_cast<float>(i / 40) - 12.f);
+      glDrawArrays(GL_TRIANGLES, 0, verts);
+      glPopMatrix();
+    }
+    glFinish();
+  }
+  glPopClientAttrib();
+  glPopAttrib();
+  glx2::glBindBufferARB(GL_ARRAY_BUFFER_ARB, 0);
+  glx2::glDeleteBuffersARB(1, &b);
+  state.counters["draws"] = static_cast<double>(draws);
+  state.counters["triangles"] = static_cast<double>(draws * per);
+  state.SetLabel("floor e" + std::to_string(n));
+}
+BENCHMARK(BM_Floor)->Arg(1)->Arg(13)->Arg(25)->Arg(37)->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();

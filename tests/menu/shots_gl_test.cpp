@@ -1,0 +1,323 @@
+// The default menu at 1024 x 768 on the game data, driven by injected mouse
+// and keys through the shell's menu step: what each frame draws, read back,
+// with a screenshot of each into menu_shots/ beside the test binary.
+#include <gtest/gtest.h>
+#include <GL/gl.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "app/config.h"
+#include "app/keys.h"
+#include "app/mainloop.h"
+#include "app/modes.h"
+#include "app/resources.h"
+#include "app/textinput.h"
+#include "app/window.h"
+#include "app/zormodes.h"
+#include "foundation/clock.h"
+#include "foundation/log.h"
+#include "foundation/switches.h"
+#include "game/game.h"
+#include "menu/menu.h"
+#include "platform/platform.h"
+#include "render/font.h"
+#include "render/glext2.h"
+#include "render/pix.h"
+#include "render/screen.h"
+#include "support/game_gl.h"
+#include "world/stage_fixture.h"
+#include "world/world.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const int kW = 1024, kH = 768;
+
+struct Window {
+  plat::Wnd wnd = nullptr;
+  plat::Dc dc = nullptr;
+  plat::Glrc rc = nullptr;
+};
+
+Window& Shared() {
+  static Window s = [] {
+    Window w;
+    if (!plat::PlatformInit()) return w;
+    plat::WndClass wc = {"zorMenuShots", plat::CS_OWNDC, nullptr, 0};
+    plat::RegisterClass(wc);
+    w.wnd = plat::CreateWindowEx(0, "zorMenuShots", "menu", plat::WS_POPUP, 0, 0, kW, kH);
+    if (!w.wnd) return w;
+    w.dc = plat::GetDC(w.wnd);
+    plat::PixelFormatDescriptor pfd = {
+        plat::PFD_DRAW_TO_WINDOW | plat::PFD_SUPPORT_OPENGL | plat::PFD_DOUBLEBUFFER, 32, 24, 8};
+    const int format = plat::ChoosePixelFormat(w.dc, pfd);
+    if (!format || !plat::SetPixelFormat(w.dc, format)) return w;
+    w.rc = plat::CreateContext(w.dc, nullptr);
+    return w;
+  }();
+  return s;
+}
+
+std::vector<unsigned char> Region(int x, int y, int w, int h) {
+  std::vector<unsigned char> px(size_t(w) * h * 4);
+  glFinish();
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadBuffer(GL_BACK);
+  glReadPixels(x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+  return px;
+}
+
+// Share of the pixels of two equal regions that differ by more than 24 on a channel.
+double Differs(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b) {
+  size_t n = 0;
+  for (size_t i = 0; i + 3 < a.size() && i + 3 < b.size(); i += 4)
+    for (int c = 0; c < 3; ++c)
+      if (std::abs(int(a[i + c]) - int(b[i + c])) > 24) {
+        ++n;
+        break;
+      }
+  return a.empty() ? 0 : double(n) / double(a.size() / 4);
+}
+
+// Share of the pixels of a region whose colours spread by more than 40
+// between channels or brightness steps: 0 for a plain fill.
+double Busy(const std::vector<unsigned char>& px) {
+  size_t n = 0;
+  for (size_t i = 4; i + 3 < px.size(); i += 4)
+    for (int c = 0; c < 3; ++c)
+      if (std::abs(int(px[i + c]) - int(px[i - 4 + c])) > 20) {
+        ++n;
+        break;
+      }
+  return px.empty() ? 0 : double(n) / double(px.size() / 4);
+}
+
+class MenuShots : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Window& w = Shared();
+    ASSERT_NE(w.rc, nullptr) << "no OpenGL context (is the test run under xvfb-run?)";
+    ASSERT_EQ(plat::MakeCurrent(w.dc, w.rc), 1);
+    static int extensions = 0;
+    if (!extensions) {
+      initExtensions(w.dc);
+      extensions = Init_Extensions(1, 1);
+    }
+    ASSERT_EQ(extensions, 1);
+    std::memcpy(savedOrg_, org2n, sizeof savedOrg_);
+    savedEkran_ = Ekran;
+    org2n[org2::State2D] = 0;
+    Ekran.W = kW;
+    Ekran.H = kH;
+    Ekran.CentrX = kW / 2;
+    Ekran.CentrY = kH / 2;
+    static unsigned testClock = 7000000;
+    testClock += 10000000;
+    gMilli = testClock;
+    gFrameTime = GFrameTime = 20;
+    shots_ = fs::absolute("menu_shots").string();
+    fs::create_directories(shots_);
+    ASSERT_TRUE(data_.Enter("zor_menushots"));
+    if (!fs::exists("lvl/e1")) stagefx::WriteStage(1, stagefx::GeneralLines());
+    Root_IPPI = t_Root_IPPI();
+    Main_Done = 0;
+    _Menu_Sbor::ResetMachine();
+    nsMKeys::nFlushProc();
+    menu::ik_InitProc();
+    ASSERT_EQ(LoadMsgBase(), 1);
+    ASSERT_EQ(LoadGeneralRes(), 1);
+    ASSERT_TRUE(LoadRisGru("base/ris_sbr0.txt"));
+    ASSERT_TRUE(LoadWinFonts("base/wfont_sbr0.txt"));
+    ASSERT_TRUE(LoadFontProektors("base/proj_sbr0.txt"));
+    org2n[org2::MenuLvlSbor1_LastLine] = 12;
+    org2n[org2::DrawFPS] = 0;
+    ASSERT_EQ(menu::TekFrame, 0);
+    glViewport(0, 0, kW, kH);
+    std::memcpy(savedGlaz_, glaz1, sizeof savedGlaz_);
+    glaz1[1] = 1, glaz1[2] = 3000;  // the clip planes of tools/konfig.txt
+    Menu_SetVPortStd();
+    plat::TestInjectMouseMove(w.wnd, 0, 0);
+    Pump();
+    plat::Point p = {0, 0};
+    plat::GetCursorPos(&p);
+    originX_ = p.x;
+    originY_ = p.y;
+  }
+  void TearDown() override {
+    GameChangeStatus = 0;
+    G_EtapResult = 0;
+    GLob_InputNameActive = 0;
+    Glob_Frm3_EtapLoaded = 0;
+    Root_IPPI = t_Root_IPPI();
+    Main_Done = 0;
+    nsMKeys::nFlushProc();
+    _Menu_Sbor::DestroyMenu0();
+    data_.Leave();
+    std::memcpy(org2n, savedOrg_, sizeof savedOrg_);
+    std::memcpy(glaz1, savedGlaz_, sizeof savedGlaz_);
+    Ekran = savedEkran_;
+  }
+  static void Pump() {
+    for (plat::Msg m; plat::PeekMessage(&m, plat::PM_REMOVE);)
+      WndProc(m.wnd, m.message, m.wParam, m.lParam);
+  }
+  // n menu frames of 20 ms, each drawn into the back buffer.
+  static void Step(int n) {
+    for (int i = 0; i < n; ++i) {
+      Pump();
+      gMilli += 20;
+      gFrameTime = GFrameTime = 20;
+      ippi_zor1::Menu_Step();
+    }
+  }
+  int WinX(int x) const { return x - originX_ - 1; }
+  int WinY(int y) const { return kH - y - originY_; }
+  void MoveTo(int x, int y) {
+    plat::TestInjectMouseMove(Shared().wnd, WinX(x), WinY(y));
+    Step(2);
+  }
+  void ClickAt(int x, int y) {
+    MoveTo(x, y);
+    plat::TestInjectMouseButton(Shared().wnd, 1, 1, WinX(x), WinY(y));
+    Step(2);
+    plat::TestInjectMouseButton(Shared().wnd, 1, 0, WinX(x), WinY(y));
+    Step(10);
+  }
+  void ClickKno(int i) {
+    const int* n = menu::pKnopki[i].n;
+    ASSERT_EQ(n[tMK::E], 1) << "button " << i;
+    ClickAt(n[tMK::X] + n[tMK::W] / 2, n[tMK::Y] + n[tMK::H] / 2);
+  }
+  void Key(int vk) {
+    plat::TestInjectKey(Shared().wnd, vk, 1);
+    Step(2);
+    plat::TestInjectKey(Shared().wnd, vk, 0);
+    Step(2);
+  }
+  void Shot(const char* name) { EXPECT_EQ(OGL_SaveViewportToBMP(shots_ + "/" + name), 1) << name; }
+  static std::vector<unsigned char> KnoRegion(int i) {
+    const int* n = menu::pKnopki[i].n;
+    return Region(n[tMK::X], n[tMK::Y], n[tMK::W], n[tMK::H]);
+  }
+
+  GameDataCopy data_;
+  std::string shots_;
+  int savedOrg_[7501];
+  double savedGlaz_[3];
+  t_Main_Ekran savedEkran_;
+  int originX_ = 0, originY_ = 0;
+};
+
+TEST_F(MenuShots, EachFrameDrawsWhatThePlayerNeeds) {
+  // Title: the poster over the sky picture, the decoration, a lit button.
+  MoveTo(5, 5);
+  Step(150);  // the fade-in
+  Shot("frame0_title.bmp");
+  const std::vector<unsigned char> poster =
+      Region(TitulPoster0X, TitulPoster0Y, TitulPoster0W, TitulPoster0H);
+  EXPECT_GT(Busy(poster), 0.02) << "the poster's letters";
+  const std::vector<unsigned char> plain = KnoRegion(menu::Kno_Tutor0);
+  const int* t = menu::pKnopki[menu::Kno_Tutor0].n;
+  MoveTo(t[tMK::X] + t[tMK::W] / 2, t[tMK::Y] + t[tMK::H] / 2);
+  Step(3);
+  Shot("frame0_title_hover.bmp");
+  EXPECT_EQ(menu::KursorAbove, menu::Kno_Tutor0);
+  EXPECT_GT(Differs(plain, KnoRegion(menu::Kno_Tutor0)), 0.05) << "the lit look";
+  EXPECT_EQ(menu::NowHint1_E, 1);
+
+  // Level frame: the grid, then a chosen level's preview, name, text and rows.
+  ClickKno(menu::Kno_Tutor0);
+  ASSERT_EQ(menu::TekFrame, 1);
+  Step(20);
+  Shot("frame1_grid.bmp");
+  const std::vector<unsigned char> preview =
+      Region(LvlGrid::PreFotoX, LvlGrid::PreFotoY, LvlGrid::PreFotoW, LvlGrid::PreFotoH);
+  ClickAt(LvlGrid::X + LvlGrid::W / 2, LvlGrid::mLY[0]);
+  ASSERT_EQ(LvlGrid::SelectedLvl, 1);
+  ClickKno(menu::Kno_Navi);  // its tick
+  ASSERT_EQ(menu::Navi_KnoOn, 1);
+  Step(150);  // the description types itself; the Start button appears
+  Shot("frame1_level.bmp");
+  EXPECT_GT(Differs(preview, Region(LvlGrid::PreFotoX, LvlGrid::PreFotoY, LvlGrid::PreFotoW,
+                                    LvlGrid::PreFotoH)),
+            0.2)
+      << "the preview";
+  EXPECT_GT(Busy(Region(LvlGrid::mRecX[0], LvlGrid::mRecY[4], 300,
+                        LvlGrid::mRecY[0] - LvlGrid::mRecY[4] + 10)),
+            0.01)
+      << "the records rows";
+
+  // Loading frame: the three start-item windows once the stage has loaded.
+  ClickKno(menu::Kno_Start);
+  ASSERT_EQ(menu::TekFrame, 3);
+  ASSERT_EQ(Glob_Frm3_EtapLoaded, 1);
+  Step(40);
+  Shot("frame3_loading.bmp");
+  for (int i = menu::Kno_CarLeft; i <= menu::Kno_CarRight; ++i) {
+    const int* n = menu::pKnopki[i].n;
+    const int x = n[tMK::X] + (n[tMK::H] / 3) * 2, y = int(n[tMK::Y] + n[tMK::H] * 1.8f);
+    const int s = n[tMK::W] - (n[tMK::H] / 3) * 4;
+    EXPECT_GT(Busy(Region(x - 8, y - 8, s + 16, s + 16)), 0.01) << "start-item window " << i;
+  }
+  Key(plat::VK_F1);
+  EXPECT_EQ(menu::TekFrame, 2);
+  Step(70);
+  EXPECT_EQ(Root_IPPI.NomChangeTo, ippi_Game);
+  Root_IPPI.NomChangeTo = -1;
+
+  // Paused: frame 2, then the key grid with a mouse icon under the mouse.
+  G_EtapResult = 0;
+  ippi_zor1::Game_ToMenu();
+  ASSERT_EQ(menu::TekFrame, 2);
+  Step(40);
+  Shot("frame2_pause.bmp");
+  ClickKno(menu::Kno_Control);
+  ASSERT_EQ(menu::TekFrame, 4);
+  // The second key column of the fire command holds the left mouse button.
+  MoveTo(KmdGrd_TtlX2 + 20, KmdGrid.Y + KmdGrid.H - KmdGrid.LineH / 2);
+  Step(5);
+  Shot("frame4_keys.bmp");
+  EXPECT_NE(Menu_DopMouseIcon, 0);
+  const std::vector<unsigned char> icon = Region(Menu_DopMouseIconX, Menu_DopMouseIconY, 64, 64);
+  MoveTo(5, 5);
+  Step(5);
+  EXPECT_GT(Differs(icon, Region(Menu_DopMouseIconX, Menu_DopMouseIconY, 64, 64)), 0.05)
+      << "the mouse icon";
+  Key(plat::VK_ESCAPE);
+
+  // Options: each tick box right of its button, on the screen.
+  ASSERT_EQ(menu::TekFrame, 2);
+  ClickKno(menu::Kno_Options);
+  ASSERT_EQ(menu::TekFrame, 6);
+  Step(20);
+  Shot("frame6_options.bmp");
+  for (int i = 32; i <= 38; ++i) {
+    const int* n = menu::pKnopki[i].n;
+    EXPECT_LE(n[tMK::X] + n[tMK::W] + n[tMK::H], kW) << "tick box of button " << i;
+  }
+  Key(plat::VK_ESCAPE);
+
+  // A finished stage: the result frame, then the full table.
+  G_EtapResult = 1;
+  GLob_InputNameActive = 1;
+  GameResultFon_Part = 1;
+  Wait_AfterAchTableTry = 0;
+  ippi_zor1::Game_ToMenu();
+  ASSERT_EQ(menu::TekFrame, 7);
+  Step(20);
+  Shot("frame7_result.bmp");
+  for (int i = 0; i < 400 && !GameResultScreen_MayUseESC; ++i) Step(1);
+  Step(5);
+  Shot("frame7_table.bmp");
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+  G_EtapResult = 0;
+}
+
+}  // namespace

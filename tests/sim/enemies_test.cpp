@@ -1,0 +1,376 @@
+// Ground enemies and gun turrets: touches, leaving the ground, the yaw
+// window, the shared fire pauses, activation orders, the wreck and its
+// bonus, the aim abeam and overhead, rails and an empty turret's reload.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "game/weapons.h"
+#include "sim/enemies.h"
+#include "sim_fixture.h"
+#include "world/ifc.h"
+
+namespace {
+
+void ExpectSame(const mV3& a, const mV3& b) {
+  EXPECT_FLOAT_EQ(a.x, b.x);
+  EXPECT_FLOAT_EQ(a.y, b.y);
+  EXPECT_FLOAT_EQ(a.z, b.z);
+}
+
+using simfx::Live;
+using simfx::SimWorld;
+
+class Enemies : public SimWorld {
+ protected:
+  void SetUp() override {
+    SimWorld::SetUp();
+    FlatGround();
+    PlaceHero(mV3(0, 5, 0));
+    Count1.General_Armor = 3000;
+    ArenV[1].VragiOn = 1;
+    org2n[org2::Hero_NoDamage] = 0;
+    org2n[org2::Medal_Bolt] = 0;
+    Glob_MomentFire_WaitNewStart = Glob_SnarV1_WaitNewStart = 0;
+    GameHero1_BlokFireKmd = 0;
+    spe_Vrag1PrizeNakop = 0;
+    savedBonus_ = First5_PushkaBonus;
+    ski3_now = 0;
+  }
+  void TearDown() override {
+    First5_PushkaBonus = savedBonus_;
+    First5_PushkaCount = 0;
+    Glob_MomentFire_WaitNewStart = Glob_SnarV1_WaitNewStart = 0;
+    GameHero1_BlokFireKmd = 0;
+    SimWorld::TearDown();
+  }
+  // A ground enemy of the default preset standing at p.
+  t_Fgr& Enemy(int slot, const mV3& p) {
+    t_Fgr& e = Fgr_Vr1.fgr[slot];
+    e.ClearAll();
+    EXPECT_EQ(Fgr_Vr1_InitFromCode(&e, wrk_Vrag1, 0), 1);
+    e.SetPos(p);
+    return e;
+  }
+  // A turret of the sub-type's preset at p, loaded.
+  t_Fgr& Turret(int slot, int sub, const mV3& p) {
+    t_Fgr& t = i1_m0.fgr[slot];
+    t.ClearAll();
+    EXPECT_EQ(IFC_i1_m0::i1_m0_InitFromCode(&t, wrk_VragPushka, sub), 1);
+    t.SetPos(p);
+    t.n[38] = 0;
+    return t;
+  }
+  // Frames with the game's countdown of the shared fire pauses; the times
+  // (ms from the start) at which any of the turrets lost a charge.
+  std::vector<int> RunTurrets(std::vector<t_Fgr*> turrets, int ms) {
+    std::vector<int> fired;
+    std::vector<int> charges;
+    for (t_Fgr* t : turrets) charges.push_back(t->n[28]);
+    for (int now = 0; now < ms; now += frameMs) {
+      Frame();
+      zn::ToZero(Glob_MomentFire_WaitNewStart, gFrameTime);
+      zn::ToZero(Glob_SnarV1_WaitNewStart, gFrameTime);
+      for (size_t i = 0; i < turrets.size(); ++i)
+        if (turrets[i]->n[28] != charges[i]) {
+          charges[i] = turrets[i]->n[28];
+          fired.push_back(now);
+        }
+    }
+    return fired;
+  }
+  int savedBonus_ = 100;
+};
+
+TEST_F(Enemies, TouchesByKindAreIgnoredBounceKillOrKeepTheMark) {
+  enum { Ignored, Bounce, Kill, Kept };
+  struct Row {
+    int kind, want;
+  } rows[] = {{wrk_Oblomok, Ignored},   {wrk_Soplo, Ignored},     {wrk_DekorFly, Ignored},
+              {wrk_GromBall, Ignored},  {wrk_StaRace1, Ignored},  {wrk_WarFly, Bounce},
+              {wrk_Vrag1, Bounce},      {wrk_VragPushka, Bounce}, {wrk_Kubik_Harvi, Bounce},
+              {wrk_WallOBB, Bounce},    {wrk_TelePort, Bounce},   {wrk_GabarStop, Bounce},
+              {wrk_FishPoint, Bounce},  {wrk_MainVert, Kill},     {wrk_Kubik, Kill},
+              {wrk_Snar, Kill},         {wrk_Missile, Kill},      {wrk_SnarV1, Kill},
+              {wrk_Medals, Kept},       {wrk_Spawner, Kept},      {wrk_WayWFly, Kept}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.kind);
+    Count1.RecScores = 0;
+    spe_Vrag1PrizeNakop = 0;
+    t_Fgr& e = Enemy(1, mV3(0, 1, 100));
+    e.nf[nf_Fgr_RotY] = 10;
+    e.DoAnglesNew();
+    e.nf[33] = 0;
+    e.n[n_Fgr_Mesh] = 97;
+    e.n[n_Fgr_CDWith_Wrk] = r.kind;
+    const mV3 before = e.obb.pos;
+    const int gone = FgrUpd_Sbor::Vrag1_CDBreak(&e);
+    EXPECT_EQ(gone, r.want == Kill ? 1 : 0);
+    EXPECT_EQ(e.n[n_Fgr_Status], r.want == Kill ? 0 : 1);
+    EXPECT_EQ(e.n[n_Fgr_CDWith_Wrk], r.want == Kept ? r.kind : 0);
+    if (r.want == Bounce) {
+      EXPECT_GE(e.nf[nf_Fgr_RotY], 180);
+      EXPECT_LE(e.nf[nf_Fgr_RotY], 200);
+      EXPECT_NEAR(e.obb.pos.y, before.y + 1.5f, 0.01f);
+      EXPECT_GT(std::hypot(e.obb.pos.x - before.x, e.obb.pos.z - before.z), 1.9f);
+      EXPECT_GE(e.nf[33], 0.01f);
+      EXPECT_LE(e.nf[33], 0.015f);
+      EXPECT_EQ(e.n[n_Fgr_Mesh], G_Vrag1MeshFirst);
+    } else if (r.want != Kill) {
+      ExpectSame(e.obb.pos, before);
+    }
+    // A player shot (200..203) pays 2 while fewer than ten were paid.
+    const bool paid = r.kind >= wrk_Snar && r.kind <= wrk_Missile;
+    EXPECT_EQ(Count1.RecScores, paid ? 2 : 0);
+    EXPECT_EQ(spe_Vrag1PrizeNakop, paid ? 1 : 0);
+  }
+  // The eleventh enemy shot down pays nothing but dies all the same.
+  spe_Vrag1PrizeNakop = 10;
+  Count1.RecScores = 0;
+  t_Fgr& e = Enemy(1, mV3(0, 1, 100));
+  e.n[n_Fgr_CDWith_Wrk] = wrk_Snar;
+  EXPECT_EQ(FgrUpd_Sbor::Vrag1_CDBreak(&e), 1);
+  EXPECT_EQ(Count1.RecScores, 0);
+}
+
+TEST_F(Enemies, AGroundEnemyOffEveryLandAndPlatformIsRemoved) {
+  t_Fgr& on = Enemy(1, mV3(100, 1, 100));
+  t_Fgr& off = Enemy(2, mV3(3000, 1, 3000));
+  EXPECT_EQ(FgrUpd_Sbor::Vrag1_CDBreak(&on), 0);
+  EXPECT_EQ(FgrUpd_Sbor::Vrag1_CDBreak(&off), 1);
+  EXPECT_EQ(off.n[n_Fgr_Status], 0);
+  EXPECT_EQ(off.n[n_Fgr_Active], 0);
+  // The top face of an active platform holds it.
+  t_Fgr& p = Live(Plato, 1, wrk_Plato, mV3(3000, 0, 3000), 25, 5, 25);
+  (void)p;
+  t_Fgr& onPlato = Enemy(3, mV3(3005, 6, 2995));
+  EXPECT_EQ(FgrUpd_Sbor::Vrag1_CDBreak(&onPlato), 0);
+  EXPECT_EQ(onPlato.n[n_Fgr_Status], 1);
+}
+
+TEST_F(Enemies, AGroundEnemyHopsTowardsTheCraftAndStopsSteeringAtTen) {
+  t_Fgr& e = Enemy(1, mV3(0, 1, 150));
+  const float start = std::fabs(e.obb.pos.z);
+  int jumps = 0;
+  float lowPitch = 0;
+  afterFrame = [&] {
+    if (e.nf[nf_Fgr_RotX] < lowPitch) lowPitch = e.nf[nf_Fgr_RotX];
+    if (e.nf[nf_Fgr_RotX] <= -34.9f) ++jumps;
+  };
+  Frames(250);  // 5 s
+  ASSERT_EQ(e.n[n_Fgr_Status], 1);
+  EXPECT_LT(std::fabs(e.obb.pos.z), start - 10);
+  EXPECT_GT(jumps, 0);
+  EXPECT_LE(lowPitch, -34);
+  // The inclusive square of 10: no steering at all.
+  afterFrame = nullptr;
+  t_Fgr& near = Enemy(2, mV3(10, 1, 10));
+  near.nf[nf_Fgr_RotY] = 33;
+  near.n[n_Fgr_OnSurface] = 1;
+  near.n[n_Fgr_Mesh] = G_Vrag1MeshDvig;
+  FgrUpd_Sbor::Vrag1(&near);
+  EXPECT_FLOAT_EQ(near.nf[nf_Fgr_RotY], 33);
+  EXPECT_FLOAT_EQ(near.nf[nf_Fgr_RotX], 0);
+}
+
+TEST_F(Enemies, AWalkerSparksOnATouch) {
+  t_Fgr& w = Live(Fgr_Vr1, 1, wrk_VragWalker, mV3(0, 1, 50));
+  w.n[n_Fgr_CDWith_Wrk] = wrk_MainVert;
+  const int before = simfx::LiveParticles(1);
+  FgrUpd_Sbor::VragWalker_Update(&w);
+  EXPECT_EQ(w.n[n_Fgr_CDWith_Wrk], 0);
+  EXPECT_GT(simfx::LiveParticles(1), before);
+}
+
+TEST_F(Enemies, ActivationOrders) {
+  struct Row {
+    int order, arg, slot;
+    bool isFloat;
+    float want;
+  } rows[] = {{2, 0, 34, false, 0},     {2, 0, 5, false, 0},       {2, 1, 34, false, 0},
+              {2, 1, 5, false, 1},      {2, 7, 34, false, 500},    {3, 4, 28, false, 14},
+              {3, 0, 28, false, 12},    {4, 6, 28, false, 6},      {4, -1, 28, false, 10},
+              {5, 900, 39, false, 900}, {5, 0, 39, false, 5500},   {6, 400, 35, true, 360},
+              {6, -5, 35, true, 0},     {7, 0, 36, true, 10},      {7, 200, 36, true, 120},
+              {8, 30, 37, true, 0.03f}, {8, 1, 37, true, 0.005f},  {9, 50, 38, true, 100},
+              {9, 300, 38, true, 300},  {1, 5, 28, false, 10},     {0, 5, 28, false, 10}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::to_string(r.order) + "/" + std::to_string(r.arg));
+    t_Fgr t;
+    t.ClearAll();
+    t.n[5] = 1;
+    t.n[34] = 500;
+    t.n[28] = 10;
+    t.n[n_Fgr_DoOrder] = r.order;
+    t.n[n_Fgr_DoOrder_] = r.arg;
+    FgrUpd_Sbor::VragPushka_OnActivate(&t);
+    if (r.isFloat)
+      EXPECT_FLOAT_EQ(t.nf[r.slot], r.want);
+    else
+      EXPECT_EQ(t.n[r.slot], static_cast<int>(r.want));
+    EXPECT_EQ(t.n[n_Fgr_DoOrder], 0);
+    EXPECT_EQ(t.n[n_Fgr_DoOrder_], 0);
+  }
+}
+
+TEST_F(Enemies, ACannonTurretFiresOnlyWithinItsYawWindow) {
+  // The craft 100 ahead on z: first a window around it, then one facing away.
+  PlaceHero(mV3(0, 5, 100));
+  t_Fgr& t = Turret(1, 1, mV3(0, 0, 0));
+  t.nf[35] = 0;
+  t.nf[36] = 180;
+  const std::vector<int> fired = RunTurrets({&t}, 20000);
+  ASSERT_GT(fired.size(), 0u);
+  const float aim = t.nf[nf_Fgr_RotY];
+  EXPECT_TRUE(std::isfinite(aim));
+  t_Fgr& away = Turret(2, 1, mV3(50, 0, 0));
+  i1_m0.fgr[1].ClearAll();
+  away.nf[35] = aim + 150 > 360 ? aim - 150 : aim + 150;
+  away.nf[36] = 20;
+  EXPECT_TRUE(RunTurrets({&away}, 20000).empty());
+  // It kept turning to the edge of its window.
+  const float lo = away.nf[35] - 20, hi = away.nf[35] + 20;
+  EXPECT_TRUE(std::fabs(away.nf[nf_Fgr_RotY] - lo) < 2.5f ||
+              std::fabs(away.nf[nf_Fgr_RotY] - hi) < 2.5f)
+      << away.nf[nf_Fgr_RotY];
+}
+
+TEST_F(Enemies, TwoCannonTurretsNeverFireWithin1350Ms) {
+  PlaceHero(mV3(0, 5, 0));
+  t_Fgr& a = Turret(1, 1, mV3(-60, 0, 80));
+  t_Fgr& b = Turret(2, 1, mV3(60, 0, 80));
+  for (t_Fgr* t : {&a, &b}) {
+    t->nf[35] = 0;
+    t->nf[36] = 180;
+    t->n[39] = 0;  // a short reload: only the shared pause holds them
+  }
+  const std::vector<int> fired = RunTurrets({&a, &b}, 40000);
+  ASSERT_GE(fired.size(), 3u);
+  for (size_t i = 1; i < fired.size(); ++i) EXPECT_GE(fired[i] - fired[i - 1], 1350);
+  // The craft within 32 of a turret cannot fire that frame.
+  PlaceHero(mV3(-60, 5, 60));
+  GameHero1_BlokFireKmd = 0;
+  FgrUpd_Sbor::VragPushka_Update(&a);
+  EXPECT_EQ(GameHero1_BlokFireKmd, 1);
+}
+
+TEST_F(Enemies, ARocketTurretFiresPairsWithin2300MsPauses) {
+  PlaceHero(mV3(0, 5, 0));
+  t_Fgr& a = Turret(1, 2, mV3(-60, 0, 80));
+  t_Fgr& b = Turret(2, 2, mV3(60, 0, 80));
+  for (t_Fgr* t : {&a, &b}) {
+    t->nf[35] = 0;
+    t->nf[36] = 180;
+    t->n[39] = 0;
+    t->n[28] = 40;
+  }
+  const std::vector<int> fired = RunTurrets({&a, &b}, 30000);
+  ASSERT_GE(fired.size(), 2u);
+  for (size_t i = 1; i < fired.size(); ++i) EXPECT_GE(fired[i] - fired[i - 1], 2300);
+  EXPECT_EQ((80 - a.n[28] - b.n[28]) % 2, 0);
+}
+
+TEST_F(Enemies, TheWreckAndTheFiveTurretBonusArePaidOnce) {
+  First5_PushkaCount = 0;
+  First5_PushkaBonus = 100;
+  const int cap = HeroAruj[3].MaxKlv;
+  std::vector<int> scores;
+  for (int i = 1; i <= 6; ++i) {
+    t_Fgr& t = Turret(i, 1, mV3(40.0f * i, 0, 200));
+    t.n[34] = 0;
+    FgrUpd_Sbor::VragPushka_LifeProver(&t);
+    FgrUpd_Sbor::VragPushka_LifeProver(&t);  // a wreck is not destroyed again
+    EXPECT_EQ(t.n[5], 0);
+    EXPECT_EQ(t.n[36], 0);
+    EXPECT_EQ(t.n[n_Fgr_ExtraMesh1], -1);
+    EXPECT_EQ(t.n[n_Fgr_Tex3_], 15);
+    EXPECT_FLOAT_EQ(t.nf[nf_Fgr_StolbH], 12);
+    scores.push_back(Count1.RecScores);
+  }
+  EXPECT_EQ(scores, (std::vector<int>{0, 0, 0, 0, 100, 100}));
+  EXPECT_EQ(First5_PushkaBonus, 0);
+  EXPECT_GE(HeroAruj[3].MaxKlv, cap);
+  // A wreck only keeps its look.
+  t_Fgr& w = i1_m0.fgr[1];
+  const mV3 p = w.obb.pos;
+  w.n[38] = 0;
+  w.n[28] = 5;
+  Frames(50);
+  ExpectSame(w.obb.pos, p);
+  EXPECT_EQ(w.n[28], 5);
+}
+
+TEST_F(Enemies, TheAimIsFiniteAbeamAndOverhead) {
+  EXPECT_FLOAT_EQ(VragPushka_AimAngle(1, 0), 90);
+  EXPECT_FLOAT_EQ(VragPushka_AimAngle(-0.3f, 0.0000001f), -90);
+  EXPECT_FLOAT_EQ(VragPushka_AimAngle(0, 0), 0);
+  EXPECT_NEAR(VragPushka_AimAngle(1, 1), 45, 0.01f);
+  struct Row {
+    const char* what;
+    mV3 hero;
+  } rows[] = {{"abeam at muzzle height", mV3(80, 0, 0)},
+              {"abeam the other side", mV3(-80, 0, 0)},
+              {"overhead", mV3(0, 120, 0)},
+              {"below", mV3(0, -40, 0)}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    t_Fgr& t = Turret(1, 1, mV3(0, 0, 0));
+    t.nf[36] = 180;
+    const float muzzle = t.nf[nf_Fgr_DkrTX] + t.nf[nf_Fgr_DkrTY];
+    PlaceHero(mV3(r.hero.x, r.hero.y + muzzle, r.hero.z));
+    for (int i = 0; i < 20; ++i) FgrUpd_Sbor::VragPushka_Targeting(&t);
+    EXPECT_TRUE(std::isfinite(t.nf[0]));
+    EXPECT_TRUE(std::isfinite(t.nf[1]));
+  }
+}
+
+TEST_F(Enemies, ARailTurretCyclesBetweenItsEnds) {
+  t_Fgr& t = Turret(1, 3, mV3(0, 0, 200));
+  t.nf[24] = -30, t.nf[25] = 0, t.nf[26] = 200;
+  t.nf[30] = 30, t.nf[31] = 0, t.nf[32] = 200;
+  t.freeNaprav = mV3(1, 0, 0);
+  t.n[40] = -2;
+  t.nf[36] = 0;  // never aims here
+  std::string states;
+  afterFrame = [&] {
+    const std::string s = std::to_string(t.n[40]);
+    if (states.size() < s.size() || states.compare(states.size() - s.size(), s.size(), s) != 0)
+      states += s;
+  };
+  Frames(1500);  // 30 s at 0.009 per ms: about four crossings
+  EXPECT_NE(states.find("-2-10-1-20-2"), std::string::npos) << states;
+  EXPECT_LE(std::fabs(t.obb.pos.x), 33.5f);
+}
+
+TEST_F(Enemies, AnEmptyTurretKeepsAimingAndCyclesItsReload) {
+  t_Fgr& t = Turret(1, 1, mV3(0, 0, 100));
+  t.n[28] = 0;
+  t.n[39] = 3000;
+  int lowest = 0, restarts = 0, prev = 0;
+  afterFrame = [&] {
+    if (t.n[38] < lowest) lowest = t.n[38];
+    if (t.n[38] == 1500 && prev != 1500) ++restarts;
+    prev = t.n[38];
+  };
+  Frames(500);
+  EXPECT_GE(lowest, -2020);
+  EXPECT_LT(lowest, -1980);
+  EXPECT_GE(restarts, 2);
+  EXPECT_EQ(t.n[28], 0);
+}
+
+TEST_F(Enemies, RegenerationAddsFivePerThreeSecondsUpToTheMaximum) {
+  t_Fgr t;
+  t.ClearAll();
+  t.n[34] = 100;
+  t.n[35] = 108;
+  t.n[6] = 1010;
+  gFrameTime = 20;
+  FgrUpd_Sbor::VragPushka_AnRegener(&t);
+  EXPECT_EQ(t.n[34], 105);
+  EXPECT_EQ(t.n[6], 3000);
+  for (int i = 0; i < 150; ++i) FgrUpd_Sbor::VragPushka_AnRegener(&t);
+  EXPECT_EQ(t.n[34], 108);
+}
+
+}  // namespace
