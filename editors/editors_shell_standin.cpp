@@ -58,7 +58,8 @@ void TBuf_InitGru_CoordsBin() {}
 t_MMdl_VertSv::t_MMdl_VertSv() { v[0] = v[1] = v[2] = 0; }
 t_MMdl_FaceSv::t_MMdl_FaceSv() { f[0] = f[1] = 0; }
 
-
+// STAND-INS for the button panels and the position clipboard until they land:
+// nothing is drawn and no position is read.
 void Edit1_Pult1_DrawAlterBase() {}
 void Edit1_PultVis_DrawAlterBase() {}
 void Edit1_PultVis2_DrawAlterBase() {}
