@@ -1,6 +1,7 @@
 // Public interface of editors/.
 #pragma once
 #include "editors/editors_standin.h"
+#include "editors/popup.h"
 #include "editors/editors_shell_standin.h"
 #include "editors/editmodes.h"
 #include "editors/manipul.h"

@@ -1,11 +1,6 @@
-// Stand-in: the editors' popup menus are not built yet.
+// Stand-ins for the selected-figure and land editor commands.
 #include "editors/editors.h"
 
-int WPUM_OnWork = 0;
-void cWinPopUpMenu::BaseStart() {}
-void cWinPopUpMenu::BaseFinish() {}
-void cWinPopUpMenu::UpdateX() {}
-void cWinPopUpMenu::ProcMsg(int) {}
-void TryAktivPopUpMenu() {}
-const char* CharStr_KmdName_FgrCreate(int) { return "<?>"; }
+void partWPUM_ProcMsgForSelFgr(unsigned) {}
 const char* CharStr_KmdName_ForSelFgr(int) { return "<?>"; }
+int EditLands_ProcMsg(int) { return 1; }

@@ -1,17 +1,11 @@
-// Stand-ins for the editors' popup menus until the editors land.
+// STAND-INS for commands of later editor work, until it lands: the
+// selected-figure commands with their names, and the land editor's commands.
 #pragma once
 
-extern int WPUM_OnWork;  // frames the editor popup menu still blocks input
-
-struct cWinPopUpMenu {
-    static void BaseStart();
-    static void BaseFinish();
-    static void UpdateX();
-    static void ProcMsg(int id);
-};
-void TryAktivPopUpMenu();
-
-// STAND-INS for the command names of the popup commands until the command
-// trees land: every id answers "<?>".
-const char* CharStr_KmdName_FgrCreate(int id);
+// Stand-in: the selected-figure commands 260..309; does nothing.
+void partWPUM_ProcMsgForSelFgr(unsigned id);
+// Stand-in: the selected-figure command names; every id answers "<?>".
 const char* CharStr_KmdName_ForSelFgr(int id);
+// Stand-in: the land editor's commands 156..209; does nothing and answers 1
+// (the ticks are refreshed).
+int EditLands_ProcMsg(int id);
