@@ -6,5 +6,8 @@
 #include "editors/editmodes.h"
 #include "editors/manipul.h"
 #include "editors/placement.h"
+#include "editors/selcmds.h"
+#include "editors/panels.h"
+#include "editors/coords.h"
 #include "editors/templates.h"
 #include "editors/typedinput.h"

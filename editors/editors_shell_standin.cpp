@@ -29,11 +29,7 @@ int EdMdl_MeshUnderConstr = 0;
 float EdMdl_kSpeed = 0.1f, old_Ed_kSpeed = 0.5f;
 int old_Ed_KamLock = 0, old_Ed_DrawFon = 0;
 
-t_LinesPole1 Edit1_Pult1, Edit1_PultVis, Edit1_PultVis2, MdlMenuSpec, MdlMenu1, MdlMenu2;
-void Edit1_Pult1_KnoCases(int) {}
-void Edit1_PultVis_KnoCases(int) {}
-void Edit1_PultVis2_KnoCases(int) {}
-void Edit1_Pult1_Init() {}
+t_LinesPole1 MdlMenuSpec, MdlMenu1, MdlMenu2;
 void EdMdl_Init() {}
 void MdlMenu_Init() {}
 
@@ -53,15 +49,7 @@ int EdMdl_LeftWinsW = 0, EdMdl_TopWinY = 0, EdMdl_TopWinH = 0, EdMdl_LeftNizWinY
 float EdMdl_ScaleFactor = 1, EdMdl_ScaleFactorDop = 0;
 int EdMdl_L_DblKlik = -1;
 void ShiftVers_Lands_PlusMinus() {}
-void TBuf_InitGru_CoordsBin() {}
 
 t_MMdl_VertSv::t_MMdl_VertSv() { v[0] = v[1] = v[2] = 0; }
 t_MMdl_FaceSv::t_MMdl_FaceSv() { f[0] = f[1] = 0; }
 
-// STAND-INS for the button panels and the position clipboard until they land:
-// nothing is drawn and no position is read.
-void Edit1_Pult1_DrawAlterBase() {}
-void Edit1_PultVis_DrawAlterBase() {}
-void Edit1_PultVis2_DrawAlterBase() {}
-void _Edit_Sbor::SelFgrCoordLine_UpdateDraw() {}
-void _Edit_Sbor::SelFgrCoordsBin_SetPos(int) {}

@@ -16,11 +16,7 @@ extern int EdMdl_MeshUnderConstr;
 extern float EdMdl_kSpeed, old_Ed_kSpeed;
 extern int old_Ed_KamLock, old_Ed_DrawFon;
 
-extern t_LinesPole1 Edit1_Pult1, Edit1_PultVis, Edit1_PultVis2, MdlMenuSpec, MdlMenu1, MdlMenu2;
-void Edit1_Pult1_KnoCases(int line);
-void Edit1_PultVis_KnoCases(int line);
-void Edit1_PultVis2_KnoCases(int line);
-void Edit1_Pult1_Init();
+extern t_LinesPole1 MdlMenuSpec, MdlMenu1, MdlMenu2;
 void EdMdl_Init();
 void MdlMenu_Init();
 void EditLand_VrtUV2_SetZna(int land, int vertex, float u, float v);
@@ -32,7 +28,6 @@ extern int EdMdl_LeftWinsW, EdMdl_TopWinY, EdMdl_TopWinH, EdMdl_LeftNizWinY, EdM
 extern float EdMdl_ScaleFactor, EdMdl_ScaleFactorDop;
 extern int EdMdl_L_DblKlik;
 void ShiftVers_Lands_PlusMinus();
-void TBuf_InitGru_CoordsBin();
 
 struct t_MMdl_VertSv {
   short v[3];
@@ -48,7 +43,3 @@ extern t_MMdl_FaceSv MMdl_FaceSv[15000];
 
 // Test seams: calls of the stand-ins the tests look for.
 extern int EdStandin_LastShadLand, EdStandin_LastFotoLand;
-// STAND-INS for the button panel drawers until the panels land.
-void Edit1_Pult1_DrawAlterBase();
-void Edit1_PultVis_DrawAlterBase();
-void Edit1_PultVis2_DrawAlterBase();
