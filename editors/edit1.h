@@ -41,6 +41,7 @@ struct _Edit_Sbor {
   static void UpdateEditLands();
   static void Render_EditLands_Set1();
   static void Render_EditLands_Extra();
+  static void Render_EditLands_ExtraLines();
   static void UpdateMdl();
   // Link number from the held digit keys: 0 none, 1..20, 1000 the parent link.
   static int EdUpSelect_GetDigiKey();

@@ -3,6 +3,7 @@
 #include "editors/editors_standin.h"
 #include "editors/editors_shell_standin.h"
 #include "editors/editmodes.h"
+#include "editors/landedit.h"
 #include "editors/manipul.h"
 #include "editors/placement.h"
 #include "editors/templates.h"

@@ -18,9 +18,6 @@ void _Edit_Sbor::RenderMdl_Front() {}
 void _Edit_Sbor::RenderMdl_Extra() {}
 void _Edit_Sbor::ShadFotoLand(int land) { EdStandin_LastShadLand = land; }
 void _Edit_Sbor::ShadTextureLand(int land) { EdStandin_LastShadLand = land; }
-void _Edit_Sbor::UpdateEditLands() {}
-void _Edit_Sbor::Render_EditLands_Set1() {}
-void _Edit_Sbor::Render_EditLands_Extra() {}
 void _Edit_Sbor::UpdateMdl() {}
 
 void EdMdl_Mesh0_ToMasterMdl(int, int) {}
@@ -37,22 +34,10 @@ void Edit1_Pult1_Init() {}
 void EdMdl_Init() {}
 void MdlMenu_Init() {}
 
-void EditLand_VrtUV2_SetZna(int land, int vertex, float u, float v) {
-  if (land < 0 || land > Land_Last) return;
-  cTerra& t = Land[land];
-  if (t.uv2 == nullptr || vertex < 0 || vertex >= t.vertexCount) return;
-  t.uv2[2 * vertex] = u;
-  t.uv2[2 * vertex + 1] = v;
-}
-void EditLand_VrtUV2_TrySave() {}
-int LandSelected = 0;
-int LandSelectedVertex[16] = {};
-int AxisLine1_Jump = 0, AxisLine2_Jump = 0;
 int EdMdl_LeftWinsW = 0, EdMdl_TopWinY = 0, EdMdl_TopWinH = 0, EdMdl_LeftNizWinY = 0,
     EdMdl_LeftNizWinH = 0;
 float EdMdl_ScaleFactor = 1, EdMdl_ScaleFactorDop = 0;
 int EdMdl_L_DblKlik = -1;
-void ShiftVers_Lands_PlusMinus() {}
 void TBuf_InitGru_CoordsBin() {}
 
 t_MMdl_VertSv::t_MMdl_VertSv() { v[0] = v[1] = v[2] = 0; }

@@ -23,15 +23,9 @@ void Edit1_PultVis2_KnoCases(int line);
 void Edit1_Pult1_Init();
 void EdMdl_Init();
 void MdlMenu_Init();
-void EditLand_VrtUV2_SetZna(int land, int vertex, float u, float v);
-void EditLand_VrtUV2_TrySave();
-extern int LandSelected;
-extern int LandSelectedVertex[16];
-extern int AxisLine1_Jump, AxisLine2_Jump;
 extern int EdMdl_LeftWinsW, EdMdl_TopWinY, EdMdl_TopWinH, EdMdl_LeftNizWinY, EdMdl_LeftNizWinH;
 extern float EdMdl_ScaleFactor, EdMdl_ScaleFactorDop;
 extern int EdMdl_L_DblKlik;
-void ShiftVers_Lands_PlusMinus();
 void TBuf_InitGru_CoordsBin();
 
 struct t_MMdl_VertSv {
