@@ -43,6 +43,16 @@ struct _Edit_Sbor {
   static void Render_EditLands_Extra();
   static void Render_EditLands_ExtraLines();
   static void UpdateMdl();
+  // Model editor: the drags (1 while they own the mouse), the panels' hover,
+  // the window under the mouse (1 top, 2 front, 0 none) and the drawing.
+  static int LMB_MoveX();
+  static int RMB_MoveX();
+  static int MdlMenu_SensRect();
+  static int EdMdl_NomWindowUnderKursor();
+  static void MdlMenuSpec_DrawAlterBase();
+  static void DrawGrid1_Mdl();
+  static void DrawMasterMdl();
+  static void DrawMasterMdlExtra();
   // Link number from the held digit keys: 0 none, 1..20, 1000 the parent link.
   static int EdUpSelect_GetDigiKey();
   // With Delete and a selection: clears link `link` (1000 the parent); 1 when done.

@@ -378,7 +378,7 @@ int Edit1_ToEditMdl() {
   Camera1_LookToFlag = 1;
   Edit_Camera1ViewOnFgr = FgrGlobManipul_Sel;
   EdMdl_MeshUnderConstr = FgrGlobManipul_Sel->n[n_Fgr_Mesh];
-  EdMdl_Mesh0_ToMasterMdl(0, EdMdl_MeshUnderConstr);
+  _Mesh_Sbor::Mesh0_ToMasterMdl(0, EdMdl_MeshUnderConstr);
   old_Ed_DrawFon = org2n[org2::Ed_DrawFon];
   org2n[org2::Ed_DrawFon] = 1;
   old_Ed_kSpeed = kSpeed;

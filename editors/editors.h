@@ -5,6 +5,7 @@
 #include "editors/editmodes.h"
 #include "editors/landedit.h"
 #include "editors/manipul.h"
+#include "editors/mdledit.h"
 #include "editors/placement.h"
 #include "editors/templates.h"
 #include "editors/typedinput.h"
