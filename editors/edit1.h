@@ -7,6 +7,7 @@
 
 struct t_Fgr;
 struct Fgr_xLineika;
+struct Pix_;
 
 struct _Edit_Sbor {
   static void Foto_FgrsOnLand(int land);
@@ -21,8 +22,16 @@ struct _Edit_Sbor {
   static void RenderMdl_Top();
   static void RenderMdl_Front();
   static void RenderMdl_Extra();
+  // Land baking (editors/bake.h).
   static void ShadFotoLand(int land);
   static void ShadTextureLand(int land);
+  static int ShadFotoLand_Ray(mV3& point, mV3& eye, float& size, int px, int py);
+  static int ShadFotoLand_Vws(float& height);
+  static void ShadFotoLand_SaveBMP(int& piece, Pix_* picture);
+  static void Lands_ForShad();
+  static void privCreateShadTex(int size);
+  static void privRenderToShadowMap(int size);
+  static void privShadTextureLandUseShadMap(int);
   static void TryAddIn_i1_m0();
   static void TryAddIn_Zon();
   static int TryAddIn_Kub();  // 0 when nothing was made

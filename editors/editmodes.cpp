@@ -188,7 +188,8 @@ int Edit1_Step() {
     org2n[org2::DoLandSvetoFoto] = 0;
   } else if (org2n[org2::DoLandFotoFgrs] > 0) {
     const int land = org2n[org2::DoLandFotoFgrs] - 1;
-    if (LandOk(land)) _Edit_Sbor::Foto_FgrsOnLand(land);
+    // 999 and above photograph the hero's surroundings.
+    if (LandOk(land) || land >= 999) _Edit_Sbor::Foto_FgrsOnLand(land);
     org2n[org2::DoLandFotoFgrs] = 0;
   }
   return 1;

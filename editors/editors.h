@@ -2,6 +2,7 @@
 #pragma once
 #include "editors/editors_standin.h"
 #include "editors/editors_shell_standin.h"
+#include "editors/bake.h"
 #include "editors/editmodes.h"
 #include "editors/landedit.h"
 #include "editors/manipul.h"

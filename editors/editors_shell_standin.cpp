@@ -6,13 +6,6 @@
 #include "foundation/log.h"
 #include "scene/scene.h"
 
-int EdStandin_LastShadLand = -1, EdStandin_LastFotoLand = -1;
-
-void _Edit_Sbor::Foto_FgrsOnLand(int land) { EdStandin_LastFotoLand = land; }
-void _Edit_Sbor::ShadFotoLand(int land) { EdStandin_LastShadLand = land; }
-void _Edit_Sbor::ShadTextureLand(int land) { EdStandin_LastShadLand = land; }
-
-
 t_LinesPole1 Edit1_Pult1, Edit1_PultVis, Edit1_PultVis2;
 void Edit1_Pult1_KnoCases(int) {}
 void Edit1_PultVis_KnoCases(int) {}
@@ -20,8 +13,6 @@ void Edit1_PultVis2_KnoCases(int) {}
 void Edit1_Pult1_Init() {}
 
 void TBuf_InitGru_CoordsBin() {}
-
-
 
 void Edit1_Pult1_DrawAlterBase() {}
 void Edit1_PultVis_DrawAlterBase() {}

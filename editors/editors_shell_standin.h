@@ -5,10 +5,6 @@
 #include "editors/edit1.h"
 #include "render/panel.h"
 
-struct t_Fgr;
-
-
-
 extern t_LinesPole1 Edit1_Pult1, Edit1_PultVis, Edit1_PultVis2;
 void Edit1_Pult1_KnoCases(int line);
 void Edit1_PultVis_KnoCases(int line);
@@ -16,10 +12,6 @@ void Edit1_PultVis2_KnoCases(int line);
 void Edit1_Pult1_Init();
 void TBuf_InitGru_CoordsBin();
 
-
-
-// Test seams: calls of the stand-ins the tests look for.
-extern int EdStandin_LastShadLand, EdStandin_LastFotoLand;
 // STAND-INS for the button panel drawers until the panels land.
 void Edit1_Pult1_DrawAlterBase();
 void Edit1_PultVis_DrawAlterBase();
