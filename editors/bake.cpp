@@ -112,11 +112,11 @@ void _Edit_Sbor::ShadFotoLand_SaveBMP(int& piece, Pix_* picture) {
 }
 
 void _Edit_Sbor::ShadFotoLand(int piece) {
-  if (!LandNomOK(piece)) return;
-  const cTerra& t = Land[piece];
   int& edge = org2n[org2::SvetoFotoRebro];
   if (edge < 64) edge = 64;
   if (edge > 512) edge = 512;
+  if (!LandNomOK(piece)) return;
+  const cTerra& t = Land[piece];
   const int n = edge;
   LogInfo("%s\n \xD1\xF2\xE0\xF0\xF2  ShadFotoLand:%s\n %s \n \xEF\xE8\xEA\xF1-\xF0\xE5\xE1\xF0\xEE: %d",
           MixDateCh(1, 0, 1), MixDateCh(0, 1, 1), MixDateCh(1, 1, 1), n);
