@@ -2,9 +2,12 @@
 // stage, the camera at the stage's start, from a scratch copy of the built
 // game folder (run under Xvfb). Counters: the frame's draw calls (glBegin,
 // glDrawArrays, glDrawElements, glCallList(s)) and the triangles that reach
-// the rasteriser. Beside each, the bare-GL floor for the same work: that many
-// lit buffer draws sharing the triangles. ZOR_FRAME_SHOT=<folder> keeps each
-// stage's measured frame there as frame_e<n>.bmp.
+// the rasteriser, and the fragments that reach the colour buffer (pixels;
+// overdraw is pixels over the window's). Beside each, the bare-GL floor for
+// the same work: that many lit buffer draws sharing the triangles, and the
+// same with the frame's pixels as textured quads (the software rasteriser is
+// bound by fill). ZOR_FRAME_SHOT=<folder> keeps each stage's measured frame
+// there as frame_e<n>.bmp.
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
 #include <unistd.h>
@@ -165,8 +168,26 @@ long FrameTriangles() {
   return tris;
 }
 
+// Fragments of one frame that pass the depth test and reach the colour
+// buffer (an occlusion query over the whole frame).
+long FramePixels() {
+  GLuint q = 0;
+  glx2::glGenQueriesARB(1, &q);
+  if (q == 0) return 0;
+  glx2::glBeginQueryARB(GL_SAMPLES_PASSED_ARB, q);
+  Frame();
+  glx2::glEndQueryARB(GL_SAMPLES_PASSED_ARB);
+  GLuint n = 0;
+  glx2::glGetQueryObjectuivARB(q, GL_QUERY_RESULT_ARB, &n);
+  glx2::glDeleteQueriesARB(1, &q);
+  return static_cast<long>(n);
+}
+
 // Work of each stage's frame, measured by its frame benchmark for the floor.
-std::map<int, std::pair<long, long>> gWork;  // stage -> (draws, triangles)
+struct Work {
+  long draws = 0, triangles = 0, pixels = 0;
+};
+std::map<int, Work> gWork;
 
 // Stage n started as the menu starts it, then two seconds of frames: the
 // start letterbox opens and the chase camera settles behind the craft.
@@ -202,13 +223,16 @@ void BM_GameFrame(benchmark::State& state) {
   gCounting = 0;
   const long draws = gDraws;
   const long tris = FrameTriangles();
+  const long pixels = FramePixels();
   for (auto _ : state) {
     Frame();
     glFinish();
   }
   state.counters["draws"] = static_cast<double>(draws);
   state.counters["triangles"] = static_cast<double>(tris);
-  gWork[n] = {draws, tris};
+  state.counters["pixels"] = static_cast<double>(pixels);
+  state.counters["overdraw"] = static_cast<double>(pixels) / (kW * kH);
+  gWork[n] = {draws, tris, pixels};
   state.SetLabel("e" + std::to_string(n));
 }
 BENCHMARK(BM_GameFrame)->Arg(1)->Arg(13)->Arg(25)->Arg(37)->Unit(benchmark::kMillisecond)
@@ -229,12 +253,13 @@ void BM_Scene3D(benchmark::State& state) {
 BENCHMARK(BM_Scene3D)->Arg(1)->Arg(13)->Arg(25)->Arg(37)->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// Where the 3D pass of stage 13 spends its time: the pass cut after its
+// Where the 3D pass of a stage spends its time: the pass cut after its
 // first layers (0 set-up and sky, 1 outer collections, 2 terrain, 3 figure
 // collections, 4 render-order queues).
 void BM_Scene3DLayers(benchmark::State& state) {
-  const int upTo = static_cast<int>(state.range(0));
-  if (!StartStage(13)) {
+  const int n = static_cast<int>(state.range(0));
+  const int upTo = static_cast<int>(state.range(1));
+  if (!StartStage(n)) {
     state.SkipWithError("no game data, no GL context or the stage does not start");
     return;
   }
@@ -263,9 +288,12 @@ void BM_Scene3DLayers(benchmark::State& state) {
     RenderSys2::Sbros_NowIn();
     glFinish();
   }
-  state.SetLabel(std::string("e13 up to ") + kNames[upTo]);
+  state.SetLabel("e" + std::to_string(n) + " up to " + kNames[upTo]);
 }
-BENCHMARK(BM_Scene3DLayers)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Scene3DLayers)
+    ->ArgsProduct({{13, 25, 37}, {0, 1, 2, 3, 4}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The item collection full of blocks (the three looks), walls and pillars
 // on a grid ahead of the craft on stage 37: the collection's pass alone.
@@ -305,15 +333,19 @@ void BM_FullItemsOfSolids(benchmark::State& state) {
 BENCHMARK(BM_FullItemsOfSolids)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The floor: `draws` lit buffer draws of triangles/draws triangles each,
-// spread over the view, at the same size.
+// spread over the view, at the same size. With range(1) 1 the frame's pixels
+// too: that many fragments as window-wide quads of one texture layer, every
+// fragment passing the depth test.
 void BM_Floor(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
+  const bool withPixels = state.range(1) != 0;
   if (!Copy().ready || gWork.count(n) == 0) {
     state.SkipWithError("the stage's frame did not run");
     return;
   }
-  const long draws = gWork[n].first > 0 ? gWork[n].first : 1;
-  const long per = gWork[n].second / draws > 0 ? gWork[n].second / draws : 1;
+  const Work& w = gWork[n];
+  const long draws = w.draws > 0 ? w.draws : 1;
+  const long per = w.triangles / draws > 0 ? w.triangles / draws : 1;
   const int verts = static_cast<int>(per * 3);
   std::vector<float> v(static_cast<size_t>(verts) * 6);
   for (int i = 0; i < verts; ++i) {
@@ -333,6 +365,20 @@ void BM_Floor(benchmark::State& state) {
   for (int u = 3; u >= 0; --u) {
     TexUnit(static_cast<unsigned>(u), -1);
   }
+  GLuint tex = 0;
+  if (withPixels) {
+    std::vector<unsigned char> texels(64 * 64 * 4);
+    for (size_t i = 0; i < texels.size(); ++i) texels[i] = static_cast<unsigned char>(i * 37);
+    glGenTextures(1, &tex);
+    glBindTexture(GL_TEXTURE_2D, tex);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 64, 64, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+  }
+  const long screen = static_cast<long>(kW) * kH;
+  const long fullQuads = w.pixels / screen;
+  const int lastRows = static_cast<int>((w.pixels % screen) / kW);
   glDisable(GL_FOG);
   glDisable(GL_BLEND);
   glEnable(GL_DEPTH_TEST);
@@ -357,17 +403,50 @@ void BM_Floor(benchmark::State& state) {
       glDrawArrays(GL_TRIANGLES, 0, verts);
       glPopMatrix();
     }
+    if (withPixels) {
+      glDisable(GL_LIGHTING);
+      glEnable(GL_TEXTURE_2D);
+      glDepthFunc(GL_ALWAYS);
+      glMatrixMode(GL_PROJECTION);
+      glPushMatrix();
+      glLoadIdentity();
+      glOrtho(0, kW, 0, kH, -1, 1);
+      glMatrixMode(GL_MODELVIEW);
+      glPushMatrix();
+      glLoadIdentity();
+      for (long q = 0; q <= fullQuads; ++q) {
+        const float top = q < fullQuads ? static_cast<float>(kH) : static_cast<float>(lastRows);
+        if (top <= 0) break;
+        glBegin(GL_QUADS);
+        glTexCoord2f(0, 0), glVertex2f(0, 0);
+        glTexCoord2f(16, 0), glVertex2f(kW, 0);
+        glTexCoord2f(16, 12), glVertex2f(kW, top);
+        glTexCoord2f(0, 12), glVertex2f(0, top);
+        glEnd();
+      }
+      glPopMatrix();
+      glMatrixMode(GL_PROJECTION);
+      glPopMatrix();
+      glMatrixMode(GL_MODELVIEW);
+      glDepthFunc(GL_LESS);
+      glDisable(GL_TEXTURE_2D);
+      glEnable(GL_LIGHTING);
+    }
     glFinish();
   }
   glPopClientAttrib();
   glPopAttrib();
+  if (tex != 0) glDeleteTextures(1, &tex);
   glx2::glBindBufferARB(GL_ARRAY_BUFFER_ARB, 0);
   glx2::glDeleteBuffersARB(1, &b);
   state.counters["draws"] = static_cast<double>(draws);
   state.counters["triangles"] = static_cast<double>(draws * per);
-  state.SetLabel("floor e" + std::to_string(n));
+  if (withPixels) state.counters["pixels"] = static_cast<double>(w.pixels);
+  state.SetLabel(std::string(withPixels ? "floor with pixels e" : "floor e") + std::to_string(n));
 }
-BENCHMARK(BM_Floor)->Arg(1)->Arg(13)->Arg(25)->Arg(37)->Unit(benchmark::kMillisecond)
+BENCHMARK(BM_Floor)
+    ->ArgsProduct({{1, 13, 25, 37}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
 }  // namespace

@@ -14,6 +14,8 @@ void Edit1_Pult1_Init() {}
 
 void TBuf_InitGru_CoordsBin() {}
 
+// STAND-INS for the button panels and the position clipboard until they land:
+// nothing is drawn and no position is read.
 void Edit1_Pult1_DrawAlterBase() {}
 void Edit1_PultVis_DrawAlterBase() {}
 void Edit1_PultVis2_DrawAlterBase() {}

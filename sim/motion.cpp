@@ -16,7 +16,6 @@
 #include "render/camera.h"
 #include "render/screen.h"
 #include "sim/car.h"
-#include "sim/sim_standin.h"
 #include "world/arena.h"
 #include "world/lineika.h"
 

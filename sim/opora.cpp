@@ -20,7 +20,6 @@
 #include "sim/car.h"
 #include "sim/motion.h"
 #include "sim/probe.h"
-#include "sim/sim_standin.h"
 #include "sound/sound.h"
 #include "world/arena.h"
 #include "world/fgr.h"

@@ -16,9 +16,7 @@ struct t_Fgr;
 class CCamera;
 struct PersonParticleSvo;
 #include "foundation/vec3.h"
-// Behaviours of the figure kinds and the activation hooks. Those still
-// stand-ins (sim_standin.cpp) only note their call in the world's stand-in
-// trace (StandIn_Note).
+// Behaviours of the figure kinds and the activation hooks.
 struct FgrUpd_Sbor {
   // 1 when the hero stands in the x/z square of half size r round the pivot.
   static int Fgr_NearToHero(t_Fgr* fgr, float r);
@@ -158,7 +156,14 @@ struct FgrUpd_Sbor {
   static void SektorV(t_Fgr* fgr);
   static void FishTarget(t_Fgr* fgr);
   static int FishPoint(t_Fgr* fgr);  // 0
+  // Flares (kind 1801): an aura particle (n[50] <= 0) or a flare-chain
+  // source, burning n[30] ms bursts with n[32] ms pauses while n[51] is set.
   static void FlareAura(t_Fgr* fgr);
+  static void Aura1(t_Fgr* fgr);
+  static void Flare1(t_Fgr* fgr);
+  // Counts the burst; 1 when it has just ended (then the next burst waits,
+  // or the flare goes out with its burst count restored from n[52]).
+  static int FlareAura_TryOff(t_Fgr* fgr);
   // Smoke source: life, then two timed emitters while the hero is in range.
   static void Smoke1(t_Fgr* fgr);
   // Graded colour channels; a source without a full life (n[28] <= 0) takes t = 0.
@@ -237,5 +242,4 @@ void Game_AddFreeSmoke2(mV3 position, float dy, int lifeMs, float r, float g, fl
 #include "sim/motion.h"
 #include "sim/opora.h"
 #include "sim/probe.h"
-#include "sim/sim_standin.h"
 #include "sim/linezna.h"

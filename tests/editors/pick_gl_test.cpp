@@ -220,4 +220,30 @@ TEST(EditBook, APageOfAMissingGroupIsNothingAndBadBoundsAreMended) {
   org2n[org2::BookTBufs_Strok] = saved[2];
 }
 
+// The flat camera runs no height-plane countdown, and with Space held
+// (Glob_EdNoPrintTextZnaki) it prints no overlay; the free camera does both.
+TEST_F(EditPick, TheFlatCameraDrawsNoHeightPlanesAndSpaceHidesItsOverlay) {
+  LoadGeneral_InitTBufs();
+  org2n[org2::Draw_MonolitZon] = 1;
+  org2n[org2::DrawEd_OnlyLinkLines] = 0;
+  org2n[org2::Ed_DrawSferKurs] = 0;
+  gFrameTime = 500;
+  Draw_Vwsot_Wait = 0;
+  org2n[org2::Ed_FlatKamera] = 1;
+  Glob_EdNoPrintTextZnaki = 1;
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  _Edit_Sbor::Render_Extra1();
+  EXPECT_EQ(Draw_Vwsot_Wait, 0);
+  const GlRgba top = ReadPixel(kW / 2, kH - 4);
+  EXPECT_EQ(top.r + top.g + top.b, 0);
+  Glob_EdNoPrintTextZnaki = 0;
+  _Edit_Sbor::Render_Extra1();
+  const GlRgba bar = ReadPixel(kW / 2, kH - 4);
+  EXPECT_GT(bar.r + bar.g + bar.b, 0);  // the upper gradient bar
+  org2n[org2::Ed_FlatKamera] = 0;
+  _Edit_Sbor::Render_Extra1();
+  EXPECT_EQ(Draw_Vwsot_Wait, 3000);
+}
+
 }  // namespace

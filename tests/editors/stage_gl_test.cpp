@@ -269,4 +269,45 @@ TEST_F(EditStage, ARequestedWallIsPlacedAndEditedByKeys) {
   EXPECT_EQ(LogText().find("fail"), std::string::npos) << LogText();
 }
 
+// The test screen asks for an orgFn entry itself and leaves the rest of the
+// input to the editor's second step: entry 7 and its value reach orgFn.
+TEST_F(EditStage, TheTestScreenTypesAnOrgFEntryThroughTheEditorsSecondStep) {
+  const float saved = orgFn[7];
+  Root_IPPI.NomTek = ippi_Shaders;
+  Root_IPPI.Tek = &Root_IPPI.Mas[ippi_Shaders];
+  const auto step = [] {
+    gMilli += 20;
+    gFrameTime = GFrameTime = 20;
+    ASSERT_EQ(ippi_zor1::Shaders_Step(), 1);
+  };
+  step();
+  ASSERT_EQ(Glob_vvodF, -1);
+  Glob_vvodF = -100;  // as its key does
+  step();
+  ASSERT_EQ(Glob_vvodF, -200);
+  const auto type = [&](const char* text) {
+    for (const char* c = text; *c; ++c) {
+      const int key = *c == '\r' ? plat::VK_RETURN : *c;
+      plat::TestInjectKey(Window(), key, 1);
+      if (*c != '\r') {
+        const char one[2] = {*c, 0};
+        plat::TestInjectText(Window(), one);
+      }
+      Pump();
+      step();
+      plat::TestInjectKey(Window(), key, 0);
+      Pump();
+      step();
+    }
+  };
+  type("7\r");
+  step();
+  EXPECT_EQ(Glob_vvodF, -400);
+  type("2.5\r");
+  EXPECT_EQ(Glob_vvodF, -1);
+  EXPECT_FLOAT_EQ(orgFn[7], 2.5f);
+  orgFn[7] = saved;
+  EXPECT_EQ(LogText().find("fail"), std::string::npos) << LogText();
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include <GL/gl.h>
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "app/config.h"
@@ -215,6 +216,36 @@ TEST_F(MenuDrawTest, HintBarOneFadesInFiftyOneStepsOfThirtyMs) {
   EXPECT_EQ(Case1_Fade, 0);
   ASSERT_EQ(steps.size(), 51u);
   for (size_t i = 1; i < steps.size(); ++i) EXPECT_GE(steps[i] - steps[i - 1], 30u);
+}
+
+TEST_F(MenuDrawTest, TimeLineSwitchesBetweenClockAndPlayTimeEveryFiveSeconds) {
+  const short savedLine = MenuTime_TBuf;
+  MenuTime_TBuf = 7;
+  menu::TimeChas = 1, menu::TimeMinut = 5;
+  const auto text = [] { return std::string(gr_TBuf[0][MenuTime_TBuf].Text); };
+  const auto isClock = [](const std::string& t) {
+    return t.size() == 7 && t[0] == 'T' && t[4] == ':';
+  };
+  gMilli += 100000;
+  menu::TimeNeedUp = 1;
+  _Menu_Sbor::FrmFonTimePlus();
+  EXPECT_EQ(menu::TimeNeedUp, 0);
+  const bool clock = isClock(text());
+  if (!clock) EXPECT_EQ(text(), "P 01:05");
+  // No refresh within five seconds.
+  TBufUpdate(0, MenuTime_TBuf, "%s", "-");
+  gMilli += 4999;
+  _Menu_Sbor::FrmFonTimePlus();
+  EXPECT_EQ(text(), "-");
+  // Then the other mode, and again the first on request.
+  gMilli += 2;
+  _Menu_Sbor::FrmFonTimePlus();
+  EXPECT_EQ(isClock(text()), !clock) << text();
+  if (clock) EXPECT_EQ(text(), "P 01:05");
+  menu::TimeNeedUp = 1;
+  _Menu_Sbor::FrmFonTimePlus();
+  EXPECT_EQ(isClock(text()), clock) << text();
+  MenuTime_TBuf = savedLine;
 }
 
 }  // namespace

@@ -237,6 +237,14 @@ TEST_F(MenuShots, EachFrameDrawsWhatThePlayerNeeds) {
   ASSERT_EQ(menu::TekFrame, 1);
   Step(20);
   Shot("frame1_grid.bmp");
+  {
+    // The pointer arrow (mesh 30) above the middle while no level is chosen.
+    const std::vector<unsigned char> px = Region(380, 440, 260, 110);
+    int yellow = 0;
+    for (size_t i = 0; i + 3 < px.size(); i += 4)
+      yellow += px[i] > 200 && px[i + 1] > 160 && px[i + 2] < 120;
+    EXPECT_GT(yellow, 1500) << "the pointer";
+  }
   const std::vector<unsigned char> preview =
       Region(LvlGrid::PreFotoX, LvlGrid::PreFotoY, LvlGrid::PreFotoW, LvlGrid::PreFotoH);
   ClickAt(LvlGrid::X + LvlGrid::W / 2, LvlGrid::mLY[0]);
@@ -260,6 +268,7 @@ TEST_F(MenuShots, EachFrameDrawsWhatThePlayerNeeds) {
   ASSERT_EQ(Glob_Frm3_EtapLoaded, 1);
   Step(40);
   Shot("frame3_loading.bmp");
+  EXPECT_GT(Busy(Region(60, 40, 240, 80)), 0.02) << "the 3D start-item text";
   for (int i = menu::Kno_CarLeft; i <= menu::Kno_CarRight; ++i) {
     const int* n = menu::pKnopki[i].n;
     const int x = n[tMK::X] + (n[tMK::H] / 3) * 2, y = int(n[tMK::Y] + n[tMK::H] * 1.8f);

@@ -8,6 +8,7 @@
 #include "game/weapons.h"
 #include "sim/enemies.h"
 #include "sim_fixture.h"
+#include "sim_sound.h"
 #include "world/ifc.h"
 
 namespace {
@@ -340,6 +341,65 @@ TEST_F(Enemies, ARailTurretCyclesBetweenItsEnds) {
   Frames(1500);  // 30 s at 0.009 per ms: about four crossings
   EXPECT_NE(states.find("-2-10-1-20-2"), std::string::npos) << states;
   EXPECT_LE(std::fabs(t.obb.pos.x), 33.5f);
+}
+
+TEST_F(Enemies, AWanderingTurretDrivesAndStandsInsideItsZone) {
+  t_Fgr& t = Turret(1, 4, mV3(100, 0, 300));
+  ASSERT_EQ(t.n[40], 1);
+  t.nf[24] = 100, t.nf[25] = 0, t.nf[26] = 300;  // the zone round it
+  t.nf[36] = 0;
+  float maxX = 0, maxZ = 0, path = 0;
+  mV3 last = t.obb.pos;
+  afterFrame = [&] {
+    maxX = std::fmax(maxX, std::fabs(t.obb.pos.x - 100));
+    maxZ = std::fmax(maxZ, std::fabs(t.obb.pos.z - 300));
+    path += std::hypot(t.obb.pos.x - last.x, t.obb.pos.z - last.z);
+    last = t.obb.pos;
+  };
+  Frames(6000);  // two minutes
+  EXPECT_GT(path, 100);
+  // It turns back at the edge: at most one step of 20 ms beyond it.
+  EXPECT_LE(maxX, 50 + 0.2f);
+  EXPECT_LE(maxZ, 100 + 0.2f);
+  EXPECT_NEAR(t.obb.pos.y, 0.25f, 0.01f);  // on the ground
+}
+
+// On a loopback device (a started source keeps playing): the slide loops on
+// the turret's world-sound slot, a stop frees it, and a wreck holds none.
+TEST_F(Enemies, ARailTurretLoopsItsSlideSoundAndAWreckFreesIt) {
+  simfx::SimSound sound;
+  ASSERT_EQ(sound.Start(dir.File("").substr(0, dir.File("").size() - 1), true), 1) << Log();
+  t_Fgr& t = Turret(1, 3, mV3(0, 0, 60));
+  t.nf[24] = -10, t.nf[25] = 0, t.nf[26] = 60;
+  t.nf[30] = 10, t.nf[31] = 0, t.nf[32] = 60;
+  t.freeNaprav = mV3(1, 0, 0);
+  t.n[40] = -2;
+  t.nf[36] = 0;
+  ASSERT_EQ(t.n[n_Fgr_ZvKan], -1);
+  Frame();
+  const int slot = t.n[n_Fgr_ZvKan];
+  ASSERT_GE(slot, 0);
+  EXPECT_EQ(ZSrcMainKot_pFgr[slot], &t);
+  int frames = 0;
+  while (t.n[40] == -2 && ++frames < 200) {
+    EXPECT_EQ(t.n[n_Fgr_ZvKan], slot);
+    Frame();
+  }
+  ASSERT_EQ(t.n[40], -10);
+  EXPECT_EQ(t.n[n_Fgr_ZvKan], -1);  // the stop freed the loop
+  // Sliding again takes a slot; destroyed, the turret lets it go.
+  t.n[41] = 0;
+  Frames(3);
+  ASSERT_GE(t.n[n_Fgr_ZvKan], 0);
+  t.n[34] = 0;
+  Frame();  // the move of this frame still runs after the life check
+  EXPECT_EQ(t.n[5], 0);
+  Frame();
+  EXPECT_EQ(t.n[n_Fgr_ZvKan], -1);
+  const mV3 p = t.obb.pos;
+  Frames(5);
+  EXPECT_EQ(t.n[n_Fgr_ZvKan], -1);
+  ExpectSame(t.obb.pos, p);
 }
 
 TEST_F(Enemies, AnEmptyTurretKeepsAimingAndCyclesItsReload) {

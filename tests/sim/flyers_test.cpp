@@ -161,6 +161,21 @@ TEST_F(Flyers, AScoutFollowsItsWaypointTrackAndGoesToTheBrainWhenItEnds) {
   EXPECT_EQ(f.n[5], 1);
 }
 
+TEST_F(Flyers, InGearThreeEveryFlyerCoversThreeTimesItsDistance) {
+  for (int g = 0; g < 2; ++g) {
+    Car().n[tCar::MoveMode] = g == 0 ? 2 : 3;
+    t_Fgr& f = Make(1, wrk_WarFly, 1, mV3(0, 30, 200));
+    f.n[5] = 0;
+    f.n[28] = 100000;  // a liner keeps flying straight
+    const mV3 p = f.obb.pos;
+    gFrameTime = 20;
+    FgrUpd_Sbor::WarFly(&f);
+    const float moved = std::hypot(f.obb.pos.x - p.x, f.obb.pos.z - p.z);
+    EXPECT_NEAR(moved, 20 * f.nf[33] * (g == 0 ? 1 : 3), 0.001f);
+  }
+  Car().n[tCar::MoveMode] = 0;
+}
+
 TEST_F(Flyers, HitsAreInstantAndNeverWithin389Ms) {
   t_Fgr& a = Make(1, wrk_WarFly, 0, mV3(-40, 20, 60));
   t_Fgr& b = Make(2, wrk_WarFly, 0, mV3(40, 20, 60));

@@ -343,6 +343,61 @@ TEST_F(Stages, TheDefenceStageEnemiesAreWired) {
   EXPECT_EQ(rails, 1);
 }
 
+// Each stage through the level start, then 3,000 world frames of 16 ms with
+// gas held and the steering switching every two seconds: the sanitizers stay
+// quiet, every figure stays finite and nothing is logged.
+TEST_F(Stages, EachPlays3000WorldFramesCleanly) {
+  const int savedMode = org2n[org2::AktivIPPI];
+  org2n[org2::AktivIPPI] = ippi_Game;
+  t_Car savedCar;
+  Rulo[Rulo_Player].CopyTo(savedCar);
+  ASSERT_EQ(Rulo[Rulo_Player].LoadFromTxt(ZOR_TEST_DATA "/base/rulo-v3e.txt"), 1);
+  for (int n : kStages) {
+    SCOPED_TRACE("e" + std::to_string(n));
+    ASSERT_EQ(ArenaStart::_LoadEtapNom(n), 1) << Log();
+    const size_t logBefore = Log().size();
+    ArenV[1].TimeLeft = 1800000;
+    G_UchotVictoryWasReg = 1;  // the bunker stays shut: the stage keeps running
+    const mV3 start = Fgr_MVert.fgr[0].obb.pos;
+    int flyersBefore = 0;
+    for (int i = 0; i <= FgrWarFly.capacity; ++i)
+      flyersBefore +=
+          FgrWarFly.fgr[i].n[n_Fgr_Status] != 0 && FgrWarFly.fgr[i].n[n_Fgr__Wrk] == wrk_WarFly;
+    for (int frame = 0; frame < 3000; ++frame) {
+      gFrameTime = GFrameTime = 16;
+      gMilli += 16;
+      const int left = (frame / 125) % 4 == 1, right = (frame / 125) % 4 == 3;
+      HeroV[1].kmdGaz = frame % 40 < 20;  // gas pressed and released: the gear goes up
+      HeroV[1].kmdTormoz = 0;
+      Rulo[Rulo_Player].PovorotGetZna(left, right, 0, 0, 0);
+      _Game_Sbor::Update(1);
+      if (Count1.General_Armor < 500) Count1.General_Armor = 3000;
+    }
+    HeroV[1].kmdGaz = 0;
+    int flyers = 0;
+    for (int i = 0; i <= FgrWarFly.capacity; ++i)
+      flyers +=
+          FgrWarFly.fgr[i].n[n_Fgr_Status] != 0 && FgrWarFly.fgr[i].n[n_Fgr__Wrk] == wrk_WarFly;
+    EXPECT_GT(gt3D::Distance(start, Fgr_MVert.fgr[0].obb.pos), 10);  // it drove
+    if (n == 13) EXPECT_GT(flyers, flyersBefore);  // the spawner sent flyers
+    for (Fgr_xLineika* c : Kolls()) {
+      int live = 0;
+      for (int i = 0; i <= c->capacity; ++i) {
+        const t_Fgr& f = c->fgr[i];
+        if (f.n[n_Fgr_Status] == 0) continue;
+        ++live;
+        for (int k = 0; k <= nf_Fgr_Last; ++k)
+          ASSERT_TRUE(std::isfinite(f.nf[k])) << c->name << " " << i << " nf[" << k << "]";
+      }
+      EXPECT_LE(live, c->capacity + 1);
+    }
+    EXPECT_TRUE(std::isfinite(Fgr_MVert.fgr[0].obb.pos.x));
+    EXPECT_EQ(Log().substr(logBefore), "");
+  }
+  org2n[org2::AktivIPPI] = savedMode;
+  savedCar.CopyTo(Rulo[Rulo_Player]);
+}
+
 // In e37 the craft set down in the body zone before the door touches it; the
 // zone's mission activates the door, which comes down 11.5 and stays there.
 TEST_F(Stages, InE37TheDoorZoneLowersTheDoor) {
