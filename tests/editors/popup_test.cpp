@@ -231,9 +231,13 @@ TEST_F(Popup, EveryIdLandsInTheLastCommandAndSelectionIdsNeedASelection) {
   EXPECT_EQ(Fgr_RepeatKmdForSel_KMD, 0);
   EXPECT_EQ(Status(), before);
   EXPECT_FALSE(Checked(WPUM::hm10, 443));
-  // A land command refreshes when the land editor says so (its stand-in does).
+  // A land command refreshes the ticks only when the land editor answers 1;
+  // a value command without its axis line answers 0.
   org2n[org2::Ed_DrawFon] = 1;
   cWinPopUpMenu::ProcMsg(190);
+  EXPECT_FALSE(Checked(WPUM::hm10, 443));
+  cWinPopUpMenu::ProcMsg(330);  // a toggle refreshes them
+  cWinPopUpMenu::ProcMsg(330);
   EXPECT_TRUE(Checked(WPUM::hm10, 443));
 }
 
