@@ -139,6 +139,7 @@ class EditSelPanels : public ::testing::Test {
   static void MoveTo(int x, int y) {
     plat::TestInjectMouseMove(Window(), x - 1, kH - y);
     Pump();
+    plat::SetCursorPos(x - 1, kH - y);  // the window sits at (0, 0) of the display
     MouseCoordRoot();
     Frame();
   }
