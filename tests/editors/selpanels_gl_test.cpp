@@ -137,9 +137,17 @@ class EditSelPanels : public ::testing::Test {
   }
   // The cursor to (x, y) of the drawing (y upwards), then a frame.
   static void MoveTo(int x, int y) {
-    plat::TestInjectMouseMove(Window(), x - 1, kH - y);
-    Pump();
-    plat::SetCursorPos(x - 1, kH - y);  // the window sits at (0, 0) of the display
+    // A fresh window also gets the display's own pointer event, which may
+    // come after the injected one: inject again until the cursor is there.
+    for (int i = 0; i < 10; ++i) {
+      plat::TestInjectMouseMove(Window(), x - 1, kH - y);
+      Pump();
+      plat::Point c = {0, 0};
+      plat::GetCursorPos(&c);
+      if (c.x == x - 1 && c.y == kH - y) break;
+      plat::Sleep(20);
+      Pump();
+    }
     MouseCoordRoot();
     Frame();
   }
