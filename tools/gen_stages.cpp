@@ -20,6 +20,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/globals.h"
@@ -331,16 +332,43 @@ Stage StageE25() {
   s.pieces.push_back(Piece{RingPic(257, 96, 10, 20, 200), 8, 0.5f, 0, 0});
   s.ground1 = PicTrack;
   s.ground2 = PicMeadow;
-  // Lap gates: sub-type 0 any-time, 1 the single-race gate of the race start.
-  // They are solid, so they stand on the outer half of the track, clear of
-  // the line the craft starts on.
+  // Three races on the loop, each a lap gate with its ring of checkpoint
+  // zones: every zone switches on the next through link 1 and the last one
+  // also crosses its gate through link 2. The gates are solid, so they stand
+  // on the outer half of the track, clear of the line the craft drives.
+  // Angles in degrees, increasing in the driving direction; a gate lies
+  // between its last and first zone.
+  auto at = [&](float deg, float r) {
+    const float a = deg * 6.2831853f / 360;
+    return std::pair<float, float>(r * std::cos(a), r * std::sin(a));
+  };
+  auto ring = [&](int gate, const std::vector<float>& degs, bool firstOn) {
+    std::vector<int> zones;
+    for (float d : degs) {
+      const auto p = at(d, R0);
+      zones.push_back(s.Add(R(Zone, wrk_LZon, 6, p.first, p.second, 5)));
+    }
+    for (size_t i = 0; i < zones.size(); ++i)
+      s.links.push_back(Link{zones[i], 1, zones[(i + 1) % zones.size()]});
+    s.links.push_back(Link{zones.back(), 2, gate});
+    if (firstOn) s.sets.push_back(SetN{zones.front(), n_Fgr_Active, 1});
+    return zones.front();
+  };
+  // The single race (sub-type 1), started at the race start, which holds
+  // the ring's first zone in link 1 and the gate in link 2.
   const float RG = R0 + 50;
   const int start = s.Add(R(Item, wrk_StaRace1, 0, RG, 40, 20));
-  s.links.push_back(Link{s.Add(R(Item, wrk_LapGate, 1, RG, 90, 20)), 1, start});
-  for (int i = 1; i < 8; ++i) {
-    const float a = 6.2831853f * i / 8;
-    s.rows.push_back(R(Item, wrk_LapGate, 0, RG * std::cos(a), RG * std::sin(a), 20));
-  }
+  const auto g1 = at(6, RG);
+  const int single = s.Add(R(Item, wrk_LapGate, 1, g1.first, g1.second, 20));
+  const int first = ring(single, {45, 135, 225, 315}, false);
+  s.links.push_back(Link{start, 1, first});
+  s.links.push_back(Link{start, 2, single});
+  // Any-time laps (sub-type 0) and the lap-record race (sub-type 2) wait
+  // for their first crossing.
+  const auto g0 = at(180, RG);
+  ring(s.Add(R(Item, wrk_LapGate, 0, g0.first, g0.second, 20)), {240, 300, 60, 120}, true);
+  const auto g2 = at(270, RG);
+  ring(s.Add(R(Item, wrk_LapGate, 2, g2.first, g2.second, 20)), {285, 15, 105, 195}, true);
   for (int i = 0; i < 24; ++i) {
     const float a = 6.2831853f * (i + 0.5f) / 24;
     s.rows.push_back(R(Cube, wrk_Kubik, 0, (R0 + 25) * std::cos(a), (R0 + 25) * std::sin(a), 20,
@@ -354,15 +382,17 @@ Stage StageE25() {
   s.rows.push_back(R(Prize, wrk_Patrons, 2, -R0 + 20, 200));
   s.rows.push_back(R(Prize, wrk_Medals, 3, 200, R0 - 20));
   s.rows.push_back(R(Prize, wrk_Medals, 18, -200, -R0 + 20));
-  s.rows.push_back(R(Zone, wrk_LZon, 6, -R0, 0, 5));
-  s.rows.push_back(R(Zone, wrk_LZon, 10, 0, R0, 5));
-  s.rows.push_back(R(Zone, wrk_LZon, 15, 0, -R0, 5));
   for (int i = 0; i < 4; ++i) {
     const float a = 6.2831853f * (i + 0.25f) / 4;
     s.rows.push_back(R(Item, wrk_Flare, i % 2, (R0 + 60) * std::cos(a), (R0 + 60) * std::sin(a), 20));
     s.rows.push_back(R(Item, wrk_Smoke, i % 2, (R0 - 70) * std::cos(a), (R0 - 70) * std::sin(a), 20));
-    s.rows.push_back(R(Item, wrk_OnlyDekor, i % 2 ? 0 : 2, (R0 + 120) * std::cos(a),
-                       (R0 + 120) * std::sin(a)));
+    const int dekor = s.Add(R(Item, wrk_OnlyDekor, i % 2 ? 0 : 2, (R0 + 120) * std::cos(a),
+                              (R0 + 120) * std::sin(a)));
+    // Value lines of base/linezna1.txt: a texture scroll, a spin, the shared
+    // bob and scale.
+    const int lines[4] = {2, 12, 21, 23};
+    s.sets.push_back(SetN{dekor, 50, lines[i]});
+    if (i == 0) s.sets.push_back(SetN{dekor, 72, 21});
   }
   return s;
 }

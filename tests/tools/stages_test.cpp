@@ -29,6 +29,7 @@
 #include "render/camera.h"
 #include "render/glext2.h"
 #include "render/image0.h"
+#include "render/mdlgru.h"
 #include "render/pix.h"
 #include "render/tbuf.h"
 #include "scene/scene.h"
@@ -410,6 +411,66 @@ TEST_F(Stages, TheirLogicIsWired) {
   EXPECT_EQ(hints, 1);
 }
 
+// The races of e25: one gate of each type, each closing a ring of
+// checkpoint zones through link 1 whose last zone holds the gate in link 2;
+// the race start holds its ring's first zone and the single-race gate; the
+// decorations name value lines.
+TEST_F(Stages, TheRaceStageRingsAreClosed) {
+  ASSERT_EQ(ArenaStart::_LoadEtapNom(25), 1) << Log();
+  Fgr_xLineika* all[] = {&Fgr_MCar, &Fgr_MVert, &Snar_Shab, &Snar, &Fgr_Vr1, &Plato, &Holm,
+                         &Kub, &Zon, &Fish, &i1_m0, &i1_m1, &FgrWarFly};
+  auto each = [&](int kind, auto&& fn) {
+    for (Fgr_xLineika* c : all)
+      for (int i = 0; i <= c->capacity; ++i)
+        if (c->fgr[i].n[n_Fgr_Status] != 0 && c->fgr[i].n[n_Fgr__Wrk] == kind) fn(c->fgr[i]);
+  };
+  int gates[3] = {0, 0, 0};
+  each(wrk_LapGate, [&](t_Fgr& g) {
+    ASSERT_GE(g.n[30], 0);
+    ASSERT_LE(g.n[30], 2);
+    ++gates[g.n[30]];
+    t_Fgr* last = nullptr;
+    each(wrk_LZon, [&](t_Fgr& z) {
+      if (z.Get_pLink(2) == &g) last = &z;
+    });
+    ASSERT_NE(last, nullptr) << "gate type " << g.n[30];
+    int steps = 0;
+    for (t_Fgr* z = last->Get_pLink(1); z != last && steps < 10; z = z->Get_pLink(1), ++steps) {
+      ASSERT_NE(z, nullptr);
+      EXPECT_EQ(z->n[n_Fgr__Wrk], wrk_LZon);
+      EXPECT_GT(z->n[n_Fgr_LogRKapkan], 0);
+    }
+    EXPECT_EQ(steps, 3) << "gate type " << g.n[30];
+    EXPECT_EQ(g.n[29], g.n[30] == 1 ? -1 : 0);
+  });
+  EXPECT_EQ(gates[0], 1);
+  EXPECT_EQ(gates[1], 1);
+  EXPECT_EQ(gates[2], 1);
+  int starts = 0;
+  each(wrk_StaRace1, [&](t_Fgr& st) {
+    ++starts;
+    t_Fgr* gate = st.Get_pLink(2);
+    ASSERT_NE(gate, nullptr);
+    EXPECT_EQ(gate->n[30], 1);
+    t_Fgr* zone = st.Get_pLink(1);
+    ASSERT_NE(zone, nullptr);
+    EXPECT_EQ(zone->n[n_Fgr__Wrk], wrk_LZon);
+  });
+  EXPECT_EQ(starts, 1);
+  ASSERT_EQ(MasLineZna._Load((std::string(ZOR_TEST_DATA) + "/base/linezna1.txt").c_str()), 1);
+  int lines = 0;
+  each(wrk_OnlyDekor, [&](t_Fgr& d) {
+    for (int slot : {50, 51, 72, 73}) {
+      if (d.n[slot] == 0) continue;
+      ++lines;
+      const t_LineZna* z = MasLineZna.Get__slot_p(d.n[slot]);
+      ASSERT_NE(z, nullptr);
+      EXPECT_NE(z->iG(0), 0) << "row " << d.n[slot];
+    }
+  });
+  EXPECT_GE(lines, 4);
+}
+
 // The enemies of e13 act: the sector has a live ground enemy to copy, the
 // scout a waypoint track, the rail turret two ends apart.
 TEST_F(Stages, TheDefenceStageEnemiesAreWired) {
@@ -642,3 +703,55 @@ TEST(StagesGrid, DescriptionsPreviewsAndOpenLines) {
 }
 
 }  // namespace
+
+// The solids of the default stages look as big as they collide: the main
+// mesh as the look places it (scaled by nf[9..11], walls and spheres also
+// offset by nf[12..14]) spans about the figure's box in each axis.
+TEST_F(Stages, SolidsLookAsBigAsTheirBoxes) {
+  if (MdlGVBO[0].MeshKlv == 0) {
+    ASSERT_EQ(_Mesh_Sbor::LoadMeshGru("base/msh_sbr0.txt", 0), 1);
+  }
+  const typeMdlGruVBO& g = MdlGVBO[0];
+  const int solids[] = {wrk_WallOBB,   wrk_Stolb,       wrk_GabarNorm, wrk_GabarMini,
+                        wrk_GabarBolt, wrk_GabarKlin,   wrk_GabarStop, wrk_GabarBriket,
+                        wrk_Konus,     wrk_Sfer,        wrk_Trampa};
+  int checked = 0;
+  for (int n : kStages) {
+    SCOPED_TRACE("e" + std::to_string(n));
+    ASSERT_EQ(ArenaStart::_LoadEtapNom(n), 1) << Log();
+    for (Fgr_xLineika* c : Kolls())
+      for (int i = 1; i <= c->capacity; ++i) {
+        const t_Fgr& f = c->fgr[i];
+        if (f.n[n_Fgr_Status] == 0 || f.n[n_Fgr_ShowMesh] <= 0) continue;
+        if (std::find(std::begin(solids), std::end(solids), f.n[n_Fgr__Wrk]) == std::end(solids))
+          continue;
+        const int m = f.n[n_Fgr_Mesh];
+        ASSERT_TRUE(m >= 0 && m < g.MeshKlv);
+        const Mesh0& mesh = g.mMesh[m];
+        if (mesh.VertxKlv <= 0) continue;
+        float lo[3] = {1e9f, 1e9f, 1e9f}, hi[3] = {-1e9f, -1e9f, -1e9f};
+        for (int v = mesh.VertxStart; v < mesh.VertxStart + mesh.VertxKlv; ++v)
+          for (int a = 0; a < 3; ++a) {
+            lo[a] = std::min(lo[a], g.mVert[v][a]);
+            hi[a] = std::max(hi[a], g.mVert[v][a]);
+          }
+        const float half[3] = {f.obb.gbr.x, f.obb.gbr.y, f.obb.gbr.z};
+        const float gbr = std::max(half[0], std::max(half[1], half[2]));
+        for (int a = 0; a < 3; ++a) {
+          const float s = f.nf[nf_Fgr_DkrSX + a];
+          const int offset = f.n[n_Fgr__Wrk] == wrk_WallOBB || f.n[n_Fgr__Wrk] == wrk_Sfer;
+          const float off = offset ? f.nf[nf_Fgr_DkrTX + a] : 0;
+          const float drawnHalf = (hi[a] - lo[a]) * std::fabs(s) / 2;
+          const float drawnMid = (hi[a] + lo[a]) * s / 2 + off;
+          const std::string what = "kind " + std::to_string(f.n[n_Fgr__Wrk]) + " mesh " +
+                                   std::to_string(m) + " axis " + std::to_string(a);
+          // Thin parts (a wall's depth) may be thinner than the box, never far bigger.
+          EXPECT_LE(drawnHalf, half[a] * 1.5f + 0.5f) << what;
+          EXPECT_GE(drawnHalf, half[a] * 0.5f - 0.1f * gbr) << what;
+          EXPECT_LE(std::fabs(drawnMid), half[a] * 0.5f + 0.1f * gbr) << what;
+        }
+        ++checked;
+      }
+  }
+  EXPECT_GT(checked, 0);
+}
