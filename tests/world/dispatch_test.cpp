@@ -176,7 +176,6 @@ TEST_F(Dispatch, UpdateHonoursTheStopSwitchTheStoppedWorldAndTheOneShotRequests)
 }
 
 TEST_F(Dispatch, EveryKindReachesExactlyItsDrawingsInOrder) {
-  const std::string D = "FgrDraw_Sbor::";
   struct Case {
     int kind;
     int editor, ordered, slot, value;  // slot < 0: nothing set
@@ -254,10 +253,7 @@ TEST_F(Dispatch, EveryKindReachesExactlyItsDrawingsInOrder) {
     MakeLive(f, c.kind);
     if (c.slot >= 0) f.n[c.slot] = c.value;
     GlobPriv_FgrPartVBO = c.ordered;
-    std::string got = Drawn(f);
-    // The editor adds the link lines of every kind but the craft and zones first.
-    const std::string links = D + "DrawLinksForEdit";
-    if (c.editor && got.compare(0, links.size(), links) == 0) got = got.substr(links.size() + (got.size() > links.size()));
+    const std::string got = Drawn(f);
     EXPECT_EQ(got, c.want) << c.kind << " editor " << c.editor << " ordered " << c.ordered;
   }
   org2n[org2::Vis_Dekor] = savedDekor;
