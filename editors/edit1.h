@@ -7,6 +7,8 @@
 
 struct t_Fgr;
 struct Fgr_xLineika;
+struct t_LinesPole1;
+struct Pix_;
 
 struct _Edit_Sbor {
   static void Foto_FgrsOnLand(int land);
@@ -21,8 +23,16 @@ struct _Edit_Sbor {
   static void RenderMdl_Top();
   static void RenderMdl_Front();
   static void RenderMdl_Extra();
+  // Land baking (editors/bake.h).
   static void ShadFotoLand(int land);
   static void ShadTextureLand(int land);
+  static int ShadFotoLand_Ray(mV3& point, mV3& eye, float& size, int px, int py);
+  static int ShadFotoLand_Vws(float& height);
+  static void ShadFotoLand_SaveBMP(int& piece, Pix_* picture);
+  static void Lands_ForShad();
+  static void privCreateShadTex(int size);
+  static void privRenderToShadowMap(int size);
+  static void privShadTextureLandUseShadMap(int);
   static void TryAddIn_i1_m0();
   static void TryAddIn_Zon();
   static int TryAddIn_Kub();  // 0 when nothing was made
@@ -41,11 +51,28 @@ struct _Edit_Sbor {
   static void UpdateEditLands();
   static void Render_EditLands_Set1();
   static void Render_EditLands_Extra();
+  static void Render_EditLands_ExtraLines();
   static void UpdateMdl();
+  // Model editor: the drags (1 while they own the mouse), the panels' hover,
+  // the window under the mouse (1 top, 2 front, 0 none) and the drawing.
+  static int LMB_MoveX();
+  static int RMB_MoveX();
+  static int MdlMenu_SensRect();
+  static int EdMdl_NomWindowUnderKursor();
+  static void MdlMenuSpec_DrawAlterBase();
+  static void DrawGrid1_Mdl();
+  static void DrawMasterMdl();
+  static void DrawMasterMdlExtra();
   // Link number from the held digit keys: 0 none, 1..20, 1000 the parent link.
   static int EdUpSelect_GetDigiKey();
   // With Delete and a selection: clears link `link` (1000 the parent); 1 when done.
   static int EdUpSelect_TryDeleteLink(int link);
+  // The button panels (a null panel draws nothing).
+  static void Edit1_Pult1_DrawAlterBase();
+  static void Edit1_Pult1_DrawAlterBaseGaloch();
+  static void Edit1_PultVis_DrawAlterBase(t_LinesPole1* panel);
+  static void Edit1_PultVis_DrawAlterBaseGaloch(t_LinesPole1* panel);
+  static void Edit1_PultVis2_DrawAlterBase(t_LinesPole1* panel);
   static void SelFgrCoordLine_UpdateDraw();
   static void SelFgrCoordsBin_SetPos(int n);
   static void Lands_PlusMark();

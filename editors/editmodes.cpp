@@ -188,7 +188,8 @@ int Edit1_Step() {
     org2n[org2::DoLandSvetoFoto] = 0;
   } else if (org2n[org2::DoLandFotoFgrs] > 0) {
     const int land = org2n[org2::DoLandFotoFgrs] - 1;
-    if (LandOk(land)) _Edit_Sbor::Foto_FgrsOnLand(land);
+    // 999 and above photograph the hero's surroundings.
+    if (LandOk(land) || land >= 999) _Edit_Sbor::Foto_FgrsOnLand(land);
     org2n[org2::DoLandFotoFgrs] = 0;
   }
   return 1;
@@ -378,7 +379,7 @@ int Edit1_ToEditMdl() {
   Camera1_LookToFlag = 1;
   Edit_Camera1ViewOnFgr = FgrGlobManipul_Sel;
   EdMdl_MeshUnderConstr = FgrGlobManipul_Sel->n[n_Fgr_Mesh];
-  EdMdl_Mesh0_ToMasterMdl(0, EdMdl_MeshUnderConstr);
+  _Mesh_Sbor::Mesh0_ToMasterMdl(0, EdMdl_MeshUnderConstr);
   old_Ed_DrawFon = org2n[org2::Ed_DrawFon];
   org2n[org2::Ed_DrawFon] = 1;
   old_Ed_kSpeed = kSpeed;

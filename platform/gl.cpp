@@ -470,4 +470,54 @@ int PbufferWidth(Pbuffer pb) { return LivePb(pb) ? pb->width : 0; }
 int PbufferHeight(Pbuffer pb) { return LivePb(pb) ? pb->height : 0; }
 int PbufferIsLost(Pbuffer) { return 0; }
 
+// --- depth targets -------------------------------------------------------------
+
+int DepthTargetCreate(DepthTarget& t, int width, int height) {
+    t = DepthTarget();
+    if (width <= 0 || height <= 0 || !glGetString(GL_VERSION) || !LoadFbo()) return 0;
+    GLint prev = 0;
+    glGetIntegerv(0x8CA6, &prev);  // GL_FRAMEBUFFER_BINDING
+    fbo::GenFramebuffers(1, &t.fbo);
+    fbo::BindFramebuffer(fbo::kFramebuffer, t.fbo);
+    fbo::GenRenderbuffers(1, &t.rb);
+    fbo::BindRenderbuffer(fbo::kRenderbuffer, t.rb);
+    fbo::RenderbufferStorage(fbo::kRenderbuffer, fbo::kDepth24, width, height);
+    fbo::BindRenderbuffer(fbo::kRenderbuffer, 0);
+    fbo::FramebufferRenderbuffer(fbo::kFramebuffer, fbo::kDepthAttachment, fbo::kRenderbuffer, t.rb);
+    glDrawBuffer(GL_NONE);
+    glReadBuffer(GL_NONE);
+    const GLenum status = fbo::CheckFramebufferStatus(fbo::kFramebuffer);
+    fbo::BindFramebuffer(fbo::kFramebuffer, GLuint(prev));
+    if (status != fbo::kComplete) {
+        LogInfo("\n platform: depth target %dx%d incomplete (0x%x)\n", width, height, unsigned(status));
+        DepthTargetDelete(t);
+        return 0;
+    }
+    t.width = width;
+    t.height = height;
+    return 1;
+}
+
+int DepthTargetBegin(DepthTarget& t) {
+    if (!t.fbo || fbo::loaded <= 0 || !glGetString(GL_VERSION)) return 0;
+    GLint prev = 0;
+    glGetIntegerv(0x8CA6, &prev);
+    t.prev = prev;
+    fbo::BindFramebuffer(fbo::kFramebuffer, t.fbo);
+    return 1;
+}
+
+void DepthTargetEnd(DepthTarget& t) {
+    if (!t.fbo || fbo::loaded <= 0 || !glGetString(GL_VERSION)) return;
+    fbo::BindFramebuffer(fbo::kFramebuffer, GLuint(t.prev));
+}
+
+void DepthTargetDelete(DepthTarget& t) {
+    if (fbo::loaded > 0 && SDL_GL_GetCurrentContext() && glGetString(GL_VERSION)) {
+        if (t.fbo) fbo::DeleteFramebuffers(1, &t.fbo);
+        if (t.rb) fbo::DeleteRenderbuffers(1, &t.rb);
+    }
+    t = DepthTarget();
+}
+
 }  // namespace plat

@@ -87,4 +87,19 @@ int PbufferHeight(Pbuffer pb);
 // 1 when its contents were lost (never here).
 int PbufferIsLost(Pbuffer pb);
 
+// A depth-only render target of the current context: a framebuffer object
+// with a 24-bit depth renderbuffer and no colour.
+struct DepthTarget {
+    unsigned fbo = 0, rb = 0;
+    int width = 0, height = 0;
+    int prev = 0;  // framebuffer bound before Begin
+};
+// 1 when made (framebuffer objects present, the target complete); 0 leaves t empty.
+int DepthTargetCreate(DepthTarget& t, int width, int height);
+// Draws and reads through t until End, which binds the earlier framebuffer again.
+int DepthTargetBegin(DepthTarget& t);
+void DepthTargetEnd(DepthTarget& t);
+// Frees its objects; skipped (t emptied) when no context is current.
+void DepthTargetDelete(DepthTarget& t);
+
 }  // namespace plat

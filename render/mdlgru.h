@@ -67,6 +67,9 @@ struct _Mesh_Sbor {
   static void DrawMesh(int n, int, int, int, int);
   static void DrawMesh_EmptyTC(int n);
   static void DrawMesh_SferTC(int n);
+  // Copies mesh `mesh` of group `group` into the editors' master model; 1
+  // loaded, 0 refused (the previous model stays). Defined in editors/.
+  static int Mesh0_ToMasterMdl(int group, int mesh);
 };
 
 // Platform grid: 17 x 17 points, 574 triangle-strip indices.

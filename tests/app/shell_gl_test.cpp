@@ -595,19 +595,41 @@ TEST_F(ShellGl, LevelEditorAutosaveIsClampedAndBakeRequestsAreChecked) {
   EXPECT_EQ(folders, 1);
   EXPECT_EQ(GPriv_Ed_AutoSaveWait, 30 * 60000);
 
-  EdStandin_LastShadLand = -1;
-  org2n[org2::DoLandSvetoFoto] = 17;  // land 16 does not exist
-  ippi_zor1::Edit1_Step();
-  EXPECT_EQ(EdStandin_LastShadLand, -1);
-  EXPECT_EQ(org2n[org2::DoLandSvetoFoto], 0);
+  // The slow light photo of piece k - 1: nothing for land 16 or an unloaded
+  // piece, a BMP for a loaded one.
+  auto photos = [] {
+    int n = 0;
+    for (const auto& e : fs::directory_iterator("."))
+      n += e.path().filename().string().rfind("shad_lvl_", 0) == 0;
+    return n;
+  };
+  org2n[org2::SvetoLandSlowOld] = 1;
+  org2n[org2::SvetoFotoRebro] = 64;
+  org2n[org2::NeedScreen] = 0;
+  for (int request : {17, 3}) {
+    org2n[org2::DoLandSvetoFoto] = request;
+    ippi_zor1::Edit1_Step();
+    EXPECT_EQ(org2n[org2::DoLandSvetoFoto], 0);
+  }
+  EXPECT_EQ(photos(), 0);
+  ASSERT_TRUE(heightpic::WriteTga(heightpic::Flat(33, 20), "h.tga"));
+  char image[] = "h.tga";
+  ASSERT_EQ(Land[2].Init(image, 0, 1, 0, 8, 0, 0, 0), 1);
+  ArenV[1].LevelNom = 7;
   org2n[org2::DoLandSvetoFoto] = 3;
   ippi_zor1::Edit1_Step();
-  EXPECT_EQ(EdStandin_LastShadLand, 2);
-  EdStandin_LastFotoLand = -1;
+  EXPECT_TRUE(fs::exists("shad_lvl_7_land2.bmp"));
+  EXPECT_EQ(photos(), 1);
+  Land[2].MainSbros();
+  ArenV[1].LevelNom = 0;
+  org2n[org2::SvetoLandSlowOld] = 0;
+  // A figure photo of 100000 takes the hero's surroundings and asks for a screenshot.
+  EXPECT_EQ(org2n[org2::NeedScreen], 0);
   org2n[org2::DoLandFotoFgrs] = 100000;
   ippi_zor1::Edit1_Step();
-  EXPECT_EQ(EdStandin_LastFotoLand, -1);
   EXPECT_EQ(org2n[org2::DoLandFotoFgrs], 0);
+  EXPECT_EQ(org2n[org2::NeedScreen], 1);
+  org2n[org2::NeedScreen] = 0;
   EXPECT_EQ(Main_Done, 0);
 }
 
