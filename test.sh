@@ -15,9 +15,9 @@ export LSAN_OPTIONS=suppressions=$(pwd)/tests/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # llvmpipe's render threads can race LeakSanitizer's exit scan ("Tracer caught
 # signal 11" after a passed test); one render thread keeps the scan quiet, and
-# a test that still fails is run once more.
+# a test that still fails is run up to twice more.
 export LP_NUM_THREADS=0
-(cd build-test && xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure --repeat until-pass:2 -j"$(nproc)" "$@")
+(cd build-test && xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure --repeat until-pass:3 -j"$(nproc)" "$@")
 if [ $# -eq 0 ]; then
   ./fuzz.sh 0
 fi

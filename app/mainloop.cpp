@@ -27,6 +27,7 @@
 #include "app/zormodes.h"
 #include "render/render.h"
 #include "sound/sound.h"
+#include "world/world.h"
 
 t_FPS FPS0;
 int Main_Done = 0;
@@ -220,10 +221,31 @@ void ShutDown() {
 // Test seam: ZOR_QUIT_AFTER_FRAMES=n closes the window after n frames, the
 // way a user would.
 int gQuitAfterFrames = 0;
+
+// Test seam: ZOR_START_STAGE=n loads stage n on the first menu frame and
+// starts it as the menu's prize choice does, so a run can play a stage
+// without clicking through the menus. A stage that does not load leaves the
+// menu as it was.
+int gStartStage = 0;
+
+void StartStageFromMenu() {
+    if (gStartStage <= 0 || Root_IPPI.Get_NomTekIPPI() != ippi_Menu) return;
+    const int level = gStartStage;
+    gStartStage = 0;
+    ArenV[1].LevelNom = level;  // as the level grid's choice: the records file is r_<level>
+    if (!ArenaStart::_LoadEtapNom(level)) {
+        LogInfo("\n start stage %d: the stage does not load\n", level);
+        return;
+    }
+    Glob_BuksGameAfterMenu_AfterLoadEtap = 1;
+    GameChangeStatus = 2;
+    _Menu_Sbor::ToGameWithItem(1);
+}
 }  // namespace
 
 void MessageLoop() {
     if (const char* q = std::getenv("ZOR_QUIT_AFTER_FRAMES")) gQuitAfterFrames = std::atoi(q);
+    if (const char* s = std::getenv("ZOR_START_STAGE")) gStartStage = std::atoi(s);
     while (!Main_Done) {
         plat::Msg msg;
         if (plat::PeekMessage(&msg, plat::PM_REMOVE)) {
@@ -235,6 +257,7 @@ void MessageLoop() {
             continue;
         }
         if (Ekran.Aktiv) {
+            StartStageFromMenu();
             Root_IPPI._RunGeneral();
             if (gQuitAfterFrames > 0 && --gQuitAfterFrames == 0) plat::TestInjectClose(hWnd);
             if (org2n[org2::HideWnd]) {

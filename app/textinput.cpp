@@ -29,6 +29,7 @@ int PrikOn_Step = 0;
 int SelFgrCoordLine_StringE = 0;
 int SelFgrCoordLine_Step = 0;
 int InputUserName_StringE = 0;
+int GLob_InputNamePredPauza = 0;
 int GLob_InputNameActive = 0;
 
 Klient_UniIS InputInt_Klient(3);

@@ -97,3 +97,5 @@ extern int KmdCase_2_PredYchNom;
 extern int PrikOn_StringE, PrikOn_Step, PrikName_TBuf;
 extern int SelFgrCoordLine_StringE, SelFgrCoordLine_Step, SelFgrCoordLine_TBuf;
 extern int InputUserName_StringE, GLob_InputNameActive, UserName_TBuf;
+// Name-entry state set at a level start (1950); nothing else reads it.
+extern int GLob_InputNamePredPauza;

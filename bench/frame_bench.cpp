@@ -295,6 +295,42 @@ BENCHMARK(BM_Scene3DLayers)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+// With ZOR_FRAME_SHOT set, shots of the solids, turrets, gates, targets and
+// platforms of the default stages as a player sees them: the camera 30 units
+// off the first figure of each kind, 12 up (three times that with
+// ZOR_LOOK_FAR set), look_e<n>_<kind>.bmp; one frame each, no timing.
+void BM_LooksOnStages(benchmark::State& state) {
+  const char* shot = std::getenv("ZOR_FRAME_SHOT");
+  for (auto _ : state) {
+  }
+  if (shot == nullptr) return;
+  const int kinds[] = {wrk_VragPushka, wrk_TelePort, wrk_StaRace1, wrk_LapGate, wrk_FishTarget,
+                       wrk_FishPoint,  wrk_Plato,    wrk_Trampa,   wrk_WallOBB, wrk_Stolb,
+                       wrk_GabarNorm,  wrk_GabarKlin, wrk_Sfer,    wrk_Konus};
+  Fgr_xLineika* const lists[] = {&i1_m0, &Fish, &Holm, &Plato, &Zon, &i1_m1};
+  for (const int n : {13, 25, 37}) {
+    if (!StartStage(n) || Camera1 == nullptr) return;
+    for (const int kind : kinds) {
+      const t_Fgr* found = nullptr;
+      for (Fgr_xLineika* c : lists) {
+        for (int i = 0; c->fgr != nullptr && i <= c->capacity && found == nullptr; ++i)
+          if (c->fgr[i].isOK() && c->fgr[i].WrkAs(kind)) found = &c->fgr[i];
+      }
+      if (found == nullptr) continue;
+      const mV3 p = found->Pos(1);
+      const float far = std::getenv("ZOR_LOOK_FAR") != nullptr ? 3 : 1;
+      const float d = 21 * far;
+      Camera1->PositionCamera(p.x + d, p.y + 12 * far, p.z + d, p.x, p.y + 2 * far, p.z, 0, 1, 0);
+      Frame();
+      glFinish();
+      OGL_SaveViewportToBMP(std::string(shot) + "/look_e" + std::to_string(n) + "_" +
+                            std::to_string(kind) + ".bmp");
+      RenderSys2::Sbros_NowIn();
+    }
+  }
+}
+BENCHMARK(BM_LooksOnStages)->Iterations(1);
+
 // The item collection full of blocks (the three looks), walls and pillars
 // on a grid ahead of the craft on stage 37: the collection's pass alone.
 void BM_FullItemsOfSolids(benchmark::State& state) {

@@ -2,6 +2,8 @@
 // collection of mixed kinds and colours, a full shot collection and the
 // craft, drawn on the normal pass and then through the order run, on the
 // game's own meshes, pictures and materials; with and without vertex buffers.
+// Beside it a full item collection of blocks (the three looks), walls and
+// pillars.
 #include <benchmark/benchmark.h>
 
 #include <GL/gl.h>
@@ -103,6 +105,22 @@ bool Prepare() {
     f->n[n_Fgr_ShowExtraCase] = 1;
     f->n[n_Fgr_ExtraMesh1] = 42;
   }
+  // Items on a 40 x n grid: blocks of the three looks, walls, pillars.
+  for (int i = 1; i <= i1_m0.capacity; ++i) {
+    const float x = -200.0f + 10 * (i % 40), z = -40.0f - 10 * (i / 40);
+    const int sort = i % 5;
+    static const int kinds[5] = {wrk_GabarNorm, wrk_GabarNorm, wrk_GabarNorm, wrk_WallOBB,
+                                 wrk_Stolb};
+    static const int meshes[5] = {22, 22, 22, 72, 18};
+    t_Fgr* f = Live(i1_m0.fgr[i], kinds[sort], x, z, meshes[sort]);
+    f->n[n_Fgr_Tex1] = 0;
+    f->n[n_Fgr_Tex1_] = 43;
+    f->n[n_Fgr_VersWrkIFC] = sort;  // 0, 1, 2: the three block looks
+    f->n[n_Fgr_ShowExtraCase] = 1;
+    f->n[n_Fgr_ExtraMesh1] = sort == 4 ? 17 : 21;
+    f->nf[nf_Fgr_DkrSX] = f->nf[nf_Fgr_DkrSZ] = 0.3f;
+    f->nf[nf_Fgr_DkrSY] = 0.3f;
+  }
   t_Fgr* craft = Live(Fgr_MVert.fgr[1], wrk_MainVert, 0, 40, 44);
   for (int i = 1; i <= 4; ++i) {
     gNozzle[i].SetPos(0.3f * i - 0.75f, 0, -1.6f);
@@ -135,6 +153,29 @@ void BM_LooksFrame(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * (Kub.capacity + Snar.capacity + 1));
 }
 BENCHMARK(BM_LooksFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+void BM_SolidsFrame(benchmark::State& state) {
+  if (!Prepare()) {
+    state.SkipWithError("no GL or no assembled game data");
+    return;
+  }
+  org2n[org2::UseVBO] = static_cast<int>(state.range(0));
+  benchgl::View(1000, 0, 60, 120, 0, 0, -120);
+  gCam.PositionCamera(0, 60, 120, 0, 0, -120, 0, 1, 0);
+  glEnable(GL_DEPTH_TEST);
+  auto frame = [] {
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    RenderSys2::Sbros_NowIn();
+    i1_m0.Draw01();
+    GlobPriv_FgrPartVBO = 0;
+    RenderSys2::_RunAll(0);
+    glFinish();
+  };
+  frame();
+  for (auto _ : state) frame();
+  state.SetItemsProcessed(state.iterations() * i1_m0.capacity);
+}
+BENCHMARK(BM_SolidsFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

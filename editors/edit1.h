@@ -7,6 +7,7 @@
 
 struct t_Fgr;
 struct Fgr_xLineika;
+struct t_LinesPole1;
 struct Pix_;
 
 struct _Edit_Sbor {
@@ -66,6 +67,12 @@ struct _Edit_Sbor {
   static int EdUpSelect_GetDigiKey();
   // With Delete and a selection: clears link `link` (1000 the parent); 1 when done.
   static int EdUpSelect_TryDeleteLink(int link);
+  // The button panels (a null panel draws nothing).
+  static void Edit1_Pult1_DrawAlterBase();
+  static void Edit1_Pult1_DrawAlterBaseGaloch();
+  static void Edit1_PultVis_DrawAlterBase(t_LinesPole1* panel);
+  static void Edit1_PultVis_DrawAlterBaseGaloch(t_LinesPole1* panel);
+  static void Edit1_PultVis2_DrawAlterBase(t_LinesPole1* panel);
   static void SelFgrCoordLine_UpdateDraw();
   static void SelFgrCoordsBin_SetPos(int n);
   static void Lands_PlusMark();

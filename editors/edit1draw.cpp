@@ -374,8 +374,8 @@ void _Edit_Sbor::Ed1_ZnakiSlo() {
   }
   PrintLine(w / 2 + 50, h - 38, EditorFont1, TestCar_1TBuf);
   Edit1_Pult1_DrawAlterBase();
-  Edit1_PultVis_DrawAlterBase();
-  Edit1_PultVis2_DrawAlterBase();
+  Edit1_PultVis_DrawAlterBase(&Edit1_PultVis);
+  Edit1_PultVis2_DrawAlterBase(&Edit1_PultVis2);
   SelFgrCoordLine_UpdateDraw();
   sel_DrawKursor();
   glDisable(GL_BLEND);

@@ -27,6 +27,7 @@ int Glob_BuksRearMode = 0, Glob_BlokAutoGaz = 0;
 int Wait_GameInerAutoLock = 0, Glob_AutoHoldLockInerView = 0;
 int spe_StopSmenAruj_AfterMidMouse = 0;
 int spe_GromBallPrizeNakop = 0, spe_Vrag1PrizeNakop = 0;
+int First5_PushkaCount = 0, First5_WarFlyCount = 0;
 
 int glob_wait_brik_spark = 0, CameraPilotSpadWait = 0, Glob_NewVrag1Wait = 50234;
 int Glob_SnarV1_WaitNewStart = 0, Glob_MomentFire_WaitNewStart = 0, Glob_WarFlyFirePauz = 0;

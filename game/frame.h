@@ -43,6 +43,8 @@ extern int Glob_BlokAutoGaz;     // 1 while modifier 2 holds the automatic gas o
 extern int Wait_GameInerAutoLock, Glob_AutoHoldLockInerView;
 extern int spe_StopSmenAruj_AfterMidMouse;  // ms the wheel may not switch weapons
 extern int spe_GromBallPrizeNakop, spe_Vrag1PrizeNakop;
+// Turrets and flyers shot down toward the fifth one's bonus.
+extern int First5_PushkaCount, First5_WarFlyCount;
 
 // World-step timers (ms, counted down to 0).
 extern int glob_wait_brik_spark, CameraPilotSpadWait, Glob_NewVrag1Wait, Glob_SnarV1_WaitNewStart,

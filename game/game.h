@@ -9,7 +9,6 @@
 #include "game/slots.h"
 #include "game/statbar.h"
 #include "game/weapons.h"
-#include "game/game_standin.h"
 
 // 1 once a figure's broken platform tie has been logged in this run; the
 // level start clears it.

@@ -1,5 +1,6 @@
 // The HUD's layout, its per-frame pass, and the bars, gauges, sights and 3D
 // digits it draws.
+#include "game/game.h"
 #include "game/hud.h"
 
 #include <GL/gl.h>
@@ -12,7 +13,6 @@
 #include "foundation/switches.h"
 #include "game/count.h"
 #include "game/frame.h"
-#include "game/game_standin.h"
 #include "game/kubcharge.h"
 #include "game/sbor.h"
 #include "game/statbar.h"

@@ -11,6 +11,7 @@
 #include "world/fgr.h"
 
 int HeroSlots_NowMaxKlv = 2;
+int LastArena_KlvMedalSlotUp = 0;
 
 namespace {
 

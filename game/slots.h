@@ -25,6 +25,7 @@ const int HeroSlots_Last = 5;
 const int HeroSlots_FinMaxKlv = 5;
 extern t_HeroSlots HeroSlots[HeroSlots_Last + 1];  // slot 0 unused
 extern int HeroSlots_NowMaxKlv;                   // open slots 1..this (2..5)
+extern int LastArena_KlvMedalSlotUp;              // slots opened on this stage, 0..2
 
 void HeroSlots_ClearAll();
 // A start prize of kind 3, 5..14, 16..19 into the first free open slot for

@@ -30,6 +30,7 @@ float Glob_ArujStartForce = 0.01f;
 int Glob_Medal_AltArujMightAntiTime = 0, Glob_Medal_AltArujFastTime = 0,
     Glob_Medal_AltArujMightTime = 0, Glob_Medal_AltArujBombTime = 0;
 int Need_BurningGrom = 0;
+int GlobPriv_NeedNewGromBall = 0;
 
 namespace {
 

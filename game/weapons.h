@@ -30,6 +30,8 @@ const float Glob_ArujStartForceMax = 0.25f;
 extern int Glob_Medal_AltArujMightAntiTime, Glob_Medal_AltArujFastTime,
     Glob_Medal_AltArujMightTime, Glob_Medal_AltArujBombTime;
 extern int Need_BurningGrom;
+// A request for a new thunder ball by an armed shooting target.
+extern int GlobPriv_NeedNewGromBall;
 const int Glob_BombKlvForBurningGrom = 10;
 const float RadiusBurning = 160;
 const int BurningKubMutantMilli = 120555;

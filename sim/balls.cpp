@@ -2,9 +2,9 @@
 // comebacks, the thunder ball's hunt and throws, and its prize.
 #include "app/globals.h"
 #include "foundation/helpers.h"
+#include "game/game.h"
 #include "game/count.h"
 #include "game/frame.h"
-#include "game/game_standin.h"
 #include "game/hero.h"
 #include "menu/menu.h"
 #include "render/camera.h"

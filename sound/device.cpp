@@ -253,6 +253,22 @@ int LoadZvuGru(const char* path) {
   }
   StreamEatLineEnd(in);
   StreamReadLine(in, line);  // default path, not used
+  // A negative slot index anywhere refuses the list before the group is
+  // touched; a list cut short still loads part way, below.
+  const std::streampos entries = in.tellg();
+  for (int e = 0; e < count; ++e) {
+    StreamReadLine(in, line);
+    int index = 0, silent = 0;
+    if (!(in >> index >> silent)) break;
+    if (index < 0) {
+      LogListFail(path, "negative slot index");
+      return 0;
+    }
+    StreamEatLineEnd(in);
+    for (int k = 0; k < 3; ++k) StreamReadLine(in, line);
+  }
+  in.clear();
+  in.seekg(entries);
   ZvuCreateGru(group, count);
   unsigned* slots = Zvu_[group];
   for (int e = 0; e < count; ++e) {
@@ -260,10 +276,6 @@ int LoadZvuGru(const char* path) {
     int index = 0, silent = 0;
     if (!(in >> index >> silent)) {
       LogListFail(path, "entry cut short");
-      return 0;
-    }
-    if (index < 0) {
-      LogListFail(path, "negative slot index");
       return 0;
     }
     if (index > count - 1) index = count - 1;

@@ -298,16 +298,20 @@ Shape meshFor(int n, bool* unshared) {
     case 4: return sphere(1, 3, 4);                     // flying decoration
     case 5: return box(2, 2, 2);                        // cube, far detail
     case 6: return box(2, 2, 2);                        // cube
-    case 7: return ring(1, 0.2f, 16, 6);                // trampoline ring
-    case 8: return cylinder(1, 2, 12);                  // pillar
+    // Trampoline arch: a standing ring, its foot at the centre; the look draws
+    // it twice, crossed, over the pad.
+    case 7: return placed(ring(1, 0.2f, 16, 6), Place{1, 1, 1, 0, 90, 0, 1, 0});
+    // Pillars, centred on the figure: sized so that the pillar looks' scales
+    // nf[9..11] fill their boxes.
+    case 8: return placed(cylinder(3.6f, 60, 12), Place{1, 1, 1, 0, 0, 0, -30, 0});
     case 9: return box(0.25f, 0.2f, 0.9f, 0.6f, 0.8f);  // craft side part
     case 10: return box(0.05f, 0.4f, 0.5f, 1, 0.4f);    // craft fin
     case 12: return placed(box(25, 8.5f, 6, 0.85f, 0.85f), Place{1, 1, 1, 0, 0, 0, 8.5f, 0});  // fort wall
-    case 13: return box(1, 1, 1, 0.2f, 1);              // wedge
+    case 13: return box(1.5f, 3.3f, 1.5f, 0.2f, 1);     // wedge
     case 14: return box(0.6f, 0.3f, 0.6f, 0.2f, 0.2f);  // wedge decor
     case 15: return cylinder(0.8f, 0.3f, 10);           // spring base
     case 17: return ring(1, 0.1f, 24, 4);               // administrative ring
-    case 18: return cylinder(1, 2, 8);                  // pillar
+    case 18: return placed(cylinder(0.9f, 19.2f, 8), Place{1, 1, 1, 0, 0, 0, -9.6f, 0});
     case 19: return box(1, 0.5f, 1.5f, 0.5f, 0.7f);     // flyer
     case 20: return cylinder(1, 1.5f, 10);              // medal body, block
     case 30: return arrow();                            // the menu's pointer
@@ -336,6 +340,12 @@ Shape meshFor(int n, bool* unshared) {
     case 71: return placed(box(10, 6, 2.5f), Place{1, 1, 1, 0, 0, 0, 6, 0});
     case 72: return placed(box(14.815f, 3.947f, 2), Place{1, 1, 1, 0, 0, 0, 3.947f, 0});
     case 74: return placed(box(14.925f, 5, 3), Place{1, 1, 1, 0, 0, 0, 5, 0.7f});
+    // Blocks sized for their looks' scales.
+    case 22: return box(2, 8, 2, 0.9f, 0.9f);
+    case 24: return box(2.5f, 1.5f, 1, 0.9f, 0.9f);
+    case 26: return box(1.5f, 1.8f, 1.5f, 0.9f, 0.9f);
+    case 28: return box(2.1f, 4.3f, 2.1f, 0.9f, 0.9f);
+    case 31: return box(2.5f, 5.5f, 1.2f, 0.9f, 0.9f);
     case 83: return cylinder(1, 0.5f, 16);              // trampoline
     case 84: return placed(ring(1, 0.15f, 24, 6), Place{1, 1, 1, 0, 90, 0, 1, 0});
     case 85: return box(1.5f, 0.03f, 0.15f);            // rotor

@@ -1,6 +1,8 @@
 // Writes the default stages "lvl/e1", "lvl/e13", "lvl/e25" and "lvl/e37" of
-// the game data folder and their level-grid previews.
-// Usage: gen_stages <game data folder>
+// the game data folder and their level-grid previews; with --fixtures it
+// writes the test stages instead: "lvl/e47" (no targets, the bunker straight
+// ahead of the start) and "lvl/e48" (every saved collection full).
+// Usage: gen_stages <game data folder> [--fixtures]
 //
 // Each stage is a table: its "general.txt" values, its terrain pieces and a
 // list of figure rows (family, kind, preset, position, colour, link). The
@@ -14,9 +16,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/globals.h"
@@ -37,6 +41,10 @@
 namespace {
 
 std::string gRoot;
+
+// The fixture stages' numbers (level-grid lines that the default data leaves
+// empty).
+const int FixtureAheadStage = 47, FixtureFullStage = 48;
 
 // Figure families, each with its own factory.
 enum Fam { Cube, Prize, Zone, Platform, Landscape, Item, Flyer, Enemy };
@@ -102,6 +110,7 @@ struct Stage {
   std::vector<Piece> pieces;
   std::vector<int> skyBox;    // entries of base/ris_stages.txt for group-1 slots 0..5
   int ground1, ground2;       // terrain layers (entries of base/ris_stages.txt)
+  int zvu[8];                 // level sounds zvu/lvl/0K.wav of group-1 slots 0..7
   std::vector<Row> rows;
   std::vector<Link> links;
   std::vector<SetN> sets;
@@ -152,6 +161,11 @@ heightpic::Pic RingPic(int side, float r, float width, int base, int amp) {
 
 // ---- the four stages ----
 
+void SetZvu(Stage& s, std::initializer_list<int> order) {
+  int i = 0;
+  for (int k : order) s.zvu[i++] = k;
+}
+
 General BaseGeneral() {
   General g = {};
   g.timeReserv = 480000;
@@ -179,13 +193,15 @@ General BaseGeneral() {
 }
 
 // e1: open hills, training. Cubes of the four colours (every fifth in the
-// four-colour exchange group), random, spring and harvest cubes, ammunition
-// for weapons 2, 3 and 5, medals (turbo, armour, slot), two bush
-// and stone patches, boundary walls, the bunker at the far side.
+// four-colour exchange group), random, spring and harvest cubes, runs of five
+// cubes of one colour, ammunition for weapons 2, 3 and 5, medals (turbo,
+// armour, slot), three fish points on the straight line from the start to the
+// bunker at the far side, two bush and stone patches, boundary walls.
 Stage StageE1() {
   Stage s;
   s.n = 1;
   s.g = BaseGeneral();
+  SetZvu(s, {1, 5, 2, 6, 7, 3, 0, 4});  // wind and gusts over open hills
   s.g.timeLeft = 300000;
   s.g.start[0] = 0, s.g.start[2] = -800;
   s.g.bunker[0] = 0, s.g.bunker[2] = 820;
@@ -201,13 +217,15 @@ Stage StageE1() {
   for (int i = 0; i < 40; ++i) {
     const float a = i * 0.61f, r = 150 + 17.0f * i;
     s.rows.push_back(R(Cube, wrk_Kubik, i % 5 == 0 ? 1 : 0, r * std::cos(a), r * std::sin(a) - 100,
-                       20, 1 + i % 4));
+                       20, 1 + i / 5 % 4));
   }
   for (int i = 0; i < 6; ++i)
     s.rows.push_back(R(Cube, wrk_Kubik_Rnd, 0, -500 + 200.0f * i, 420, 20, 1 + i % 4));
   s.rows.push_back(R(Prize, wrk_Patrons, 1, -120, -600));
   s.rows.push_back(R(Prize, wrk_Patrons, 2, 140, -520));
   s.rows.push_back(R(Prize, wrk_Medals, 3, 0, 600));
+  s.rows.push_back(R(Prize, wrk_Medals, 14, -200, 100));
+  for (int i = 0; i < 3; ++i) s.rows.push_back(R(Prize, wrk_FishPoint, 0, 0, -300 + 400.0f * i));
   // A spring and a harvest cube, an armour and a slot medal, ammunition for weapon 5.
   s.rows.push_back(R(Cube, wrk_Kubik_Spring, 0, -200, -450, 20, 2));
   s.rows.push_back(R(Cube, wrk_Kubik_Harvi, 0, 200, -450, 20, 3));
@@ -229,11 +247,13 @@ Stage StageE1() {
 // e13: defence. Enemies on and locked; turrets of the four sub-types (the
 // rail turret with its ends), ground enemies, flyers of the three presets
 // (the scout on a waypoint track), both spawner kinds, a sector with its
-// templates and a teleport with its target marker in link 1. Sky box.
+// templates and a teleport with its target marker in link 1; four shooting
+// targets, runs of three cubes of one colour, ammunition and two medals. Sky box.
 Stage StageE13() {
   Stage s;
   s.n = 13;
   s.g = BaseGeneral();
+  SetZvu(s, {0, 3, 4, 6, 1, 2, 5, 7});  // machine hum, thuds and doors
   s.g.timeLeft = 420000;
   s.g.vragi[0] = s.g.vragi[1] = 1;
   s.g.anti[0] = 1;
@@ -282,18 +302,24 @@ Stage StageE13() {
   const int marker = s.Add(R(Item, wrk_OnlyDekor, 0, 500, -700, 20));
   s.links.push_back(Link{s.Add(R(Item, wrk_TelePort, 0, -500, -500, 20)), 1, marker});
   for (int i = 0; i < 12; ++i)
-    s.rows.push_back(R(Cube, wrk_Kubik, 0, -400 + 70.0f * i, -300, 20, 1 + i % 4));
+    s.rows.push_back(R(Cube, wrk_Kubik, 0, -400 + 70.0f * i, -300, 20, 1 + i / 3 % 4));
   s.rows.push_back(R(Prize, wrk_Patrons, 4, -650, -600));
   s.rows.push_back(R(Prize, wrk_Patrons, 5, -600, -650));
+  s.rows.push_back(R(Prize, wrk_Medals, 5, -450, -600));
+  s.rows.push_back(R(Prize, wrk_Medals, 13, 100, 250));
+  for (int i = 0; i < 4; ++i)
+    s.rows.push_back(R(Prize, wrk_FishTarget, 1, -300 + 200.0f * i, 100.0f * (i % 2) - 450));
   return s;
 }
 
 // e25: race. Lap gates round the valley loop, a race start with its
-// single-race gate, zones, cubes along the track, flares, smoke and decor.
+// single-race gate, zones, runs of six cubes of one colour along the track,
+// fish points on the loop, ammunition, two medals, flares, smoke and decor.
 Stage StageE25() {
   Stage s;
   s.n = 25;
   s.g = BaseGeneral();
+  SetZvu(s, {1, 7, 6, 2, 5, 0, 3, 4});  // wind, the lap clicks and chime
   s.g.timeLeft = 240000;
   s.g.fogFar = 1600;
   const float R0 = 96 * 8;  // ring radius in world units (96 vertices of 8)
@@ -306,27 +332,67 @@ Stage StageE25() {
   s.pieces.push_back(Piece{RingPic(257, 96, 10, 20, 200), 8, 0.5f, 0, 0});
   s.ground1 = PicTrack;
   s.ground2 = PicMeadow;
-  // Lap gates: sub-type 0 any-time, 1 the single-race gate of the race start.
-  const int start = s.Add(R(Item, wrk_StaRace1, 0, R0, 40, 20));
-  s.links.push_back(Link{s.Add(R(Item, wrk_LapGate, 1, R0, 90, 20)), 1, start});
-  for (int i = 1; i < 8; ++i) {
-    const float a = 6.2831853f * i / 8;
-    s.rows.push_back(R(Item, wrk_LapGate, 0, R0 * std::cos(a), R0 * std::sin(a), 20));
-  }
+  // Three races on the loop, each a lap gate with its ring of checkpoint
+  // zones: every zone switches on the next through link 1 and the last one
+  // also crosses its gate through link 2. The gates are solid, so they stand
+  // on the outer half of the track, clear of the line the craft drives.
+  // Angles in degrees, increasing in the driving direction; a gate lies
+  // between its last and first zone.
+  auto at = [&](float deg, float r) {
+    const float a = deg * 6.2831853f / 360;
+    return std::pair<float, float>(r * std::cos(a), r * std::sin(a));
+  };
+  auto ring = [&](int gate, const std::vector<float>& degs, bool firstOn) {
+    std::vector<int> zones;
+    for (float d : degs) {
+      const auto p = at(d, R0);
+      zones.push_back(s.Add(R(Zone, wrk_LZon, 6, p.first, p.second, 5)));
+    }
+    for (size_t i = 0; i < zones.size(); ++i)
+      s.links.push_back(Link{zones[i], 1, zones[(i + 1) % zones.size()]});
+    s.links.push_back(Link{zones.back(), 2, gate});
+    if (firstOn) s.sets.push_back(SetN{zones.front(), n_Fgr_Active, 1});
+    return zones.front();
+  };
+  // The single race (sub-type 1), started at the race start, which holds
+  // the ring's first zone in link 1 and the gate in link 2.
+  const float RG = R0 + 50;
+  const int start = s.Add(R(Item, wrk_StaRace1, 0, RG, 40, 20));
+  const auto g1 = at(6, RG);
+  const int single = s.Add(R(Item, wrk_LapGate, 1, g1.first, g1.second, 20));
+  const int first = ring(single, {45, 135, 225, 315}, false);
+  s.links.push_back(Link{start, 1, first});
+  s.links.push_back(Link{start, 2, single});
+  // Any-time laps (sub-type 0) and the lap-record race (sub-type 2) wait
+  // for their first crossing.
+  const auto g0 = at(180, RG);
+  ring(s.Add(R(Item, wrk_LapGate, 0, g0.first, g0.second, 20)), {240, 300, 60, 120}, true);
+  const auto g2 = at(270, RG);
+  ring(s.Add(R(Item, wrk_LapGate, 2, g2.first, g2.second, 20)), {285, 15, 105, 195}, true);
   for (int i = 0; i < 24; ++i) {
     const float a = 6.2831853f * (i + 0.5f) / 24;
     s.rows.push_back(R(Cube, wrk_Kubik, 0, (R0 + 25) * std::cos(a), (R0 + 25) * std::sin(a), 20,
-                       1 + i % 4));
+                       1 + i / 6 % 4));
   }
-  s.rows.push_back(R(Zone, wrk_LZon, 6, -R0, 0, 5));
-  s.rows.push_back(R(Zone, wrk_LZon, 10, 0, R0, 5));
-  s.rows.push_back(R(Zone, wrk_LZon, 15, 0, -R0, 5));
+  for (int i = 0; i < 4; ++i) {
+    const float a = 6.2831853f * (i + 0.6f) / 4;
+    s.rows.push_back(R(Prize, wrk_FishPoint, 0, (R0 - 15) * std::cos(a), (R0 - 15) * std::sin(a)));
+  }
+  s.rows.push_back(R(Prize, wrk_Patrons, 1, R0 - 20, -200));
+  s.rows.push_back(R(Prize, wrk_Patrons, 2, -R0 + 20, 200));
+  s.rows.push_back(R(Prize, wrk_Medals, 3, 200, R0 - 20));
+  s.rows.push_back(R(Prize, wrk_Medals, 18, -200, -R0 + 20));
   for (int i = 0; i < 4; ++i) {
     const float a = 6.2831853f * (i + 0.25f) / 4;
     s.rows.push_back(R(Item, wrk_Flare, i % 2, (R0 + 60) * std::cos(a), (R0 + 60) * std::sin(a), 20));
     s.rows.push_back(R(Item, wrk_Smoke, i % 2, (R0 - 70) * std::cos(a), (R0 - 70) * std::sin(a), 20));
-    s.rows.push_back(R(Item, wrk_OnlyDekor, i % 2 ? 0 : 2, (R0 + 120) * std::cos(a),
-                       (R0 + 120) * std::sin(a)));
+    const int dekor = s.Add(R(Item, wrk_OnlyDekor, i % 2 ? 0 : 2, (R0 + 120) * std::cos(a),
+                              (R0 + 120) * std::sin(a)));
+    // Value lines of base/linezna1.txt: a texture scroll, a spin, the shared
+    // bob and scale.
+    const int lines[4] = {2, 12, 21, 23};
+    s.sets.push_back(SetN{dekor, 50, lines[i]});
+    if (i == 0) s.sets.push_back(SetN{dekor, 72, 21});
   }
   return s;
 }
@@ -334,13 +400,15 @@ Stage StageE25() {
 // e37: obstacles on 2 x 2 pieces. Pillars, walls, a door, blocks of the six
 // kinds, spheres and cones, a platform with its four neighbours, a
 // trampoline, shooting targets, fish points and cubes (a spring and a harvest
-// cube among them); a logic zone switches the door and two hidden cubes
-// through its links, a body zone before the door lowers it when touched and
-// one near the start posts a hint.
+// cube among them), runs of four cubes of one colour, ammunition and two
+// medals; a logic zone switches the door and two hidden cubes through its
+// links, a body zone before the door lowers it when touched and one near the
+// start posts a hint.
 Stage StageE37() {
   Stage s;
   s.n = 37;
   s.g = BaseGeneral();
+  SetZvu(s, {0, 4, 3, 2, 6, 7, 1, 5});  // hum, doors and blocks
   s.g.timeLeft = 480000;
   s.g.anti[0] = 1;
   s.g.start[0] = -800, s.g.start[2] = -800;
@@ -370,7 +438,11 @@ Stage StageE37() {
   for (int i = 0; i < 5; ++i) s.rows.push_back(R(Prize, wrk_FishTarget, 1, 300 + 80.0f * i, 600));
   for (int i = 0; i < 3; ++i) s.rows.push_back(R(Prize, wrk_FishPoint, i == 0 ? 1 : 0, -500, 500 + 80.0f * i));
   for (int i = 0; i < 16; ++i)
-    s.rows.push_back(R(Cube, wrk_Kubik, 0, -800 + 100.0f * i, 200, 20, 1 + i % 4));
+    s.rows.push_back(R(Cube, wrk_Kubik, 0, -800 + 100.0f * i, 200, 20, 1 + i / 4 % 4));
+  s.rows.push_back(R(Prize, wrk_Patrons, 1, -700, -600));
+  s.rows.push_back(R(Prize, wrk_Patrons, 4, 200, 0));
+  s.rows.push_back(R(Prize, wrk_Medals, 7, -650, -750));
+  s.rows.push_back(R(Prize, wrk_Medals, 16, 650, 650));
   const int hidden1 = s.Add(R(Cube, wrk_Kubik, 1000, 50, 50, 2, 1));
   const int hidden2 = s.Add(R(Cube, wrk_Kubik, 1000, 90, 50, 2, 2));
   const int zone = s.Add(R(Zone, wrk_LZon, 1, 0, 0, 5));
@@ -389,6 +461,91 @@ Stage StageE37() {
   p1.select = 1;
   s.rows.push_back(p1);
   for (int p = 3; p <= 6; ++p) s.rows.push_back(R(Platform, wrk_Plato, p, 0, 0, 0));
+  return s;
+}
+
+// ---- test fixtures (written with --fixtures, into a test's own folder) ----
+
+// A flat stage without targets: the craft starts at (0, -200) heading along
+// +z, and the bunker lies 300 straight ahead of it.
+Stage FixtureAhead() {
+  Stage s;
+  s.n = FixtureAheadStage;
+  s.g = BaseGeneral();
+  SetZvu(s, {0, 1, 2, 3, 4, 5, 6, 7});
+  s.g.start[0] = 0, s.g.start[2] = -200;
+  s.g.bunker[0] = 0, s.g.bunker[2] = 100;
+  s.g.camera[0] = 0, s.g.camera[1] = 60, s.g.camera[2] = -260;
+  s.g.wall[0] = -500, s.g.wall[1] = 500, s.g.wall[2] = -500, s.g.wall[3] = 500;
+  s.pieces.push_back(Piece{heightpic::Flat(129, 40), 8, 0.5f, 0, 0});
+  s.ground1 = PicMeadow;
+  s.ground2 = PicRock;
+  for (int i = 0; i < 6; ++i) s.rows.push_back(R(Cube, wrk_Kubik, 0, 80, -150 + 50.0f * i, 20, 2));
+  return s;
+}
+
+// Every collection that a stage saves filled to its capacity, on flat 2 x 2
+// pieces: each family cycles through its kinds and presets on a grid.
+Stage FixtureFull() {
+  Stage s;
+  s.n = FixtureFullStage;
+  s.g = BaseGeneral();
+  SetZvu(s, {0, 1, 2, 3, 4, 5, 6, 7});
+  s.g.vragi[0] = 1;
+  s.g.anti[0] = 1;
+  s.g.start[0] = 0, s.g.start[2] = -950;
+  s.g.bunker[0] = 0, s.g.bunker[2] = 950;
+  s.g.camera[0] = 0, s.g.camera[1] = 160, s.g.camera[2] = -990;
+  s.g.wall[0] = -1000, s.g.wall[1] = 1000, s.g.wall[2] = -1000, s.g.wall[3] = 1000;
+  for (int i = 0; i < 4; ++i)
+    s.pieces.push_back(Piece{heightpic::Flat(129, 40), 8, 0.5f, i % 2 ? 512 : -512, i / 2 ? 512 : -512});
+  s.ground1 = PicTiles;
+  s.ground2 = PicRock;
+  struct Kind {
+    Fam fam;
+    int kind, preset;
+    float up;
+  };
+  const std::vector<Kind> cubes = {{Cube, wrk_Kubik, 0, 20}};
+  const std::vector<Kind> prizes = {{Prize, wrk_Patrons, 1, 20},    {Prize, wrk_Patrons, 2, 20},
+                                    {Prize, wrk_Patrons, 4, 20},    {Prize, wrk_Medals, 3, 20},
+                                    {Prize, wrk_Medals, 14, 20},    {Prize, wrk_FishPoint, 0, 20},
+                                    {Prize, wrk_FishTarget, 1, 20}};
+  const std::vector<Kind> zones = {{Zone, wrk_LZon, 1, 5}, {Zone, wrk_LZon, 6, 5},
+                                   {Zone, wrk_LZon, 10, 5}, {Zone, wrk_LZon, 15, 5}};
+  const std::vector<Kind> platforms = {{Platform, wrk_Plato, 1, 10}};
+  const std::vector<Kind> land = {{Landscape, wrk_KustLug, 1, 10}, {Landscape, wrk_KustLug, 4, 10},
+                                  {Landscape, wrk_Trampa, 1, 6}, {Landscape, wrk_Sektor, 1, 50}};
+  const std::vector<Kind> items = {
+      {Item, wrk_WallOBB, 0, 20},     {Item, wrk_Stolb, 2, 20},       {Item, wrk_GabarNorm, 0, 20},
+      {Item, wrk_GabarMini, 0, 20},   {Item, wrk_GabarKlin, 0, 20},   {Item, wrk_GabarBriket, 0, 20},
+      {Item, wrk_Sfer, 0, 20},        {Item, wrk_Konus, 0, 20},       {Item, wrk_VragPushka, 1, 20},
+      {Item, wrk_VragPushka, 3, 20},  {Item, wrk_Flare, 0, 20},       {Item, wrk_Smoke, 0, 20},
+      {Item, wrk_OnlyDekor, 0, 20},   {Item, wrk_OnlyDekor, 2, 20}};
+  const std::vector<Kind> flyers = {{Flyer, wrk_WarFly, 0, 120}, {Flyer, wrk_WarFly, 1, 120},
+                                    {Flyer, wrk_WarFly, 2, 120}};
+  const std::vector<Kind> enemies = {{Enemy, wrk_Vrag1, 0, 20}};
+  const struct {
+    const std::vector<Kind>* kinds;
+    Fgr_xLineika* c;
+  } fill[] = {{&cubes, &Kub},  {&prizes, &Fish}, {&zones, &Zon},        {&platforms, &Plato},
+              {&land, &Holm},  {&items, &i1_m0}, {&flyers, &FgrWarFly}, {&enemies, &Fgr_Vr1}};
+  // A grid of 64 x 64 places 29 apart, kept clear round the start.
+  int place = 0;
+  auto next = [&place](float& x, float& z) {
+    do {
+      x = -920 + 29.0f * (place % 64);
+      z = -920 + 29.0f * (place / 64);
+      ++place;
+    } while (std::fabs(x - 0) < 60 && std::fabs(z + 950) < 120);
+  };
+  for (const auto& f : fill)
+    for (int i = 0; i < f.c->capacity; ++i) {
+      const Kind& k = (*f.kinds)[i % f.kinds->size()];
+      float x, z;
+      next(x, z);
+      s.rows.push_back(R(k.fam, k.kind, k.preset, x, z, k.up, 1 + i / 5 % 4));
+    }
   return s;
 }
 
@@ -490,6 +647,17 @@ std::string PieceText(const Stage& s, int i) {
     << " cell size\n" << p.x << " 0 " << p.z << " centre x y z\n";
   t << "1 " << o << " layer 1: group, picture\n1 " << o + 1 << " layer 2: group, picture\n";
   t << "24 layer-2 mode\n1 " << o + 2 << " detail: group, picture\n0 8 detail mode, repeats\n";
+  return t.str();
+}
+
+// The stage's sound list: group 1, the eight level sounds in the stage's order.
+std::string ZvuListText(const Stage& s) {
+  std::ostringstream t;
+  t << "stage e" << s.n
+    << " sounds: group, count, default path; per entry: comment, slot, silent flag, WAV path, "
+       "two spare lines\n1\n8\nnone\n";
+  for (int i = 0; i < 8; ++i)
+    t << "slot " << i << "\n" << i << "\n0\nzvu/lvl/0" << s.zvu[i] << ".wav\n-\n-\n";
   return t.str();
 }
 
@@ -637,6 +805,7 @@ int BuildStage(Stage& s) {
   s.g.bunker[1] = GroundY(s.g.bunker[0], s.g.bunker[2]) + 10;
   if (!WriteText(rel + "/lnd_sbr.txt", LandListText(s)) ||
       !WriteText(rel + "/ris_sbr.txt", PictureListText(s)) ||
+      !WriteText(rel + "/zvu_sbr.txt", ZvuListText(s)) ||
       !WriteText(rel + "/general.txt", GeneralText(s)))
     return 0;
 
@@ -703,8 +872,9 @@ int BuildStage(Stage& s) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: gen_stages <game data folder>\n");
+  const bool fixtures = argc == 3 && std::string(argv[2]) == "--fixtures";
+  if (argc < 2 || (argc > 2 && !fixtures)) {
+    std::fprintf(stderr, "usage: gen_stages <game data folder> [--fixtures]\n");
     return 1;
   }
   gRoot = argv[1];
@@ -723,7 +893,11 @@ int main(int argc, char** argv) {
   org2n[org2::AktivIPPI] = ippi_Game;
   LoadGeneral_InitTBufs();
   std::filesystem::create_directories(gRoot + "/menu/grid", ec);
-  Stage stages[] = {StageE1(), StageE13(), StageE25(), StageE37()};
+  std::vector<Stage> stages;
+  if (fixtures)
+    stages = {FixtureAhead(), FixtureFull()};
+  else
+    stages = {StageE1(), StageE13(), StageE25(), StageE37()};
   int ok = 1;
   for (Stage& s : stages) ok &= BuildStage(s);
   gr_TBuf_SbrosAll();

@@ -231,8 +231,10 @@ int Fgr_xLineika::ListForBox0_wpFgr_Big(const Box0* b, int skipFrom, int skipTo)
     if (i == skipFrom) i = skipTo;
     if (wpFgr_Big_Now > wpFgr_Big_Last) return 2;
     t_Fgr* f = &fgr[i];
+    // Free slots first, then the box, then the rest of the test: the record
+    // is large and most live figures lie outside the box.
+    if (f->n[n_Fgr_Status] <= 0 || !WorldBoxOverlaps(f, b)) continue;
     if (!f->isOK() || f->n[n_Fgr_IgnorCDTest] != 0) continue;
-    if (!WorldBoxOverlaps(f, b)) continue;
     wpFgr_Big[wpFgr_Big_Now++] = f;
     if (wpFgr_Big_Now > wpFgr_Big_Last) return 2;
   }

@@ -31,8 +31,8 @@ protected:
     void TearDown() override {
         if (!dir_.empty()) fs::remove_all(dir_);
     }
-    int Run(int frames) {
-        const std::string cmd = "cd '" + dir_.string() + "' && ASAN_OPTIONS=detect_leaks=0 ZOR_HEADLESS=1 ZOR_QUIT_AFTER_FRAMES=" +
+    int Run(int frames, const std::string& env = "") {
+        const std::string cmd = "cd '" + dir_.string() + "' && " + env + " ASAN_OPTIONS=detect_leaks=0 ZOR_HEADLESS=1 ZOR_QUIT_AFTER_FRAMES=" +
                                 std::to_string(frames) + " '" ZOR_GAME_BINARY "' > out.txt 2>&1";
         const int st = std::system(cmd.c_str());
         return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
@@ -70,6 +70,24 @@ TEST_F(GameStart, BuildsTheStageTreeOnceAndReadsItOnTheNextRun) {
     EXPECT_EQ(log.find("ail"), std::string::npos) << log;
     for (const auto& d : fs::directory_iterator(data))
         EXPECT_EQ(d.path().filename().string().find("MenuEtLoc_BAK"), std::string::npos) << d.path();
+}
+
+// ZOR_START_STAGE plays a stage from the first menu frame; a stage that does
+// not exist is logged and the menu stays.
+TEST_F(GameStart, TheStartSeamPlaysAStageOrLogsThatItDoesNotLoad) {
+    fs::copy_file(fs::path(ZOR_TEST_DATA).parent_path() / "tools" / "konfig.txt", dir_ / "konfig.txt");
+    EXPECT_EQ(Run(60, "ZOR_START_STAGE=1"), 0) << ReadAll(dir_ / "out.txt");
+    std::string log = ReadAll(dir_ / "data" / "log.txt");
+    EXPECT_NE(log.find("LoadGeneralRes"), std::string::npos) << log;
+    EXPECT_EQ(log.find("ail"), std::string::npos) << log;
+    EXPECT_EQ(log.find("start stage"), std::string::npos) << log;
+    // Started as the level grid starts level 1: its records file is level 1's.
+    EXPECT_TRUE(fs::exists(dir_ / "data" / "menu" / "grid" / "r_1"));
+    EXPECT_FALSE(fs::exists(dir_ / "data" / "menu" / "grid" / "r_0"));
+    fs::remove(dir_ / "data" / "log.txt");
+    EXPECT_EQ(Run(5, "ZOR_START_STAGE=2"), 0) << ReadAll(dir_ / "out.txt");
+    log = ReadAll(dir_ / "data" / "log.txt");
+    EXPECT_NE(log.find("start stage 2: the stage does not load"), std::string::npos) << log;
 }
 
 TEST_F(GameStart, WithoutItsSoundListItStartsSilent) {

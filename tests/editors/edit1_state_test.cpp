@@ -9,6 +9,7 @@
 #include "app/keys.h"
 #include "app/modes.h"
 #include "app/resources.h"
+#include "app/window.h"
 #include "editors/editors.h"
 #include "game/game.h"
 #include "render/camera.h"
@@ -188,6 +189,28 @@ TEST_F(EditState, TheFreeCameraMovesAndCarriesTheCursor) {
   nsMKeys::n['L'] = 0;
   EXPECT_FLOAT_EQ(FlatKamP.x, x + 3 * 0.5f);
   FlatKamP.x = x;
+}
+
+// The test screen's phase moves only with GLSL, by the frame-scaled step of
+// orgF 10, and drops by 6.2 past 6.2.
+TEST_F(EditState, TheShaderPhaseMovesOnlyWithGlslAndWrapsPast62) {
+  const unsigned char glsl = supportsGLSL;
+  const float step = orgFn[orgF::GLSL_Sin_angle_prib];
+  orgFn[orgF::GLSL_Sin_angle_prib] = 0.001f;
+  gFrameTime = 1000;
+  SinusShdTriug_Angle = 0.1f;
+  supportsGLSL = 0;
+  SinusShdTriug();
+  EXPECT_FLOAT_EQ(SinusShdTriug_Angle, 0.1f);
+  supportsGLSL = 1;
+  SinusShdTriug();
+  EXPECT_FLOAT_EQ(SinusShdTriug_Angle, 1.1f);
+  SinusShdTriug_Angle = 6.0f;
+  SinusShdTriug();
+  EXPECT_NEAR(SinusShdTriug_Angle, 0.8f, 1e-5f);
+  supportsGLSL = glsl;
+  orgFn[orgF::GLSL_Sin_angle_prib] = step;
+  SinusShdTriug_Angle = 0.1f;
 }
 
 }  // namespace

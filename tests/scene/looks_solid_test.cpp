@@ -5,7 +5,11 @@
 #include <cmath>
 #include <string>
 
+#include "game/game.h"
 #include "looks_gl.h"
+#include "render/camera.h"
+#include "render/screen.h"
+#include "scene/flare.h"
 #include "scene/looks.h"
 
 namespace {
@@ -226,6 +230,49 @@ TEST_F(Solids, PlainGeometryTable) {
       for (const mV3& v : p.v) hx = std::fmax(hx, std::fabs(v.x - 10));
     EXPECT_NEAR(hx, c.half, 0.01f) << c.show << " " << c.grid;
   }
+}
+
+// A flare 50 ahead of the eye: in open view it is in range and seen; behind
+// a wall drawn by its look between eye and flare the depth test hides it.
+TEST_F(Solids, FlareBehindADrawnWallIsHidden) {
+  const t_Main_Ekran ekran = Ekran;
+  const Hero_vars hero = HeroV[1];
+  Ekran.W = kW;
+  Ekran.H = kH;
+  glViewport(0, 0, kW, kH);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  gluPerspective(60, 1, 1, 1000);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  Hero_vars& h = HeroV[1];
+  h.glazPos = mV3(0, 0, 0);
+  glGetDoublev(GL_MODELVIEW_MATRIX, h.glazModelview);
+  glGetDoublev(GL_PROJECTION_MATRIX, h.glazProjection);
+  glGetIntegerv(GL_VIEWPORT, h.glazViewport);
+  Fru1.Update();
+  t_Fgr flare;
+  flare.ClearAll();
+  flare.SetPos(mV3(0, 0, -50));
+  flare.n[n_Fgr_AnimNom] = 1;
+  flare.nf[nf_Fgr_DstEndAlfa] = 100;
+  flare.nf[nf_Fgr_DstBeginAlfa] = 1;
+  flare.n[n_Fgr_BodySfersNom] = 400;
+  glClearDepth(1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  EXPECT_EQ(Flare_Sbor::Flare_MainSrcInRange(&flare), 1);
+
+  // The wall: mesh 6 (a square of side 7 facing +z) scaled 10 times, 20 ahead.
+  f.SetPos(0, 0, -20);
+  for (int k = nf_Fgr_DkrSX; k <= nf_Fgr_DkrSZ; ++k) f.nf[k] = 10;
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_TRUE);
+  glDepthFunc(GL_LESS);
+  EXPECT_EQ(Drawn([&] { FgrDraw_Sbor::WallOBB(&f); }), (V{6}));
+  EXPECT_EQ(Flare_Sbor::Flare_MainSrcInRange(&flare), 0);
+  glDisable(GL_DEPTH_TEST);
+  Ekran = ekran;
+  HeroV[1] = hero;
 }
 
 }  // namespace

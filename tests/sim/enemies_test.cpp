@@ -325,6 +325,28 @@ TEST_F(Enemies, TheAimIsFiniteAbeamAndOverhead) {
   }
 }
 
+TEST_F(Enemies, TheBarrelTurnsWhereAFigureFacingTheCraftLooks) {
+  for (int k = 0; k < 8; ++k) {
+    if (k == 2 || k == 6) continue;  // abeam: the pitch is taken as level
+    const float a = 0.785398f * k;
+    const mV3 h(100 * std::sin(a), 5, 100 * std::cos(a));
+    SCOPED_TRACE(k);
+    PlaceHero(h);
+    t_Fgr& t = Turret(1, 1, mV3(0, 0, 0));
+    t.nf[35] = 0, t.nf[36] = 180, t.nf[37] = 10;
+    for (int i = 0; i < 50; ++i) FgrUpd_Sbor::VragPushka_Targeting(&t);
+    const float muzzle = t.nf[nf_Fgr_DkrTX] + t.nf[nf_Fgr_DkrTY];
+    t_Fgr look;
+    look.ClearAll();
+    look.SetPos(mV3(0, muzzle, 0));
+    look.ViewToPoint(h, 1);
+    const float d = std::fmod(std::fabs(t.nf[nf_Fgr_RotY] - look.nf[nf_Fgr_RotY]), 360.0f);
+    EXPECT_LT(std::fmin(d, 360 - d), 0.5f) << t.nf[nf_Fgr_RotY] << " " << look.nf[nf_Fgr_RotY];
+    // The craft is below the muzzle: the barrel points down at it.
+    EXPECT_NEAR(t.nf[nf_Fgr_RotX], -std::atan2(muzzle - 5, 100) * 57.2958f, 0.5f);
+  }
+}
+
 TEST_F(Enemies, ARailTurretCyclesBetweenItsEnds) {
   t_Fgr& t = Turret(1, 3, mV3(0, 0, 200));
   t.nf[24] = -30, t.nf[25] = 0, t.nf[26] = 200;

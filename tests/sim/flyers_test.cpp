@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "game/game_standin.h"
+#include "game/game.h"
 #include "sim/enemies.h"
 #include "sim_fixture.h"
 #include "world/ifc.h"
@@ -300,6 +300,23 @@ TEST_F(Flyers, AThunderBallThrowsBallsWhileNotFacingTheCraft) {
   ArenV[1].VragiOn = 0;
   for (int i = 0; i < 1200; ++i) FgrUpd_Sbor::GromBall(&g);
   EXPECT_EQ(WarFlyZK.Klv, 1);
+}
+
+TEST_F(Flyers, TheDispatchServesBallsWaypointsAndWalkers) {
+  t_Fgr& fire = Make(1, wrk_WarBall, 0, mV3(0, 20, 150));
+  t_Fgr& grom = Make(2, wrk_GromBall, 0, mV3(50, 20, 150));
+  t_Fgr& way = Make(3, wrk_WayWFly, 0, mV3(-50, 20, 150));
+  grom.n[n_Fgr_LifeTimeLeft] = 100000;
+  t_Fgr& walker = Live(Fgr_Vr1, 1, wrk_VragWalker, mV3(0, 1, 60));
+  walker.n[n_Fgr_CDWith_Wrk] = wrk_Kubik;
+  const int glow = simfx::LiveParticles(5);
+  const mV3 wayAt = way.obb.pos;
+  Frame();
+  EXPECT_GT(simfx::LiveParticles(5), glow);  // the fire ball's glow
+  EXPECT_EQ(fire.n[n_Fgr_Status], 1);
+  EXPECT_EQ(grom.n[n_Fgr_LifeTimeLeft], 100000 - frameMs);
+  EXPECT_FLOAT_EQ(way.obb.pos.z, wayAt.z);  // a waypoint does nothing
+  EXPECT_EQ(walker.n[n_Fgr_CDWith_Wrk], 0);
 }
 
 TEST_F(Flyers, ARequestedThunderBallRisesOnceNearItsTarget) {

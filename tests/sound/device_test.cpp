@@ -36,7 +36,7 @@ TEST_F(SoundTest, SoundListsLoadOrFailAsTheirLayoutSays) {
       {"group 10", ListText(10, 1, {{0, 1, "x"}}), 0, "group outside 0..9"},
       {"group -1", ListText(-1, 1, {{0, 1, "x"}}), 0, "group outside 0..9"},
       {"negative count", ListText(2, -1, {}), 0, "bad entry count"},
-      {"negative index", ListText(2, 2, {{-1, 1, "x"}}), 0, "negative slot index"},
+      {"negative index", ListText(2, 2, {{0, 1, "x"}, {-1, 1, "x"}}), 0, "negative slot index"},
       {"missing wav", ListText(2, 2, {{0, 0, "t.wav"}, {1, 0, "nowhere.wav"}}), 0, "cannot decode nowhere.wav"},
       {"undecodable wav", ListText(2, 1, {{0, 0, "bad.wav"}}), 0, "cannot decode bad.wav"},
       // freealut would allocate the 4 GB the format chunk claims.
@@ -54,6 +54,7 @@ TEST_F(SoundTest, SoundListsLoadOrFailAsTheirLayoutSays) {
     Write("list.txt", c.text);
     std::filesystem::remove(dir_ + "/log.txt");
     const unsigned* before = Zvu_[2];
+    const unsigned firstBefore = before ? before[0] : 0;
     EXPECT_EQ(LoadZvuGru("list.txt"), c.result);
     EXPECT_EQ(alGetError(), AL_NO_ERROR);
     const std::string log = Log();
@@ -61,8 +62,9 @@ TEST_F(SoundTest, SoundListsLoadOrFailAsTheirLayoutSays) {
       EXPECT_NE(log.find(c.log), std::string::npos) << log;
     else
       EXPECT_EQ(log, "");
-    if (std::string(c.name).find("group") == 0 || std::string(c.name) == "negative count") {
+    if (std::string(c.name).find("group") == 0 || std::string(c.name).find("negative") == 0) {
       EXPECT_EQ(Zvu_[2], before);  // refused before anything was created
+      if (firstBefore != 0) EXPECT_TRUE(Zvu_[2][0] == firstBefore && alIsBuffer(firstBefore));
       EXPECT_EQ(Zvu_Last[5], 0);
     }
   }

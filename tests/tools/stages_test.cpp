@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <AL/al.h>
 #include <GL/gl.h>
 #include <GL/glu.h>
 
@@ -16,9 +17,11 @@
 #include <string>
 #include <vector>
 
+#include "app/globals.h"
 #include "app/modes.h"
 #include "app/resources.h"
 #include "editors/editors.h"
+#include "foundation/helpers.h"
 #include "foundation/log.h"
 #include "foundation/switches.h"
 #include "game/game.h"
@@ -26,10 +29,12 @@
 #include "render/camera.h"
 #include "render/glext2.h"
 #include "render/image0.h"
+#include "render/mdlgru.h"
 #include "render/pix.h"
 #include "render/tbuf.h"
 #include "scene/scene.h"
 #include "sim/sim.h"
+#include "sound/sound.h"
 #include "support/gl_fixture.h"
 #include "support/readback.h"
 #include "tools/heightpic.h"
@@ -269,6 +274,106 @@ TEST_F(Stages, TerrainDrawsFromTheCameraStart) {
   org2n[org2::UseVBO] = savedVBO;
 }
 
+// What a stage needs to be played to its end: a time limit, victory targets,
+// a bunker on open ground inside the walls, runs of cubes of one colour,
+// medals that switch prizes on, and ammunition.
+TEST_F(Stages, EachCanBePlayedToItsBunker) {
+  for (int n : kStages) {
+    SCOPED_TRACE("e" + std::to_string(n));
+    ASSERT_EQ(ArenaStart::_LoadEtapNom(n), 1) << Log();
+    const Arena_vars& a = ArenV[1];
+    EXPECT_GT(a.TimeLeft, 60000);
+    EXPECT_GT(G_UchotVictoryWasReg, 0);
+    // The bunker stands on the terrain inside the walls, its box spanning the
+    // ground under its centre, and away from the start.
+    const Box0& b = G_BunkerBox;
+    EXPECT_EQ(PosXZ_InArenaLands(b.x, b.z), 1);
+    EXPECT_GT(b.x - b.hx, a.MonolitXMin);
+    EXPECT_LT(b.x + b.hx, a.MonolitXMax);
+    EXPECT_GT(b.z - b.hz, a.MonolitZMin);
+    EXPECT_LT(b.z + b.hz, a.MonolitZMax);
+    float ground = 0;
+    ASSERT_EQ(Land_Wld::OtrezY_PereAnBase(ground, mV3(b.x, b.y + b.hy, b.z), 300), 1);
+    EXPECT_GT(ground, b.y - b.hy);
+    EXPECT_LT(ground, b.y + b.hy);
+    EXPECT_EQ(Box0_PointInTop2D(a.StartPos[0], a.StartPos[2], &b), 0);
+    // Nothing solid stands on the first 150 units of the line the craft
+    // starts on.
+    float startY = 0;
+    const mV3 above(a.StartPos[0], a.StartPos[1] + 5, a.StartPos[2]);
+    ASSERT_EQ(Land_Wld::OtrezY_PereAnBase(startY, above, 300), 1);
+    const float yaw = a.StartYaw * 0.01745f;
+    const mV3 from(a.StartPos[0], startY + 3, a.StartPos[2]);
+    const mV3 to = from + mV3(-std::sin(yaw), 0, std::cos(yaw)) * 150;
+    EXPECT_EQ(i1_m0.FirstPereWithOtrez(nullptr, from, to), -1);
+    EXPECT_EQ(i1_m1.FirstPereWithOtrez(nullptr, from, to), -1);
+    // The longest run of cubes of one colour in slot order.
+    int run = 0, best = 0, last = -1;
+    for (int i = 1; i <= Kub.capacity; ++i) {
+      const t_Fgr& f = Kub.fgr[i];
+      if (f.n[n_Fgr_Status] == 0) continue;
+      run = f.n[n_Fgr_u1] == last ? run + 1 : 1;
+      last = f.n[n_Fgr_u1];
+      best = std::max(best, run);
+    }
+    EXPECT_GE(best, 3);
+    int medals = 0, ammunition = 0;
+    for (int i = 1; i <= Fish.capacity; ++i) {
+      const t_Fgr& f = Fish.fgr[i];
+      if (f.n[n_Fgr_Status] == 0) continue;
+      if (f.n[n_Fgr__Wrk] == wrk_Patrons) ++ammunition;
+      if (f.n[n_Fgr__Wrk] == wrk_Medals && f.n[n_Fgr_u1_] >= 550 && f.n[n_Fgr_u1_] <= 563) ++medals;
+    }
+    EXPECT_GE(medals, 1);
+    EXPECT_GE(ammunition, 1);
+  }
+}
+
+// With the stage-sound switch (org2n[481]) set, each stage start reads the
+// stage's own list into group 1; a group-1 sound that played does not keep
+// the next stage's list from loading. With the switch at its default the
+// general list stays alone, and a stage without a list starts without one.
+TEST_F(Stages, StageSoundListsLoadIntoGroupOneWhenTheSwitchIsSet) {
+  const t_Str128 savedList = general_zvu_list0;
+  const int savedSwitch = org2n[org2::NeedLoadEtapZvu];
+  std::snprintf(general_zvu_list0.s, sizeof general_zvu_list0.s, "%s", "base/zvu_sbr0.txt");
+  StartOpenAL();
+  ASSERT_EQ(NeedKillALData, 1) << Log();
+  const size_t logBefore = Log().size();
+  org2n[org2::NeedLoadEtapZvu] = 1;
+  for (int n : kStages) {
+    SCOPED_TRACE("e" + std::to_string(n));
+    ASSERT_EQ(ArenaStart::_LoadEtapNom(n), 1) << Log();
+    EXPECT_EQ(org2n[org2::NeedLoadEtapZvuOK], 1);
+    ASSERT_EQ(Zvu_Last[1], 7);
+    for (int i = 0; i <= 7; ++i) EXPECT_TRUE(alIsBuffer(Zvu_[1][i])) << "slot " << i;
+    // A figure-free order from group 1 next to the hero, heard at the next start.
+    HeroV[1].pos = mV3(ArenV[1].StartPos[0], ArenV[1].StartPos[1], ArenV[1].StartPos[2]);
+    EXPECT_EQ(ZSrcMainKot_Zakaz(nullptr, HeroV[1].pos, 1, n % 8, 1, 1.0f, 1.0f), 1);
+    EXPECT_EQ(alGetError(), AL_NO_ERROR);
+  }
+  // The default: the stage list is not read.
+  org2n[org2::NeedLoadEtapZvu] = 0;
+  ZvuResetGru(1);
+  ASSERT_EQ(ArenaStart::_LoadEtapNom(1), 1) << Log();
+  EXPECT_EQ(org2n[org2::NeedLoadEtapZvuOK], 0);
+  for (int i = 0; i <= Zvu_Last[1]; ++i) EXPECT_EQ(Zvu_[1][i], 0u) << "slot " << i;
+  EXPECT_GT(Zvu_Last[0], 0);
+  // A stage folder without a list.
+  org2n[org2::NeedLoadEtapZvu] = 1;
+  fs::copy(copy_ + "/lvl/e1", copy_ + "/lvl/e2", fs::copy_options::recursive);
+  fs::remove(copy_ + "/lvl/e2/zvu_sbr.txt");
+  ASSERT_EQ(ArenaStart::_LoadEtapNom(2), 1) << Log();
+  EXPECT_EQ(org2n[org2::NeedLoadEtapZvuOK], 0);
+  fs::remove_all(copy_ + "/lvl/e2");
+  const std::string log = Log().substr(logBefore);
+  EXPECT_EQ(log.find("fail"), std::string::npos) << log;
+  EXPECT_EQ(log.find("AL:"), std::string::npos) << log;
+  KillALData();
+  org2n[org2::NeedLoadEtapZvu] = savedSwitch;
+  general_zvu_list0 = savedList;
+}
+
 // The level logic of the default stages: spring and harvest cubes, medals
 // and boxes of the named types, the door zone and the hint zone of e37.
 // Loaded figures fill the slots from 0.
@@ -304,6 +409,66 @@ TEST_F(Stages, TheirLogicIsWired) {
   }
   EXPECT_EQ(doorZones, 1);
   EXPECT_EQ(hints, 1);
+}
+
+// The races of e25: one gate of each type, each closing a ring of
+// checkpoint zones through link 1 whose last zone holds the gate in link 2;
+// the race start holds its ring's first zone and the single-race gate; the
+// decorations name value lines.
+TEST_F(Stages, TheRaceStageRingsAreClosed) {
+  ASSERT_EQ(ArenaStart::_LoadEtapNom(25), 1) << Log();
+  Fgr_xLineika* all[] = {&Fgr_MCar, &Fgr_MVert, &Snar_Shab, &Snar, &Fgr_Vr1, &Plato, &Holm,
+                         &Kub, &Zon, &Fish, &i1_m0, &i1_m1, &FgrWarFly};
+  auto each = [&](int kind, auto&& fn) {
+    for (Fgr_xLineika* c : all)
+      for (int i = 0; i <= c->capacity; ++i)
+        if (c->fgr[i].n[n_Fgr_Status] != 0 && c->fgr[i].n[n_Fgr__Wrk] == kind) fn(c->fgr[i]);
+  };
+  int gates[3] = {0, 0, 0};
+  each(wrk_LapGate, [&](t_Fgr& g) {
+    ASSERT_GE(g.n[30], 0);
+    ASSERT_LE(g.n[30], 2);
+    ++gates[g.n[30]];
+    t_Fgr* last = nullptr;
+    each(wrk_LZon, [&](t_Fgr& z) {
+      if (z.Get_pLink(2) == &g) last = &z;
+    });
+    ASSERT_NE(last, nullptr) << "gate type " << g.n[30];
+    int steps = 0;
+    for (t_Fgr* z = last->Get_pLink(1); z != last && steps < 10; z = z->Get_pLink(1), ++steps) {
+      ASSERT_NE(z, nullptr);
+      EXPECT_EQ(z->n[n_Fgr__Wrk], wrk_LZon);
+      EXPECT_GT(z->n[n_Fgr_LogRKapkan], 0);
+    }
+    EXPECT_EQ(steps, 3) << "gate type " << g.n[30];
+    EXPECT_EQ(g.n[29], g.n[30] == 1 ? -1 : 0);
+  });
+  EXPECT_EQ(gates[0], 1);
+  EXPECT_EQ(gates[1], 1);
+  EXPECT_EQ(gates[2], 1);
+  int starts = 0;
+  each(wrk_StaRace1, [&](t_Fgr& st) {
+    ++starts;
+    t_Fgr* gate = st.Get_pLink(2);
+    ASSERT_NE(gate, nullptr);
+    EXPECT_EQ(gate->n[30], 1);
+    t_Fgr* zone = st.Get_pLink(1);
+    ASSERT_NE(zone, nullptr);
+    EXPECT_EQ(zone->n[n_Fgr__Wrk], wrk_LZon);
+  });
+  EXPECT_EQ(starts, 1);
+  ASSERT_EQ(MasLineZna._Load((std::string(ZOR_TEST_DATA) + "/base/linezna1.txt").c_str()), 1);
+  int lines = 0;
+  each(wrk_OnlyDekor, [&](t_Fgr& d) {
+    for (int slot : {50, 51, 72, 73}) {
+      if (d.n[slot] == 0) continue;
+      ++lines;
+      const t_LineZna* z = MasLineZna.Get__slot_p(d.n[slot]);
+      ASSERT_NE(z, nullptr);
+      EXPECT_NE(z->iG(0), 0) << "row " << d.n[slot];
+    }
+  });
+  EXPECT_GE(lines, 4);
 }
 
 // The enemies of e13 act: the sector has a live ground enemy to copy, the
@@ -486,6 +651,17 @@ TEST(StagesGenerator, TwoRunsGiveTheSameFiles) {
   // Collection folders only where the stage has figures of that family.
   EXPECT_FALSE(fs::exists(root / "a" / "lvl/e25/plato"));
   EXPECT_TRUE(fs::exists(root / "a" / "lvl/e37/plato/zaglav.bin"));
+  // The test fixtures: as repeatable, and only where they are asked for.
+  for (const char* run : {"a", "b"}) {
+    const std::string cmd = "'" + gen + "' '" + (root / run).string() + "' --fixtures > /dev/null";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+  }
+  for (const char* e : {"lvl/e47", "lvl/e48"}) {
+    const auto a = Tree(root / "a" / e);
+    ASSERT_FALSE(a.empty()) << e;
+    EXPECT_TRUE(a == Tree(root / "b" / e)) << e;
+    EXPECT_FALSE(fs::exists(fs::path(ZOR_GAME_DATA) / e)) << e;
+  }
   fs::remove_all(root);
 }
 
@@ -527,3 +703,55 @@ TEST(StagesGrid, DescriptionsPreviewsAndOpenLines) {
 }
 
 }  // namespace
+
+// The solids of the default stages look as big as they collide: the main
+// mesh as the look places it (scaled by nf[9..11], walls and spheres also
+// offset by nf[12..14]) spans about the figure's box in each axis.
+TEST_F(Stages, SolidsLookAsBigAsTheirBoxes) {
+  if (MdlGVBO[0].MeshKlv == 0) {
+    ASSERT_EQ(_Mesh_Sbor::LoadMeshGru("base/msh_sbr0.txt", 0), 1);
+  }
+  const typeMdlGruVBO& g = MdlGVBO[0];
+  const int solids[] = {wrk_WallOBB,   wrk_Stolb,       wrk_GabarNorm, wrk_GabarMini,
+                        wrk_GabarBolt, wrk_GabarKlin,   wrk_GabarStop, wrk_GabarBriket,
+                        wrk_Konus,     wrk_Sfer,        wrk_Trampa};
+  int checked = 0;
+  for (int n : kStages) {
+    SCOPED_TRACE("e" + std::to_string(n));
+    ASSERT_EQ(ArenaStart::_LoadEtapNom(n), 1) << Log();
+    for (Fgr_xLineika* c : Kolls())
+      for (int i = 1; i <= c->capacity; ++i) {
+        const t_Fgr& f = c->fgr[i];
+        if (f.n[n_Fgr_Status] == 0 || f.n[n_Fgr_ShowMesh] <= 0) continue;
+        if (std::find(std::begin(solids), std::end(solids), f.n[n_Fgr__Wrk]) == std::end(solids))
+          continue;
+        const int m = f.n[n_Fgr_Mesh];
+        ASSERT_TRUE(m >= 0 && m < g.MeshKlv);
+        const Mesh0& mesh = g.mMesh[m];
+        if (mesh.VertxKlv <= 0) continue;
+        float lo[3] = {1e9f, 1e9f, 1e9f}, hi[3] = {-1e9f, -1e9f, -1e9f};
+        for (int v = mesh.VertxStart; v < mesh.VertxStart + mesh.VertxKlv; ++v)
+          for (int a = 0; a < 3; ++a) {
+            lo[a] = std::min(lo[a], g.mVert[v][a]);
+            hi[a] = std::max(hi[a], g.mVert[v][a]);
+          }
+        const float half[3] = {f.obb.gbr.x, f.obb.gbr.y, f.obb.gbr.z};
+        const float gbr = std::max(half[0], std::max(half[1], half[2]));
+        for (int a = 0; a < 3; ++a) {
+          const float s = f.nf[nf_Fgr_DkrSX + a];
+          const int offset = f.n[n_Fgr__Wrk] == wrk_WallOBB || f.n[n_Fgr__Wrk] == wrk_Sfer;
+          const float off = offset ? f.nf[nf_Fgr_DkrTX + a] : 0;
+          const float drawnHalf = (hi[a] - lo[a]) * std::fabs(s) / 2;
+          const float drawnMid = (hi[a] + lo[a]) * s / 2 + off;
+          const std::string what = "kind " + std::to_string(f.n[n_Fgr__Wrk]) + " mesh " +
+                                   std::to_string(m) + " axis " + std::to_string(a);
+          // Thin parts (a wall's depth) may be thinner than the box, never far bigger.
+          EXPECT_LE(drawnHalf, half[a] * 1.5f + 0.5f) << what;
+          EXPECT_GE(drawnHalf, half[a] * 0.5f - 0.1f * gbr) << what;
+          EXPECT_LE(std::fabs(drawnMid), half[a] * 0.5f + 0.1f * gbr) << what;
+        }
+        ++checked;
+      }
+  }
+  EXPECT_GT(checked, 0);
+}

@@ -1,0 +1,274 @@
+// The level editor on the default stage "lvl/e1" in a scratch game folder,
+// driven by right clicks: a cube created from the menu, the stage saved in
+// block form, F6 repeating the create, and a picture of the open menu.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "editors/editors.h"
+#include "foundation/clock.h"
+#include "foundation/helpers.h"
+#include "foundation/switches.h"
+#include "game/game.h"
+#include "platform/platform.h"
+#include "render/camera.h"
+#include "render/font.h"
+#include "render/glext2.h"
+#include "render/image0.h"
+#include "render/pix.h"
+#include "render/screen.h"
+#include "scene/scene.h"
+#include "support/game_gl.h"
+#include "support/read_file.h"
+#include "tests/editors/editor_window.h"
+#include "world/world.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const int kW = EditorWindow::kW, kH = EditorWindow::kH;
+
+void NoSleep(int) {}
+
+class PopupStage : public ::testing::Test {
+ protected:
+  static plat::Wnd Window() { return EditorWindow::Get().wnd; }
+  void SetUp() override {
+    const HiddenGl& g = EditorWindow::Get();
+    ASSERT_NE(g.rc, nullptr) << "no OpenGL context (is the test run under xvfb-run?)";
+    static int extensions = 0;
+    if (!extensions) {
+      initExtensions(g.dc);
+      extensions = Init_Extensions(1, 1);
+    }
+    ASSERT_EQ(extensions, 1);
+    char buf[PATH_MAX];
+    ASSERT_NE(getcwd(buf, sizeof buf), nullptr);
+    buildDir_ = buf;
+    std::memcpy(savedOrg_, org2n, sizeof savedOrg_);
+    savedEkran_ = Ekran;
+    savedWnd_ = hWnd;
+    savedSleep_ = AppSleep;
+    hWnd = Window();
+    AppSleep = NoSleep;
+    gMilli = 9000000;
+    Ekran.W = kW, Ekran.H = kH;
+    Ekran.CentrX = kW / 2, Ekran.CentrY = kH / 2;
+    glViewport(0, 0, kW, kH);
+    ASSERT_TRUE(data_.Enter("zor_edpopup"));
+    Root_IPPI = t_Root_IPPI();
+    Main_Done = 0;
+    MainEtap.FirstInitDone = 0;
+    nsMKeys::nFlushProc();
+    ASSERT_EQ(LoadMsgBase(), 1);
+    ASSERT_EQ(LoadGeneralRes(), 1);
+    ASSERT_TRUE(LoadRisGru("base/ris_sbr0.txt"));
+    ASSERT_TRUE(LoadWinFonts("base/wfont_sbr0.txt"));
+    ASSERT_TRUE(LoadFontProektors("base/proj_sbr0.txt"));
+    for (int i = 0; i < 3; ++i) savedGlaz_[i] = glaz1[i];
+    glaz1[0] = 60, glaz1[1] = 1, glaz1[2] = 3000;
+    ASSERT_EQ(ZOR_ELS.init_Sbor(), 1);
+    ASSERT_EQ(Root_IPPI.First(1), 1);
+    EditModes_ResetFirstCalls();
+    ASSERT_EQ(ArenaStart::_LoadEtapNom(1), 1) << ReadAll("log.txt");
+    Root_IPPI.NomTek = ippi_Game;
+    Root_IPPI.Tek = &Root_IPPI.Mas[ippi_Game];
+    org2n[org2::ManualAktivIPPI] = 1;
+    org2n[org2::AktivIPPI] = ippi_Edit1;
+    ASSERT_EQ(Root_IPPI._6_TryChange(), 1);
+    ASSERT_EQ(Root_IPPI.NomTek, ippi_Edit1);
+    org2n[org2::MouseControlView] = 0;
+    org2n[org2::FrustumE] = 1;
+    org2n[org2::WinPopUpMenu] = 1;
+    org2n[org2::AutoSelNewFgr] = 1;
+    org2n[org2::Ed_DrawSferKurs] = 1;
+    org2n[org2::Ed_DrawFon] = 1;
+    GameNizEdgeVws = 0;
+    GameOknoVws = kH;
+    plat::TestClearMenuAnswers();
+    cWinPopUpMenu::BaseStart();
+    cWinPopUpMenu::UpdateX();
+  }
+  void TearDown() override {
+    plat::TestSetWidgetDriver(nullptr);
+    plat::TestClearMenuAnswers();
+    cWinPopUpMenu::BaseFinish();
+    FgrGlobManipul_Sel_Reset();
+    FgrGlobManipul_Sel = nullptr;
+    nsMKeys::nFlushProc();
+    WPUM_OnWork = 0;
+    Extras_Kill();
+    Fonts_Sbros();
+    gr_Pix_Sbros(0);
+    FreeMsgBase();
+    Root_IPPI = t_Root_IPPI();
+    Main_Done = 0;
+    data_.Leave();
+    std::memcpy(org2n, savedOrg_, sizeof savedOrg_);
+    Ekran = savedEkran_;
+    hWnd = savedWnd_;
+    AppSleep = savedSleep_;
+    for (int i = 0; i < 3; ++i) glaz1[i] = savedGlaz_[i];
+  }
+  static void Frame(int ms) {
+    gMilli += static_cast<unsigned>(ms);
+    gFrameTime = GFrameTime = ms;
+    ASSERT_EQ(ippi_zor1::Edit1_Step(), 1);
+    glFinish();
+    plat::SwapBuffers(EditorWindow::Get().dc);  // the menu draws over the shown frame
+    // The shell lowers the popup's input block once a frame.
+    if (WPUM_OnWork > 0) --WPUM_OnWork;
+  }
+  static void Pump() {
+    for (plat::Msg m; plat::PeekMessage(&m, plat::PM_REMOVE);)
+      WndProc(m.wnd, m.message, m.wParam, m.lParam);
+  }
+  // A right-button press and release over the window's middle.
+  static void RightClick() {
+    plat::TestInjectMouseButton(Window(), 3, 1, kW / 2, kH / 2);
+    plat::TestInjectMouseButton(Window(), 3, 0, kW / 2, kH / 2);
+    Pump();
+  }
+  static int LiveCubes() {
+    int k = 0;
+    for (int i = 0; i <= Kub.capacity; ++i) k += Kub.fgr[i].n[n_Fgr_Status] != 0;
+    return k;
+  }
+  GameDataCopy data_;
+  std::string buildDir_;
+  int savedOrg_[sizeof(org2n) / sizeof(org2n[0])];
+  double savedGlaz_[3];
+  t_Main_Ekran savedEkran_;
+  plat::Wnd savedWnd_ = nullptr;
+  void (*savedSleep_)(int) = nullptr;
+};
+
+std::vector<unsigned char> ReadRgb(GLenum buffer) {
+  std::vector<unsigned char> rgb(size_t(kW) * kH * 3);
+  glFinish();
+  glReadBuffer(buffer);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, kW, kH, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+  return rgb;
+}
+
+// The last editor frame. Under Xvfb the menu's backdrop (read from the front
+// buffer) comes out as its plain fill colour, so the picture puts the frame
+// back under the menu where that colour shows.
+std::vector<unsigned char> g_frame;
+
+// Walks the open menu by keys: five steps down to " Создание >", into it,
+// five down to "  Kub >", into it (its first cube command lit), then a
+// picture and Enter.
+std::string g_shot;
+int g_shotSaved = 0;
+int KeyWalk(plat::Wnd wnd, int pass) {
+  static const int kSteps[] = {plat::VK_DOWN, plat::VK_DOWN, plat::VK_DOWN, plat::VK_DOWN,
+                               plat::VK_DOWN, plat::VK_RIGHT, plat::VK_DOWN, plat::VK_DOWN,
+                               plat::VK_DOWN, plat::VK_DOWN, plat::VK_DOWN, plat::VK_RIGHT};
+  const int n = sizeof kSteps / sizeof kSteps[0];
+  if (pass < n) {
+    plat::TestInjectKey(wnd, kSteps[pass], 1);
+    plat::TestInjectKey(wnd, kSteps[pass], 0);
+    return 1;
+  }
+  if (pass == n) {
+    std::vector<unsigned char> rgb = ReadRgb(GL_BACK);
+    const unsigned char fill[3] = {rgb[rgb.size() - 3], rgb[rgb.size() - 2], rgb[rgb.size() - 1]};
+    for (size_t i = 0; g_frame.size() == rgb.size() && i < rgb.size(); i += 3)
+      if (std::memcmp(&rgb[i], fill, 3) == 0) std::memcpy(&rgb[i], &g_frame[i], 3);
+    g_shotSaved = writeBmp24(g_shot.c_str(), kW, kH, rgb.data(), 0, 1);
+    plat::TestInjectKey(wnd, plat::VK_RETURN, 1);
+    plat::TestInjectKey(wnd, plat::VK_RETURN, 0);
+    return 1;
+  }
+  return 0;
+}
+
+TEST_F(PopupStage, RightClicksCreateACubeSaveTheStageAndF6Repeats) {
+  Camera1->PositionCamera(0, 60, 120, 0, 0, 0, 0, 1, 0);
+  Frame(20);
+  Frame(20);
+  g_frame = ReadRgb(GL_BACK);
+
+  // The menu walked by keys, with a picture of it open over the editor.
+  g_shot = buildDir_ + "/editor_popup_menu.bmp";
+  g_shotSaved = 0;
+  plat::TestSetWidgetDriver(KeyWalk);
+  const int cubes = LiveCubes();
+  RightClick();
+  plat::TestSetWidgetDriver(nullptr);
+  EXPECT_EQ(g_shotSaved, 1);
+  EXPECT_EQ(Glob_LastProcMsg, 623);
+  EXPECT_EQ(WPUM_OnWork, 3);
+  EXPECT_EQ(org2n[org2::AddNormUse], 1);
+  EXPECT_EQ(org2n[org2::AddIn_Kub], wrk_Kubik);
+  const mV3 cursor = SpawnItemPivot;
+  Frame(20);
+  EXPECT_EQ(LiveCubes(), cubes + 1) << ReadAll("log.txt");
+  ASSERT_NE(FgrGlobManipul_Sel, nullptr);
+  EXPECT_EQ(FgrGlobManipul_Sel->n[n_Fgr__Wrk], wrk_Kubik);
+  EXPECT_NEAR(FgrGlobManipul_Sel->Pos(1).x, cursor.x, 0.01f);
+  EXPECT_NEAR(FgrGlobManipul_Sel->Pos(1).z, cursor.z, 0.01f);
+  Frame(20);
+  Frame(20);
+
+  // The script chooses a cube command from the same tree.
+  plat::TestPushMenuAnswer(627);
+  RightClick();
+  Frame(20);
+  EXPECT_EQ(LiveCubes(), cubes + 2);
+  EXPECT_EQ(FgrGlobManipul_Sel->n[n_Fgr__Wrk], wrk_Kubik_Rnd);
+  Frame(20);
+  Frame(20);
+
+  // "Try Save (все воеводы) BLOCKS" writes the stage's collection folders,
+  // the old ones kept as backups.
+  std::vector<Fgr_xLineika*> eight = {&i1_m0, &Zon, &Kub, &Fish, &Plato, &FgrWarFly, &Fgr_Vr1, &Holm};
+  std::vector<int> hadFigures;
+  for (Fgr_xLineika* c : eight) {
+    int live = 0;
+    for (int i = 0; i <= c->capacity; ++i) live += c->fgr[i].n[n_Fgr_Status] != 0;
+    hadFigures.push_back(live);
+  }
+  plat::TestPushMenuAnswer(365);
+  RightClick();
+  EXPECT_EQ(Glob_LastProcMsg, 365);
+  for (size_t k = 0; k < eight.size(); ++k) {
+    if (hadFigures[k] == 0) continue;
+    const std::string folder = "lvl/e1/" + eight[k]->name;
+    EXPECT_TRUE(fs::exists(folder + "/zaglav.bin")) << folder;
+    EXPECT_FALSE(fs::exists(folder + "/0")) << folder;  // the block form
+  }
+  ASSERT_GT(hadFigures[2], 0);
+  // The saved cubes come back on a reload of the collection.
+  const int saved = LiveCubes();
+  ASSERT_EQ(Kub._Load(1, ""), 1);
+  EXPECT_EQ(LiveCubes(), saved);
+  FgrGlobManipul_Sel_Reset();
+  FgrGlobManipul_Sel = nullptr;
+  Frame(20);
+  Frame(20);
+  Frame(20);
+  EXPECT_EQ(WPUM_OnWork, 0);
+
+  // F6 held for a frame repeats the last create.
+  plat::TestInjectKey(Window(), plat::VK_F1 + 5, 1);
+  Pump();
+  Frame(20);
+  plat::TestInjectKey(Window(), plat::VK_F1 + 5, 0);
+  Pump();
+  Frame(20);
+  EXPECT_EQ(LiveCubes(), saved + 1);
+  EXPECT_EQ(Glob_LastProcMsg, 627);
+  EXPECT_EQ(ReadAll("log.txt").find("fail"), std::string::npos) << ReadAll("log.txt");
+}
+
+}  // namespace

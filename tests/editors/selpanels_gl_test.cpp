@@ -1,0 +1,354 @@
+// The level editor on the default stage "lvl/e1" in a scratch game folder:
+// deleting the selected figure, the panels under the injected cursor, a
+// hidden group, and a position recorded to "coords.bin" and taken back.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <GL/gl.h>
+#include <GL/glext.h>
+
+#include "app/app.h"
+#include "app/keys.h"
+#include "app/textinput.h"
+#include "editors/editors.h"
+#include "foundation/clock.h"
+#include "foundation/helpers.h"
+#include "foundation/switches.h"
+#include "game/game.h"
+#include "render/camera.h"
+#include "render/font.h"
+#include "render/pix.h"
+#include "render/screen.h"
+#include "render/tbuf.h"
+#include "scene/scene.h"
+#include "support/game_gl.h"
+#include "support/gl_fixture.h"
+#include "support/read_file.h"
+#include "platform/gl.h"
+#include "platform/platform.h"
+#include "world/world.h"
+
+namespace {
+
+class EditSelPanels : public GlFixture {
+ protected:
+  void SetUp() override {
+    GlFixture::SetUp();
+    ASSERT_EQ(GameExtensions(), 1);
+    std::memcpy(savedOrg_, org2n, sizeof savedOrg_);
+    savedEkran_ = Ekran;
+    static unsigned testClock = 5000000;
+    testClock += 10000000;
+    gMilli = testClock;
+    Ekran.W = Ekran.H = kW;
+    Ekran.CentrX = Ekran.CentrY = kW / 2;
+    ASSERT_TRUE(data_.Enter("zor_edselpan"));
+    Root_IPPI = t_Root_IPPI();
+    Main_Done = 0;
+    MainEtap.FirstInitDone = 0;
+    nsMKeys::nFlushProc();
+    ASSERT_EQ(LoadMsgBase(), 1);
+    ASSERT_EQ(LoadGeneralRes(), 1);
+    ASSERT_TRUE(LoadRisGru("base/ris_sbr0.txt"));
+    ASSERT_TRUE(LoadWinFonts("base/wfont_sbr0.txt"));
+    ASSERT_TRUE(LoadFontProektors("base/proj_sbr0.txt"));
+    for (int i = 0; i < 3; ++i) savedGlaz_[i] = glaz1[i];
+    glaz1[0] = 60, glaz1[1] = 1, glaz1[2] = 3000;
+    ASSERT_EQ(ZOR_ELS.init_Sbor(), 1);
+    ASSERT_EQ(Root_IPPI.First(1), 1);
+    EditModes_ResetFirstCalls();
+    ASSERT_EQ(ArenaStart::_LoadEtapNom(1), 1) << ReadAll("log.txt");
+    Root_IPPI.NomTek = ippi_Game;
+    Root_IPPI.Tek = &Root_IPPI.Mas[ippi_Game];
+    org2n[org2::ManualAktivIPPI] = 1;
+    org2n[org2::AktivIPPI] = ippi_Edit1;
+    ASSERT_EQ(Root_IPPI._6_TryChange(), 1);
+    ASSERT_EQ(Root_IPPI.NomTek, ippi_Edit1);
+    org2n[org2::MouseControlView] = 0;
+    org2n[org2::FrustumE] = 1;
+    GameNizEdgeVws = 0;
+    GameOknoVws = kH;
+    Edit1_Pult1_Init();  // on the test window's size
+  }
+  void TearDown() override {
+    FgrGlobManipul_Sel_Reset();
+    FgrGlobManipul_Sel = FgrGlobManipul_OldSel = nullptr;
+    Camera1_LookToFlag = 0;
+    Edit_Camera1ViewOnFgr = nullptr;
+    pGrabFokusPole = nullptr;
+    nsMKeys::nFlushProc();
+    Extras_Kill();
+    Fonts_Sbros();
+    gr_Pix_Sbros(0);
+    FreeMsgBase();
+    Root_IPPI = t_Root_IPPI();
+    Main_Done = 0;
+    data_.Leave();
+    std::memcpy(org2n, savedOrg_, sizeof savedOrg_);
+    Ekran = savedEkran_;
+    for (int i = 0; i < 3; ++i) glaz1[i] = savedGlaz_[i];
+  }
+  static void Frame(int ms = 20) {
+    gMilli += static_cast<unsigned>(ms);
+    gFrameTime = GFrameTime = ms;
+    ASSERT_EQ(ippi_zor1::Edit1_Step(), 1);
+  }
+  static void Pump() {
+    for (plat::Msg m; plat::PeekMessage(&m, plat::PM_REMOVE);)
+      WndProc(m.wnd, m.message, m.wParam, m.lParam);
+  }
+  // The cursor to (x, y) of the drawing (y upwards), then a frame.
+  static void MoveTo(int x, int y) {
+    plat::TestInjectMouseMove(Window(), x - 1, kH - y);
+    Pump();
+    MouseCoordRoot();
+    Frame();
+  }
+  // The left button over (x, y), held across a frame, then released.
+  static void ClickAt(int x, int y) {
+    MoveTo(x, y);
+    plat::TestInjectMouseButton(Window(), 1, 1, x - 1, kH - y);
+    Pump();
+    Frame();
+    plat::TestInjectMouseButton(Window(), 1, 0, x - 1, kH - y);
+    Pump();
+    Frame();
+    Frame();
+  }
+  // A click on a line of an expanded panel, the cursor entering it first.
+  static void ClickLine(t_LinesPole1& p, int line, int localX) {
+    MoveTo(p.X1 + 1, p.Y1 + 1);
+    ClickAt(p.X2 + localX, p.Y2 + p.H2 - line * p.LineH2 - p.LineH2 / 2);
+  }
+  static void Type(const char* text) {
+    for (const char* c = text; *c; ++c) {
+      const int key = *c == '\r' ? plat::VK_RETURN : *c;
+      plat::TestInjectKey(Window(), key, 1);
+      if (*c != '\r') {
+        const char one[2] = {*c, 0};
+        plat::TestInjectText(Window(), one);
+      }
+      Pump();
+      Frame();
+      plat::TestInjectKey(Window(), key, 0);
+      Pump();
+      Frame();
+    }
+  }
+  static std::string Shot(const char* name) {
+    const char* dir = std::getenv("ZOR_SHOT_DIR");
+    // Else the build tree (the game folder's parent), where they stay.
+    return (dir != nullptr ? std::string(dir) : std::string(ZOR_GAME_DATA) + "/../..") + "/" + name;
+  }
+  static std::string LogText() { return ReadAll("log.txt"); }
+  // A still decoration far away in a free slot.
+  static void MakeSlotBusy(int slot) {
+    t_Fgr& f = i1_m0.fgr[slot];
+    f.ClearAll();
+    f.n[n_Fgr_Status] = f.n[n_Fgr_Active] = 1;
+    f.n[n_Fgr__Wrk] = wrk_OnlyDekor;
+    f.n[n_Fgr_VVodaID] = VVodaID_i1_m0;
+    f.SetPos(5000, -500, 5000);
+  }
+  static t_Fgr* LiveOfKind(int kind, const t_Fgr* not1 = nullptr) {
+    for (int i = 1; i <= i1_m0.capacity; ++i) {
+      t_Fgr& f = i1_m0.fgr[i];
+      if (f.n[n_Fgr_Status] > 0 && f.n[n_Fgr__Wrk] == kind && &f != not1) return &f;
+    }
+    return nullptr;
+  }
+  GameDataCopy data_;
+  int savedOrg_[7501];
+  double savedGlaz_[3];
+  t_Main_Ekran savedEkran_;
+};
+
+TEST_F(EditSelPanels, DeleteThenANewFigureInTheFreedSlotIsClean) {
+  t_Fgr* wall = LiveOfKind(wrk_WallOBB);
+  ASSERT_NE(wall, nullptr);
+  const int slot = int(wall - i1_m0.fgr);
+  // Every slot below is taken, so the next wall reuses this one.
+  for (int i = 1; i < slot; ++i)
+    if (i1_m0.fgr[i].n[n_Fgr_Status] <= 0) MakeSlotBusy(i);
+  t_Fgr* other = LiveOfKind(wrk_WallOBB, wall);
+  ASSERT_NE(other, nullptr);
+  other->LinkNorm(2, wall);
+  const mV3 p = wall->Pos(1);
+  Camera1->PositionCamera(p.x, p.y + 12, p.z + 40, p.x, p.y, p.z, 0, 1, 0);
+  FgrGlobManipul_Sel_Set(wall);
+  partWPUM_ProcMsgForSelFgr(282);  // a template on it
+  ASSERT_EQ(FgrGlob_RotShab, wall);
+  Frame();
+  partWPUM_ProcMsgForSelFgr(270);
+  EXPECT_EQ(FgrGlobManipul_Sel, nullptr);
+  EXPECT_EQ(FgrGlobManipul_OldSel, nullptr);
+  EXPECT_EQ(FgrGlob_RotShab, nullptr);
+  EXPECT_EQ(other->pLink[2], nullptr);
+  Frame();
+
+  org2n[org2::AutoSelNewFgr] = 1;
+  org2n[org2::AddIn_i1_m0] = 904;
+  org2n[org2::AddNormUse] = 1;
+  Frame();
+  t_Fgr* fresh = FgrGlobManipul_Sel;
+  ASSERT_EQ(fresh, wall) << LogText();
+  EXPECT_EQ(fresh->isChild(), 0);
+  EXPECT_EQ(FgrGlobManipul_OldSel, nullptr);
+  EXPECT_EQ(FgrGlob_RotShab, nullptr);
+  EXPECT_EQ(other->pLink[2], nullptr);
+  Frame();
+  EXPECT_EQ(LogText().find("fail"), std::string::npos) << LogText();
+}
+
+TEST_F(EditSelPanels, PanelsExpandUnderTheCursorAndTheirClicksSwitch) {
+  t_Fgr* wall = LiveOfKind(wrk_WallOBB);
+  ASSERT_NE(wall, nullptr);
+  const mV3 p = wall->Pos(1);
+  Camera1->PositionCamera(p.x, p.y + 12, p.z + 40, p.x, p.y, p.z, 0, 1, 0);
+  org2n[org2::NewFgrRot_Vert] = 0;
+  org2n[org2::NewFgrGbr_Spec] = 0;
+  org2n[org2::NewFgrGbr_OldSel] = 1;
+  for (int e = 2501; e <= 2522; ++e) org2n[e] = 1;
+  Frame();
+  EXPECT_EQ(Edit1_Pult1.Collapsed, 1);
+  MoveTo(Edit1_Pult1.X1 + 2, Edit1_Pult1.Y1 + 2);
+  EXPECT_EQ(Edit1_Pult1.Collapsed, 0);
+  EXPECT_EQ(Edit1_Pult1.X, Edit1_Pult1.X2);
+
+  ClickLine(Edit1_Pult1, 7, 16);
+  EXPECT_EQ(org2n[org2::NewFgrRot_Vert], 1);
+  ClickLine(Edit1_Pult1, 4, 16);
+  EXPECT_EQ(org2n[org2::NewFgrGbr_Spec], 1);
+  EXPECT_EQ(org2n[org2::NewFgrGbr_OldSel], 0);
+  EXPECT_EQ(FgrGlobManipul_Sel, nullptr);  // the panel took the clicks
+
+  // Walls hidden from the left panel.
+  Frame();
+  ASSERT_GT(ALLKlv_Wall, 0);
+  EXPECT_GT(VisKlv_Wall, 0);
+  ClickLine(Edit1_PultVis, 0, 20);
+  EXPECT_EQ(org2n[org2::Vis_Wall], 0);
+  Frame();
+  EXPECT_GT(ALLKlv_Wall, 0);
+  EXPECT_EQ(VisKlv_Wall, 0);
+  EXPECT_EQ(Edit1_PultVis.Collapsed, 0);
+  EXPECT_EQ(OGL_SaveViewportToBMP(Shot("editor_panel_vis.bmp")), 1);
+  const int help = org2n[org2::Vis_HelpLines];
+  ClickLine(Edit1_PultVis2, 2, 20);
+  EXPECT_EQ(org2n[org2::Vis_HelpLines], help > 0 ? 0 : 1);
+  EXPECT_EQ(LogText().find("fail"), std::string::npos) << LogText();
+}
+
+TEST_F(EditSelPanels, ACommentedPositionIsRecordedAndTakenBack) {
+  t_Fgr* a = LiveOfKind(wrk_WallOBB);
+  ASSERT_NE(a, nullptr);
+  t_Fgr* b = LiveOfKind(wrk_WallOBB, a);
+  ASSERT_NE(b, nullptr);
+  std::filesystem::remove("coords.bin");
+  FgrGlobManipul_Sel_Set(a);
+  const mV3 pa = a->obb.pos;
+  org2n[org2::Manipul_CoordToLog] = 1;
+  Frame();
+  ASSERT_EQ(SelFgrCoordLine_Step, 1);
+  EXPECT_EQ(OGL_SaveViewportToBMP(Shot("editor_coords_line.bmp")), 1);
+  Type("gate\r");
+  Frame();
+  EXPECT_EQ(SelFgrCoordLine_Step, 0);
+  ASSERT_EQ(std::filesystem::file_size("coords.bin"), 36u);
+  EXPECT_NE(LogText().find("    // .. gate "), std::string::npos);
+
+  FgrGlobManipul_Sel_Set(b);
+  org2n[org2::Manipul_PosFromCoordsBin] = 1;
+  Frame();
+  Frame();
+  EXPECT_FLOAT_EQ(b->obb.pos.x, pa.x);
+  EXPECT_FLOAT_EQ(b->obb.pos.y, pa.y);
+  EXPECT_FLOAT_EQ(b->obb.pos.z, pa.z);
+  org2n[org2::Manipul_PosFromCoordsBin] = 0;
+  EXPECT_EQ(LogText().find("fail"), std::string::npos) << LogText();
+}
+
+// The three panels expanded on a 1024 x 768 screen drawn off the window
+// (a frame buffer object), with the stage's counters, the pictures and fonts
+// of the game folder: the look a level designer gets.
+TEST_F(EditSelPanels, TheExpandedPanelsOnAFullScreen) {
+  auto gen = reinterpret_cast<PFNGLGENFRAMEBUFFERSEXTPROC>(plat::GetGLProcAddress("glGenFramebuffersEXT"));
+  auto bind = reinterpret_cast<PFNGLBINDFRAMEBUFFEREXTPROC>(plat::GetGLProcAddress("glBindFramebufferEXT"));
+  auto genRb = reinterpret_cast<PFNGLGENRENDERBUFFERSEXTPROC>(plat::GetGLProcAddress("glGenRenderbuffersEXT"));
+  auto bindRb = reinterpret_cast<PFNGLBINDRENDERBUFFEREXTPROC>(plat::GetGLProcAddress("glBindRenderbufferEXT"));
+  auto storage = reinterpret_cast<PFNGLRENDERBUFFERSTORAGEEXTPROC>(plat::GetGLProcAddress("glRenderbufferStorageEXT"));
+  auto attach = reinterpret_cast<PFNGLFRAMEBUFFERRENDERBUFFEREXTPROC>(plat::GetGLProcAddress("glFramebufferRenderbufferEXT"));
+  auto status = reinterpret_cast<PFNGLCHECKFRAMEBUFFERSTATUSEXTPROC>(plat::GetGLProcAddress("glCheckFramebufferStatusEXT"));
+  auto delFb = reinterpret_cast<PFNGLDELETEFRAMEBUFFERSEXTPROC>(plat::GetGLProcAddress("glDeleteFramebuffersEXT"));
+  auto delRb = reinterpret_cast<PFNGLDELETERENDERBUFFERSEXTPROC>(plat::GetGLProcAddress("glDeleteRenderbuffersEXT"));
+  if (!gen || !bind || !genRb || !bindRb || !storage || !attach || !status || !delFb || !delRb)
+    GTEST_SKIP() << "no frame buffer objects";
+  t_Fgr* wall = LiveOfKind(wrk_WallOBB);
+  ASSERT_NE(wall, nullptr);
+  const mV3 p = wall->Pos(1);
+  Camera1->PositionCamera(p.x, p.y + 12, p.z + 40, p.x, p.y, p.z, 0, 1, 0);
+  Frame();  // the counters of this view
+
+  const int w = 1024, h = 768;
+  GLuint fb = 0, rb = 0;
+  gen(1, &fb);
+  genRb(1, &rb);
+  bindRb(GL_RENDERBUFFER_EXT, rb);
+  storage(GL_RENDERBUFFER_EXT, GL_RGBA8, w, h);
+  bind(GL_FRAMEBUFFER_EXT, fb);
+  attach(GL_FRAMEBUFFER_EXT, GL_COLOR_ATTACHMENT0_EXT, GL_RENDERBUFFER_EXT, rb);
+  ASSERT_EQ(status(GL_FRAMEBUFFER_EXT), GLenum(GL_FRAMEBUFFER_COMPLETE_EXT));
+  Ekran.W = w;
+  Ekran.H = h;
+  Edit1_Pult1_Init();
+  for (t_LinesPole1* panel : {&Edit1_Pult1, &Edit1_PultVis, &Edit1_PultVis2}) panel->SetFullPole();
+  org2n[org2::NewFgrPos_SpeTrackPos] = 0;
+  org2n[org2::NewFgrPos_OldSel] = 1;
+  org2n[org2::NewFgrRot_Spec] = 2;
+  org2n[org2::NewFgrDkr_Spec] = 1;
+  org2n[org2::NewFgrRot_Vert] = 0;
+  org2n[org2::NewFgrClr_OldSel] = 1;
+  org2n[org2::Vis_Stolb] = 0;
+  org2n[org2::Vis_Sfer] = 0;
+  org2n[org2::Vis_SKursor] = 1;
+  org2n[org2::Vis_HeroLand] = 0;
+  orgFn[orgF::Ed_PosOldPlusY] = 1.5f;
+  // The hovered lines: 1 of the main panel (its offset line), 5 of the left one.
+  Edit1_Pult1.KursorLine = 1;
+  Edit1_PultVis.KursorLine = 5;
+  Edit1_PultVis.KursorLineY = Edit1_PultVis.LineBottom(5);
+  glViewport(0, 0, w, h);
+  glClearColor(0.15f, 0.2f, 0.25f, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  Begin2D(0, w, 0, h);
+  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_BLEND);
+  _Edit_Sbor::Edit1_Pult1_DrawAlterBase();
+  _Edit_Sbor::Edit1_PultVis_DrawAlterBase(&Edit1_PultVis);
+  _Edit_Sbor::Edit1_PultVis2_DrawAlterBase(&Edit1_PultVis2);
+  End2D();
+  EXPECT_EQ(OGL_SaveViewportToBMP(Shot("editor_panels_expanded.bmp")), 1);
+  // Green tick pixels in the strip left of the main panel: line 1 (on) has
+  // them, line 0 (off) none.
+  const auto tickPixels = [](int line) {
+    const t_LinesPole1& m = Edit1_Pult1;
+    const std::vector<unsigned char> px = ReadRegion(m.X - 20, m.LineBottom(line), 20, m.LineH);
+    int k = 0;
+    for (size_t i = 0; i + 3 < px.size(); i += 4) k += px[i + 1] > 180 && px[i] < 200;
+    return k;
+  };
+  EXPECT_GT(tickPixels(1), 10);
+  EXPECT_EQ(tickPixels(0), 0);
+  bind(GL_FRAMEBUFFER_EXT, 0);
+  delFb(1, &fb);
+  delRb(1, &rb);
+  glViewport(0, 0, kW, kH);
+  EXPECT_EQ(LogText().find("fail"), std::string::npos) << LogText();
+}
+
+}  // namespace

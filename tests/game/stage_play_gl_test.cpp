@@ -1,0 +1,260 @@
+// Stages of the built game folder played in mode 2 under Xvfb, as the game
+// loads them: default stage 1 (its start state, the chase camera over held
+// forward, a screenshot of the frame) and the generator's fixture stage
+// without targets (a drive into the open bunker handed to the menu).
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <GL/gl.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "app/app.h"
+#include "foundation/foundation.h"
+#include "game/game.h"
+#include "menu/menu.h"
+#include "platform/platform.h"
+#include "render/camera.h"
+#include "render/pix.h"
+#include "render/render.h"
+#include "scene/scene.h"
+#include "sim/sim.h"
+#include "support/game_gl.h"
+#include "support/gl_fixture.h"
+#include "world/world.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The generator's fixture stage without targets (the bunker ahead of the start).
+const int kAheadStage = 47;
+
+class StagePlayGl : public GlFixture {
+ protected:
+  void SetUp() override {
+    GlFixture::SetUp();
+    ASSERT_EQ(GameExtensions(), 1);
+    std::memcpy(savedOrg_, org2n, sizeof savedOrg_);
+    savedEkran_ = Ekran;
+    saved_ = ArenV[1];
+    // The clock only runs forward: key commands remember when they last fired.
+    gMilli += 10000000;
+    Ekran.W = Ekran.H = kW;
+    Ekran.CentrX = Ekran.CentrY = kW / 2;
+    char here[4096];
+    ASSERT_NE(getcwd(here, sizeof here), nullptr);
+    home_ = here;
+    ASSERT_TRUE(data_.Enter("zor_stageplay"));
+    ASSERT_NE(getcwd(here, sizeof here), nullptr);
+    dir_ = here;
+    const std::string gen = std::string(ZOR_TOOLS_BIN) + "/gen_stages '" + dir_ + "' --fixtures > /dev/null";
+    ASSERT_EQ(std::system(gen.c_str()), 0) << gen;
+    Root_IPPI = t_Root_IPPI();
+    nsMKeys::nFlushProc();
+    gFrameTime = GFrameTime = 1;
+    // The view of the shipped konfig.txt (field of view, near and far).
+    std::memcpy(savedGlaz_, glaz1, sizeof savedGlaz_);
+    savedFov_ = glaz1_GlobFOV_const;
+    glaz1[0] = glaz1_GlobFOV_const = 60;
+    glaz1[1] = 1;
+    glaz1[2] = 3000;
+    org2n[org2::FirstTimeGL] = 0;
+    InitGL();
+    ASSERT_EQ(LoadGeneralRes(), 1) << Log();
+    MainEtap.FirstInitDone = 0;  // each test is a fresh start of the stage tree
+    ASSERT_EQ(ZOR_ELS.init_Sbor(), 1);
+  }
+  void TearDown() override {
+    nsMKeys::nFlushProc();
+    Extras_Kill();
+    Land_SbrosAll();
+    GrassPiv_ResetPreStartEtap();
+    StaPrizeTex_Sbros();
+    for (Fgr_xLineika* c : {&Zon, &Plato, &Holm, &Kub, &Fish, &i1_m0, &i1_m1, &FgrWarFly, &Fgr_Vr1,
+                            &Snar, &Fgr_MVert})
+      c->ClearSlots();
+    ResetMega();
+    Root_IPPI = t_Root_IPPI();
+    G_EtapResult = 0;
+    GameChangeStatus = 0;
+    data_.Leave();
+    ArenV[1] = saved_;
+    std::memcpy(org2n, savedOrg_, sizeof savedOrg_);
+    Ekran = savedEkran_;
+    std::memcpy(glaz1, savedGlaz_, sizeof savedGlaz_);
+    glaz1_GlobFOV_const = savedFov_;
+  }
+  std::string Log() const {
+    std::ifstream in(dir_ + "/log.txt", std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  // The stage loaded and mode 2 entered the way the menu starts a stage,
+  // with the menu's vehicle (slot 3) copied into the player's.
+  static void Start(int n) {
+    ASSERT_EQ(ArenaStart::_LoadEtapNom(n), 1);
+    ASSERT_EQ(Rulo[3].n[tCar::Status], 1);
+    Rulo[3].CopyTo(Rulo[Rulo_Player]);
+    org2n[org2::HeroFreeLook] = 0;
+    org2n[org2::AktivIPPI] = ippi_Game;
+    Glob_BuksGameAfterMenu_AfterLoadEtap = 1;
+    ippi_zor1::Menu_ToGame();
+    Game_PausePriemKmd = 0;
+  }
+  static void Forward(int down) {
+    const short key = ik_hero[ik_hero_Forw].n[IK_::n_Vers1];
+    plat::TestInjectKey(Window(), key, down);
+    nsMKeys::n[key] = static_cast<short>(down);
+  }
+  static void Frame(int ms) {
+    gFrameTime = GFrameTime = ms;
+    gMilli += static_cast<unsigned>(ms);
+    Root_IPPI.NomChangeTo = -1;
+    ippi_zor1::Game_Step();
+    for (plat::Msg m; plat::PeekMessage(&m, plat::PM_REMOVE);) {
+    }
+  }
+  static mV3 Craft() { return Fgr_MVert.fgr[0].Pos(1); }
+
+  GameDataCopy data_;
+  std::string home_, dir_;
+  Arena_vars saved_;
+  int savedOrg_[7501];
+  double savedGlaz_[3], savedFov_ = 0;
+  t_Main_Ekran savedEkran_;
+};
+
+TEST_F(StagePlayGl, DefaultStageOneStartsWithFullArmourWeaponOneAndTwoOpenSlots) {
+  Count1.General_Armor = 5;
+  Hero_NowAruj = 3;
+  GameStatBar_OneWaySendSys(44, 2000);
+  Glob_Race1_GenTime = 77;
+  Indy500_QTime = 1;
+  ASSERT_EQ(ArenaStart::_LoadEtapNom(1), 1) << Log();
+  EXPECT_EQ(Count1.Get_General_Armor(), 800);
+  EXPECT_EQ(Hero_NowAruj, 1);
+  EXPECT_EQ(HeroSlots_NowMaxKlv, 2);
+  EXPECT_EQ(GameStatBar_NowIn, 0);
+  EXPECT_EQ(Glob_Race1_GenTime, 0);
+  EXPECT_EQ(Glob_Race1_GenTimeBest, Race1Priv_ZeroRecord);
+  EXPECT_EQ(Indy500_TimeBest, Race1Priv_ZeroRecord);
+  EXPECT_EQ(RaceOne_Q1Time, 599333);
+  EXPECT_EQ(RaceOne_Q2Time, 359333);
+  EXPECT_EQ(RaceOne_Q3Time, 188555);
+  EXPECT_EQ(Indy500_QTime, 50777);
+  EXPECT_EQ(Indy500_QTimeMega, 43777);
+  EXPECT_GT(G_UchotVictoryWasReg, 0);
+  EXPECT_EQ(G_BunkerIsOpen, 0);
+}
+
+// Three seconds of held forward on stage 1: the craft moves (held forward
+// brakes from 190 ms on, which from a standstill drives in reverse), the chase
+// eye trails it from above, and the frame shows the stage: sky above, ground
+// below and the HUD, in many colours. The frame is kept as
+// game_stage1.bmp in the test's folder.
+TEST_F(StagePlayGl, HeldForwardOnStageOneShowsTheStageFromTheChaseCamera) {
+  Start(1);
+  ASSERT_NE(Camera1, nullptr);
+  const mV3 start = Craft();
+  const int left = ArenV[1].TimeLeft;
+  Forward(1);
+  for (int t = 0; t < 3000; t += 20) Frame(20);
+  Forward(0);
+  EXPECT_EQ(ArenV[1].TimeLeft, left - 3000);
+  EXPECT_EQ(G_EtapResult, 0);
+  const mV3 craft = Craft();
+  mV3 travel = craft - start;
+  travel.y = 0;
+  EXPECT_GT(std::sqrt(travel | travel), 1.0f);
+  travel.norm();
+  const mV3 eye = Camera1->m_vPosition;
+  EXPECT_GT(eye.y, craft.y + 2);
+  EXPECT_LT((eye - craft) | travel, -3.0f);
+
+  Frame(20);
+  EXPECT_EQ(OGL_SaveViewportToBMP(home_ + "/game_stage1.bmp"), 1);
+  const std::vector<unsigned char> px = ReadRegion(0, 0, kW, kH);
+  auto at = [&px](int x, int y) { return &px[(static_cast<size_t>(y) * kW + x) * 4]; };
+  // Sky: the band under the HUD's top bars is bluish and bright.
+  int sky = 0, ground = 0;
+  std::set<int> colours;
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) {
+      const unsigned char* c = at(x, y);
+      colours.insert(c[0] >> 3 << 10 | c[1] >> 3 << 5 | c[2] >> 3);
+      if (y > kH * 6 / 10 && y < kH * 8 / 10 && c[2] > c[0] && c[2] > 150) ++sky;
+      if (y > kH * 2 / 10 && y < kH * 4 / 10 && c[2] < 150 && c[0] + c[1] + c[2] > 30) ++ground;
+    }
+  EXPECT_GT(sky, kW * kH / 10 / 2);
+  EXPECT_GT(ground, kW * kH / 10 / 2);
+  EXPECT_GT(colours.size(), 50u);
+  const std::string log = Log();
+  EXPECT_EQ(log.find("fail"), std::string::npos) << log;
+  EXPECT_EQ(log.find("Fail"), std::string::npos) << log;
+}
+
+// On the fixture stage without targets the bunker opens in the first step; a
+// tap on forward starts the cruise, which drives the craft straight into it:
+// victory, the 200 ms film, then the menu's result frame.
+TEST_F(StagePlayGl, OnAStageWithoutTargetsTheCruiseReachesTheOpenBunker) {
+  Start(kAheadStage);
+  Frame(20);
+  EXPECT_EQ(G_BunkerIsOpen, 1);
+  Forward(1);
+  Frame(20);
+  Frame(20);
+  Forward(0);
+  int frames = 0;
+  while (G_EtapResult == 0 && frames < 600) {
+    Frame(50);
+    ++frames;
+  }
+  ASSERT_EQ(G_EtapResult, 1) << "craft at " << Craft().x << " " << Craft().z;
+  EXPECT_EQ(Box0_PointInTop2D(Craft().x, Craft().z, &G_BunkerBox), 1);
+  frames = 0;
+  while (GameChangeStatus != 200 && frames < 20) {
+    Frame(20);
+    ++frames;
+  }
+  EXPECT_EQ(GameChangeStatus, 200);
+  Frame(20);
+  EXPECT_EQ(Root_IPPI.NomChangeTo, ippi_Menu);
+  menu::TekFrame = -1;
+  EXPECT_EQ(ippi_zor1::Game_ToMenu(), 1);
+  EXPECT_EQ(menu::TekFrame, 7);
+  const std::string log = Log();
+  EXPECT_EQ(log.find("fail"), std::string::npos) << log;
+}
+
+// Stage 1 played to its end: a tap on forward starts the cruise, the craft
+// passes the three fish points on its way, the bunker opens and the cruise
+// drives into it.
+TEST_F(StagePlayGl, StageOneCruisedThroughItsTargetsEndsInTheBunker) {
+  Start(1);
+  const int targets = G_UchotVictoryWasReg;
+  ASSERT_GT(targets, 0);
+  Forward(1);
+  Frame(20);
+  Frame(20);
+  Forward(0);
+  int frames = 0;
+  while (G_EtapResult == 0 && frames < 2400) {
+    Frame(50);
+    ++frames;
+  }
+  EXPECT_EQ(G_UchotVictoryNow, targets);
+  EXPECT_EQ(G_EtapResult, 1) << "craft at " << Craft().x << " " << Craft().z;
+  const std::string log = Log();
+  EXPECT_EQ(log.find("fail"), std::string::npos) << log;
+}
+
+}  // namespace
