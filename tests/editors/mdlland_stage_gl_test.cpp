@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <set>
 #include <sstream>
 #include <string>
@@ -29,6 +30,7 @@
 #include "support/game_gl.h"
 #include "support/gl_fixture.h"
 #include "support/read_file.h"
+#include "platform/menus.h"
 #include "platform/platform.h"
 #include "world/world.h"
 
@@ -72,6 +74,8 @@ class EditorsOnStage : public GlFixture {
     ASSERT_EQ(Root_IPPI._6_TryChange(), 1);
     ASSERT_EQ(Root_IPPI.NomTek, ippi_Edit1);
     org2n[org2::ManualAktivIPPI] = 0;
+    savedWnd_ = hWnd;
+    hWnd = Window();
     org2n[org2::MouseControlView] = 0;
     org2n[org2::FrustumE] = 1;
     ik_EditMode.n[IK_::n_E] = 1;  // the menus switch the editor key on
@@ -95,6 +99,7 @@ class EditorsOnStage : public GlFixture {
     Root_IPPI = t_Root_IPPI();
     Main_Done = 0;
     data_.Leave();
+    hWnd = savedWnd_;
     std::memcpy(org2n, savedOrg_, sizeof savedOrg_);
     Ekran = savedEkran_;
     for (int i = 0; i < 3; ++i) glaz1[i] = savedGlaz_[i];
@@ -136,6 +141,44 @@ class EditorsOnStage : public GlFixture {
     return d + "/" + name;
   }
   static std::string LogText() { return ReadAll("log.txt"); }
+  // The command id under a path of labels from a menu; 0 when absent.
+  static unsigned FindId(plat::Menu menu, std::initializer_list<const char*> path) {
+    for (const char* label : path) {
+      plat::MenuEntry e;
+      plat::Menu next = nullptr;
+      for (int i = 0; i < plat::GetMenuItemCount(menu); ++i)
+        if (plat::GetMenuItem(menu, i, &e) && std::strcmp(e.label, label) == 0) {
+          if (e.kind == plat::MF_POPUP) {
+            next = e.child;
+          } else {
+            return e.id;
+          }
+          break;
+        }
+      if (next == nullptr) return 0;
+      menu = next;
+    }
+    return 0;
+  }
+  // The command under a path of the land editor's tree: chosen in the menu a
+  // right click opens (the scripted answer comes back as a command to the
+  // window), or passed to the dispatcher as the window would.
+  static void ChooseInMenu(std::initializer_list<const char*> path, int byClick) {
+    const unsigned id = FindId(WPUM::hmBaseLands, path);
+    ASSERT_NE(id, 0u);
+    if (byClick) {
+      plat::TestPushMenuAnswer(id);
+      plat::TestInjectMouseButton(Window(), 3, 1, kW / 2, kH / 2);
+      plat::TestInjectMouseButton(Window(), 3, 0, kW / 2, kH / 2);
+      for (int i = 0; i < 2; ++i)
+        for (plat::Msg m; plat::PeekMessage(&m, plat::PM_REMOVE);)
+          WndProc(m.wnd, m.message, m.wParam, m.lParam);
+      WPUM_OnWork = 0;
+    } else {
+      cWinPopUpMenu::ProcMsg(int(id));
+    }
+    ASSERT_EQ(Glob_LastProcMsg, int(id));
+  }
   static t_Fgr* FirstWall() {
     for (int i = 1; i <= i1_m0.capacity; ++i)
       if (i1_m0.fgr[i].n[n_Fgr_Status] > 0 && i1_m0.fgr[i].n[n_Fgr__Wrk] == wrk_WallOBB)
@@ -146,6 +189,7 @@ class EditorsOnStage : public GlFixture {
   int savedOrg_[7501];
   double savedGlaz_[3];
   t_Main_Ekran savedEkran_;
+  plat::Wnd savedWnd_ = nullptr;
 };
 
 TEST_F(EditorsOnStage, F8WithASelectionShowsTheModelEditorAndF12GoesBack) {
@@ -184,10 +228,14 @@ TEST_F(EditorsOnStage, TheLandEditorSetsAnAxisLineAndItsUV2FileComesBackOnReload
   LandSelectedVertex[0] = n * (n / 2) + n / 2 + 3;
   const mV3 v = t.VxGlob(LandSelectedVertex[0]);
   Camera1->PositionCamera(v.x + 60, v.y + 70, v.z + 90, v.x, v.y + 20, v.z, 0, 1, 0);
-  // " Axis-Line1> XVers", then " Всем 0.5f" of " Axis-Line1 Tools >".
-  EXPECT_EQ(EditLands_ProcMsg(175), 1);
+  // " Избрание линий >" / " Axis-Line1> XVers", then " Axis-Line1 Tools >" / " Всем 0.5f".
+  cWinPopUpMenu::BaseStart();
+  org2n[org2::WinPopUpMenu] = 1;
+  ChooseInMenu({" \xC8\xE7\xE1\xF0\xE0\xED\xE8\xE5 \xEB\xE8\xED\xE8\xE9 >", " Axis-Line1> XVers"}, 1);
   EXPECT_EQ(AxisLine1_Jump, n);
-  EXPECT_EQ(EditLands_ProcMsg(194), 1);
+  EXPECT_EQ(AxisLine1_FirstNom, LandSelectedVertex[0] % n);
+  ChooseInMenu({" Axis-Line1 Tools >", " \xC2\xF1\xE5\xEC 0.5f"}, 0);
+  cWinPopUpMenu::BaseFinish();
   for (int i = 0; i < 3; ++i) Frame(20);
   EXPECT_EQ(OGL_SaveViewportToBMP(Shot("land_editor.bmp")), 1);
   EXPECT_FLOAT_EQ(Glob_kursLineNiz.x, v.x);
