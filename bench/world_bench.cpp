@@ -65,7 +65,7 @@ void BM_UpdateAllCollections(benchmark::State& state) {
 BENCHMARK(BM_UpdateAllCollections);
 
 // The same pass with the kinds of the behaviour table dealt out in turn, so
-// the dispatch reaches every behaviour and motion driver (stand-ins here).
+// the dispatch reaches every behaviour and motion driver.
 void BM_UpdateAllCollectionsEveryKind(benchmark::State& state) {
   FillStage();
   static const short kKinds[] = {1,   6,   8,   10,  11,  12,  13,  14,   101,  200,  201,  202,

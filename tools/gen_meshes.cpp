@@ -1,5 +1,5 @@
 // Writes the text meshes of the general model group into <data>/mesh/:
-// simple stand-in shapes (boxes, balls, pillars, rings, wedges, the craft)
+// simple shapes (boxes, balls, pillars, rings, wedges, the craft)
 // for every mesh number the figure drawing uses. The list that names them
 // is base/msh_sbr0.txt of the data folder.
 #include <sys/stat.h>

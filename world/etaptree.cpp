@@ -16,7 +16,6 @@
 #include "render/viewport.h"
 #include "world/etap.h"
 #include "world/links.h"
-#include "world/world_standin.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include "app/zormodes.h"
 #include "world/arena.h"
 #include "world/placement.h"
-#include "world/world_standin.h"
 
 const t_WrkName WrkNameTable[WrkName_Klv] = {
     {wrk_Zero, "Zero"}, {wrk_Koleso, "Koleso"}, {wrk_Oblomok, "Oblomok"}, {wrk_Smoke, "Smoke"},

@@ -18,7 +18,6 @@
 #include "world/kubcolor.h"
 #include "world/lineika.h"
 #include "world/placement.h"
-#include "world/world_standin.h"
 
 namespace fs = std::filesystem;
 

@@ -18,7 +18,6 @@
 #include "sim/sim.h"
 #include "world/fgrnames.h"
 #include "world/ifc.h"
-#include "world/world_standin.h"
 
 namespace {
 

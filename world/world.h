@@ -15,4 +15,3 @@
 #include "world/factories.h"
 #include "world/shots.h"
 #include "world/ifc.h"
-#include "world/world_standin.h"

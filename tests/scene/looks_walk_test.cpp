@@ -1,7 +1,6 @@
 // The world's draw and plain-geometry tables reach each kind's real look.
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 
 #include "game/game.h"
@@ -61,8 +60,6 @@ TEST_F(Walk, EveryKindOfTheDrawTableReachesItsRealLook) {
   Editor(1);
   org2n[org2::DrawLinkLines] = 1;
   org2n[org2::DrawCarPredPos] = 1;
-  // Kinds whose looks the scene drawing has not built yet.
-  const std::set<int> standIns = {8, 10, 11, 12, 13, 200, 201, 202, 204, 400, 420, 805};
   struct Kind {
     int kind;
     void (*look)(t_Fgr*);  // the look the table names; null: not compared
@@ -95,11 +92,7 @@ TEST_F(Walk, EveryKindOfTheDrawTableReachesItsRealLook) {
   };
   for (const Kind& k : kinds) {
     Live(k.kind);
-    StandInTrace trace;
     const std::string drawn = Output([&] { t_Fgr::Draw(&f); });
-    const std::string notes = trace.Joined();
-    if (standIns.count(k.kind) != 0) continue;
-    EXPECT_EQ(notes, "") << k.kind;
     EXPECT_NE(drawn, "prims 0 meshes orders 0") << k.kind;
     if (k.look == nullptr) continue;
     Live(k.kind);

@@ -322,15 +322,13 @@ TEST_F(Logic, ActivationHookByKind) {
 // The hooks the activation hands to enemies: a ground enemy has none, a
 // turret takes its order.
 TEST_F(Logic, ActivationAndDeactivationReachTheKindsHooks) {
-  const std::string U = "FgrUpd_Sbor::";
   struct Row {
     int kind, race;
     bool deactivate;
-    std::string want;
-  } rows[] = {{wrk_Vrag1, 0, false, ""},
-              {wrk_VragPushka, 0, false, ""},
-              {wrk_Vrag1, 0, true, ""},
-              {wrk_VragPushka, 0, true, ""}};
+  } rows[] = {{wrk_Vrag1, 0, false},
+              {wrk_VragPushka, 0, false},
+              {wrk_Vrag1, 0, true},
+              {wrk_VragPushka, 0, true}};
   for (const Row& r : rows) {
     t_Fgr f;
     f.ClearAll();
@@ -340,14 +338,12 @@ TEST_F(Logic, ActivationAndDeactivationReachTheKindsHooks) {
     f.n[n_Fgr_Active] = 2;
     f.n[n_Fgr_DoOrder] = 4;  // a turret's order: charges = 7
     f.n[n_Fgr_DoOrder_] = 7;
-    StandInTrace trace;
     if (r.deactivate) {
       FgrUpd_Sbor::OnDeactivate(&f);
       EXPECT_EQ(f.n[n_Fgr_Active], 0);
     } else {
       EXPECT_EQ(FgrUpd_Sbor::OnActivate(&f), 1);
     }
-    EXPECT_EQ(trace.Joined(), r.want) << r.kind << "/" << r.race;
     if (r.kind == wrk_VragPushka && !r.deactivate) {
       EXPECT_EQ(f.n[28], 7);
       EXPECT_EQ(f.n[n_Fgr_DoOrder], 0);

@@ -45,61 +45,53 @@ class Dispatch : public ::testing::Test {
 };
 constexpr int Dispatch::kSwitches[];
 
-std::string Updated(t_Fgr& f) {
-  StandInTrace trace;
-  t_Fgr::_MainUpdate(&f);
-  return trace.Joined();
-}
+void Updated(t_Fgr& f) { t_Fgr::_MainUpdate(&f); }
 
-// The stand-in drawings reached, then one "order" per render order filed
-// (opaque) and one "alpha-order" per translucent one: the order producers
-// are real.
+// One "order" per render order filed (opaque) and one "alpha-order" per
+// translucent one.
 std::string Drawn(t_Fgr& f) {
   RenderSys2::Sbros_NowIn();
-  StandInTrace trace;
   t_Fgr::Draw(&f);
-  std::string s = trace.Joined();
+  std::string s;
   for (int i = 0; i < RenderSys2::NowIn_RS2_M0Z; ++i) s += s.empty() ? "order" : " order";
   for (int i = 0; i < RenderSys2::NowIn_RS2_M0ZAlf; ++i) s += s.empty() ? "alpha-order" : " alpha-order";
   RenderSys2::Sbros_NowIn();
   return s;
 }
 
-TEST_F(Dispatch, EveryKindReachesExactlyItsBehaviourAfterItsMotionDriver) {
+TEST_F(Dispatch, EveryKindRunsItsMotionDriverAndKeepsItsBase) {
   ResidentMode game(0);
-  // The motion drivers (kinds 101 and 416, and the projectile driver) and the
-  // shot behaviours are the simulation's own: they leave no trace.
-  const std::string M = "", S = "", U = "FgrUpd_Sbor::";
+  // Every kind's behaviour runs after its motion driver; the behaviours
+  // themselves are tested in tests/sim.
   struct Case {
     int kind, subType;
-    std::string want;
   };
   const Case cases[] = {
-      {1, 0, ""},                        {6, 0, ""},
-      {8, 0, ""},                        {10, 0, ""},
-      {11, 0, ""},                       {12, 0, ""},
-      {13, 0, ""},                       {14, 0, ""},
-      {101, 0, M},      {200, 0, ""},
-      {201, 0, ""},                      {202, 0, ""},
-      {204, 0, ""}, {300, 0, ""},
-      {400, 0, ""},         {403, 0, ""},
-      {415, 0, ""}, {416, 0, ""},
-      {420, 0, ""},         {700, 0, ""},
-      {701, 0, ""},          {702, 0, ""},
-      {703, 0, ""},         {704, 0, ""},
-      {804, 0, ""},           {805, 0, ""},
-      {904, 0, ""},           {905, 1, ""},
-      {905, 2, ""},                      {1400, 0, ""},
-      {1504, 0, ""},        {1505, 0, ""},
-      {1507, 0, ""},        {1510, 0, ""},
-      {1511, 0, ""},        {1512, 0, ""},
-      {1520, 0, ""},                     {1521, 0, ""},
-      {1610, 0, ""},                     {1620, 0, ""},
-      {1703, 0, ""},                     {1704, 0, ""},
-      {1801, 0, ""},                     {0, 0, ""},
-      {3, 0, ""},                        {5, 0, ""},
-      {100, 0, ""},                      {901, 0, ""},
-      {1100, 0, ""},                     {9999, 0, ""},
+      {1, 0},                        {6, 0},
+      {8, 0},                        {10, 0},
+      {11, 0},                       {12, 0},
+      {13, 0},                       {14, 0},
+      {101, 0},      {200, 0},
+      {201, 0},                      {202, 0},
+      {204, 0}, {300, 0},
+      {400, 0},         {403, 0},
+      {415, 0}, {416, 0},
+      {420, 0},         {700, 0},
+      {701, 0},          {702, 0},
+      {703, 0},         {704, 0},
+      {804, 0},           {805, 0},
+      {904, 0},           {905, 1},
+      {905, 2},                      {1400, 0},
+      {1504, 0},        {1505, 0},
+      {1507, 0},        {1510, 0},
+      {1511, 0},        {1512, 0},
+      {1520, 0},                     {1521, 0},
+      {1610, 0},                     {1620, 0},
+      {1703, 0},                     {1704, 0},
+      {1801, 0},                     {0, 0},
+      {3, 0},                        {5, 0},
+      {100, 0},                      {901, 0},
+      {1100, 0},                     {9999, 0},
   };
   masPFgrAlfaTree_ZeroInit();
   for (const Case& c : cases) {
@@ -108,7 +100,7 @@ TEST_F(Dispatch, EveryKindReachesExactlyItsBehaviourAfterItsMotionDriver) {
     f.n[n_Fgr_VersWrkIFC] = c.subType;
     f.basePos = mV3(9, 9, 9);
     f.fallStep = -1;
-    EXPECT_EQ(Updated(f), c.want) << c.kind << "/" << c.subType;
+    Updated(f);
     EXPECT_EQ(f.fallStep >= 0, c.kind == wrk_MainVert || c.kind == wrk_VragWalker) << c.kind;
     EXPECT_FLOAT_EQ(f.basePos.x, 1) << c.kind;
     EXPECT_FLOAT_EQ(f.basePos.z, 3) << c.kind;
@@ -125,7 +117,7 @@ TEST_F(Dispatch, UpdateHonoursTheStopSwitchTheStoppedWorldAndTheOneShotRequests)
     f.n[n_Fgr_ZeroVel] = 1;
     org2n[org2::ZonNotWorkFromLoadLvl] = 1;
     f.n[n_Fgr_Active] = 5;
-    EXPECT_EQ(Updated(f), "");
+    Updated(f);
     EXPECT_EQ(f.n[n_Fgr_ZeroVel], 1);  // the pending velocity reset waits too
     EXPECT_EQ(f.n[n_Fgr_Active], 5);
     org2n[org2::ZonNotWorkFromLoadLvl] = 0;
@@ -137,7 +129,7 @@ TEST_F(Dispatch, UpdateHonoursTheStopSwitchTheStoppedWorldAndTheOneShotRequests)
     f.n[n_Fgr_ZeroVel] = 1;
     f.n[n_Fgr_SpecSwap] = 1;
     ArenV[1].NaviOn = 0;
-    EXPECT_EQ(Updated(f), "");
+    Updated(f);
     EXPECT_EQ(f.n[n_Fgr_Active], 5);
     EXPECT_EQ(f.n[n_Fgr_ZeroVel], 0);
     EXPECT_EQ(f.n[96], 0);
@@ -149,7 +141,7 @@ TEST_F(Dispatch, UpdateHonoursTheStopSwitchTheStoppedWorldAndTheOneShotRequests)
     // A deactivation request runs only the hook, which makes the figure inactive.
     f.n[n_Fgr_UpdateWay] = -1;
     f.n[n_Fgr_Active] = 5;
-    EXPECT_EQ(Updated(f), "");
+    Updated(f);
     EXPECT_EQ(f.n[n_Fgr_UpdateWay], 0);
     EXPECT_EQ(f.n[n_Fgr_Active], 0);
     EXPECT_FLOAT_EQ(f.nf[nf_Fgr_ClrR], 0.9f);
@@ -167,16 +159,15 @@ TEST_F(Dispatch, UpdateHonoursTheStopSwitchTheStoppedWorldAndTheOneShotRequests)
   t_Fgr craft;
   MakeLive(craft, wrk_MainVert);
   craft.fallStep = -1;
-  EXPECT_EQ(Updated(craft), "");
+  Updated(craft);
   EXPECT_GT(craft.fallStep, 0) << "its motion step ran";
   f.n[n_Fgr_UpdateWay] = -1;
   f.n[n_Fgr_Active] = 5;
-  EXPECT_EQ(Updated(f), "");
+  Updated(f);
   EXPECT_EQ(f.n[n_Fgr_UpdateWay], -1);
 }
 
-TEST_F(Dispatch, EveryKindReachesExactlyItsDrawingsInOrder) {
-  const std::string D = "FgrDraw_Sbor::";
+TEST_F(Dispatch, EveryKindFilesItsRenderOrders) {
   struct Case {
     int kind;
     int editor, ordered, slot, value;  // slot < 0: nothing set
@@ -195,7 +186,7 @@ TEST_F(Dispatch, EveryKindReachesExactlyItsDrawingsInOrder) {
       {12, 0, 0, -1, 0, ""},
       {13, 0, 0, -1, 0, ""},
       {14, 0, 0, -1, 0, ""},
-      {101, 0, 0, -1, 0, ""},  // kinds with real looks leave no trace (scene tests)
+      {101, 0, 0, -1, 0, ""},  // which look each kind reaches: tests/scene
       {200, 0, 0, n_Fgr_RenderWay, 1, ""},
       {200, 0, 0, -1, 0, ""},
       {201, 0, 1, n_Fgr_RenderWay, 1, "order"},
@@ -255,9 +246,6 @@ TEST_F(Dispatch, EveryKindReachesExactlyItsDrawingsInOrder) {
     if (c.slot >= 0) f.n[c.slot] = c.value;
     GlobPriv_FgrPartVBO = c.ordered;
     std::string got = Drawn(f);
-    // The editor adds the link lines of every kind but the craft and zones first.
-    const std::string links = D + "DrawLinksForEdit";
-    if (c.editor && got.compare(0, links.size(), links) == 0) got = got.substr(links.size() + (got.size() > links.size()));
     EXPECT_EQ(got, c.want) << c.kind << " editor " << c.editor << " ordered " << c.ordered;
   }
   org2n[org2::Vis_Dekor] = savedDekor;

@@ -27,27 +27,3 @@ class ResidentMode {
 
 #include <string>
 
-// Records the stand-in procedures reached while it lives.
-class StandInTrace {
- public:
-  StandInTrace() {
-    StandIn_TraceClear();
-    StandIn_TraceOn = 1;
-  }
-  ~StandInTrace() { StandIn_TraceOn = 0; }
-  void Clear() { StandIn_TraceClear(); }
-  int Count(const char* name) const {
-    int k = 0;
-    for (int i = 0; i < StandIn_TraceKlv; ++i) k += std::string(StandIn_Trace[i]) == name;
-    return k;
-  }
-  // The names in call order, joined by single blanks.
-  std::string Joined() const {
-    std::string s;
-    for (int i = 0; i < StandIn_TraceKlv; ++i) {
-      if (i) s += ' ';
-      s += StandIn_Trace[i];
-    }
-    return s;
-  }
-};
