@@ -3,6 +3,7 @@
 // and small generated pictures and meshes for model group 0.
 #pragma once
 #include <GL/gl.h>
+#include <GL/glu.h>
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -11,9 +12,12 @@
 
 #include "foundation/log.h"
 #include "foundation/switches.h"
+#include "game/hero.h"
+#include "render/camera.h"
 #include "render/glext2.h"
 #include "render/mdlgru.h"
 #include "render/pix.h"
+#include "render/screen.h"
 #include "scene/scene.h"
 #include "support/gl_fixture.h"
 #include "support/readback.h"
@@ -225,5 +229,25 @@ class SceneGl : public GlFixture {
     LogSetFolder("");
   }
 };
+
+// A w x h window as the screen, a 60-degree view with the eye at the origin
+// looking down -z, stored in HeroV[1] as the scene pass stores it, and the
+// frustum rebuilt.
+inline void EyeAtOriginView(int w, int h) {
+  Ekran.W = w;
+  Ekran.H = h;
+  glViewport(0, 0, w, h);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  gluPerspective(60, 1, 1, 1000);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  Hero_vars& eye = HeroV[1];
+  eye.glazPos = mV3(0, 0, 0);
+  glGetDoublev(GL_MODELVIEW_MATRIX, eye.glazModelview);
+  glGetDoublev(GL_PROJECTION_MATRIX, eye.glazProjection);
+  glGetIntegerv(GL_VIEWPORT, eye.glazViewport);
+  Fru1.Update();
+}
 
 }  // namespace scenegl
