@@ -183,12 +183,7 @@ TEST_F(Solids, PlatformGridLooksTheSameOnBothPaths) {
     MakeCurrentPlain();
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(-500, 500, -500, 500, -1000, 1000);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glRotatef(90, 1, 0, 0);
+    scenegl::TopView();
     RenderSys2::BindClear_MGru();
     Bind_Plato88();
     scenegl::GlCheck gl;

@@ -13,7 +13,6 @@
 #include "foundation/log.h"
 #include "foundation/switches.h"
 #include "game/hero.h"
-#include "render/camera.h"
 #include "render/glext2.h"
 #include "render/mdlgru.h"
 #include "render/pix.h"
@@ -230,9 +229,18 @@ class SceneGl : public GlFixture {
   }
 };
 
+// Top view of -500..500 in x and z, the model view looking down -y.
+inline void TopView() {
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glOrtho(-500, 500, -500, 500, -1000, 1000);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  glRotatef(90, 1, 0, 0);
+}
+
 // A w x h window as the screen, a 60-degree view with the eye at the origin
-// looking down -z, stored in HeroV[1] as the scene pass stores it, and the
-// frustum rebuilt.
+// looking down -z, stored as the scene pass stores it.
 inline void EyeAtOriginView(int w, int h) {
   Ekran.W = w;
   Ekran.H = h;
@@ -242,12 +250,8 @@ inline void EyeAtOriginView(int w, int h) {
   gluPerspective(60, 1, 1, 1000);
   glMatrixMode(GL_MODELVIEW);
   glLoadIdentity();
-  Hero_vars& eye = HeroV[1];
-  eye.glazPos = mV3(0, 0, 0);
-  glGetDoublev(GL_MODELVIEW_MATRIX, eye.glazModelview);
-  glGetDoublev(GL_PROJECTION_MATRIX, eye.glazProjection);
-  glGetIntegerv(GL_VIEWPORT, eye.glazViewport);
-  Fru1.Update();
+  HeroV[1].glazPos = mV3(0, 0, 0);
+  StoreEyeView();
 }
 
 }  // namespace scenegl
