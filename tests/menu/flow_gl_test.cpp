@@ -62,12 +62,7 @@ class MenuFlow : public MenuWindowOn<GlFixture> {
   }
   // A finished stage returns; the result frame runs to its exit button.
   void ReturnWithAResult() {
-    G_EtapResult = 1;
-    GLob_InputNameActive = 1;
-    GameResultFon_Part = 1;
-    Wait_AfterAchTableTry = 0;
-    ippi_zor1::Game_ToMenu();
-    ASSERT_EQ(menu::TekFrame, 7);
+    ASSERT_NO_FATAL_FAILURE(ReturnFinished());
     Step(10);
     Key(plat::VK_ESCAPE);  // refused before the exit button
     ASSERT_EQ(menu::TekFrame, 7);
@@ -81,16 +76,11 @@ class MenuFlow : public MenuWindowOn<GlFixture> {
   void ReturnWithAVictory(int scores) {
     Root_IPPI.NomChangeTo = -1;
     // The game's outcome test on a victory.
-    G_EtapResult = 1;
     Glob_MayUseAchTable = 1;
     zor1_LookRes = 1;
-    GLob_InputNameActive = 1;
-    GameResultFon_Part = 1;
-    Wait_AfterAchTableTry = 0;
     Count1.RecScores = scores;
     ArenV[1].TimeLeft = 600000;
-    ippi_zor1::Game_ToMenu();
-    ASSERT_EQ(menu::TekFrame, 7);
+    ReturnFinished();
   }
   // A name typed in: the key held down while its text arrives as characters.
   static void TypeName(int key, const char* text) {

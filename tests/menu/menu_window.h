@@ -2,7 +2,9 @@
 // the shell's window procedure and menu step. GlBase also names its window
 // by a static Window().
 #pragma once
+#include "app/textinput.h"
 #include "foundation/clock.h"
+#include "game/game.h"
 #include "menu/menu.h"
 #include "support/game_window.h"
 
@@ -51,6 +53,16 @@ class MenuWindowOn : public GameWindowOn<GlBase> {
     Step(2);
     plat::TestInjectKey(GlBase::Window(), vk, 0);
     Step(2);
+  }
+
+  // A finished stage returns to the menu, which shows the result frame.
+  static void ReturnFinished() {
+    G_EtapResult = 1;
+    GLob_InputNameActive = 1;
+    GameResultFon_Part = 1;
+    Wait_AfterAchTableTry = 0;
+    ippi_zor1::Game_ToMenu();
+    ASSERT_EQ(menu::TekFrame, 7);
   }
 
  private:

@@ -231,12 +231,7 @@ TEST_F(MenuShots, EachFrameDrawsWhatThePlayerNeeds) {
   Key(plat::VK_ESCAPE);
 
   // A finished stage: the result frame, then the full table.
-  G_EtapResult = 1;
-  GLob_InputNameActive = 1;
-  GameResultFon_Part = 1;
-  Wait_AfterAchTableTry = 0;
-  ippi_zor1::Game_ToMenu();
-  ASSERT_EQ(menu::TekFrame, 7);
+  ASSERT_NO_FATAL_FAILURE(ReturnFinished());
   Step(20);
   Shot("frame7_result.bmp");
   for (int i = 0; i < 400 && !GameResultScreen_MayUseESC; ++i) Step(1);
