@@ -40,11 +40,7 @@ class ShellGl : public GameWindowTest {
   void SetUp() override {
     GlFixture::SetUp();
     ASSERT_NO_FATAL_FAILURE(EnterGame("zor_shell", 1024, 768));
-    // The clock only runs forward between tests: commands remember when they
-    // last fired, so each test starts well after anything earlier.
-    static unsigned testClock = 1000000;
-    testClock += 10000000;
-    gMilli = testClock;
+    ClockForward(1000000);
     gFrameTime = GFrameTime = 1;
   }
   static void SetScreen(int w, int h) {

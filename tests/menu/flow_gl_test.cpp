@@ -41,9 +41,7 @@ class MenuFlow : public MenuWindowOn<GlFixture> {
   void SetUp() override {
     GlFixture::SetUp();
     ASSERT_NO_FATAL_FAILURE(EnterGame("zor_menuflow", 1024, 768));
-    static unsigned testClock = 3000000;
-    testClock += 10000000;
-    gMilli = testClock;
+    ClockForward(3000000);
     // Until the default stages ship, a stage folder of the fixture's own.
     if (!fs::exists("lvl/e1")) stagefx::WriteStage(1, stagefx::GeneralLines());
     _Menu_Sbor::ResetMachine();

@@ -37,7 +37,7 @@ class ResultsDraw : public GameWindowTest {
   void SetUp() override {
     GlFixture::SetUp();
     ASSERT_NO_FATAL_FAILURE(EnterGame("zor_resultsdraw", kW, kH));
-    gMilli += 10000000;
+    ClockForward(0);
     gFrameTime = GFrameTime = 10;
     menu::ik_InitProc();  // as the start-up does before the resources
     ASSERT_NO_FATAL_FAILURE(LoadGameBase());

@@ -99,9 +99,7 @@ class MenuShots : public MenuWindowOn<ShotsWindow> {
     shots_ = fs::absolute("menu_shots").string();  // beside the test binary
     fs::create_directories(shots_);
     ASSERT_NO_FATAL_FAILURE(EnterGame("zor_menushots", kW, kH));
-    static unsigned testClock = 7000000;
-    testClock += 10000000;
-    gMilli = testClock;
+    ClockForward(7000000);
     gFrameTime = GFrameTime = 20;
     if (!fs::exists("lvl/e1")) stagefx::WriteStage(1, stagefx::GeneralLines());
     _Menu_Sbor::ResetMachine();

@@ -6,6 +6,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "app/config.h"
@@ -15,6 +16,7 @@
 #include "app/resources.h"
 #include "app/window.h"
 #include "app/zormodes.h"
+#include "foundation/clock.h"
 #include "foundation/switches.h"
 #include "platform/platform.h"
 #include "render/font.h"
@@ -54,6 +56,10 @@ class GameWindowOn : public GlBase {
     MainEtap.FirstInitDone = 0;  // each test is a fresh start of the stage tree
     nsMKeys::nFlushProc();
   }
+  // The clock moved on past anything an earlier test of the process left
+  // (timers remember when they last fired); a fresh process starts at
+  // start + 10000000.
+  static void ClockForward(unsigned start) { gMilli = std::max(gMilli, start) + 10000000; }
   // The message base and the general resources.
   static void LoadGameBase() {
     ASSERT_EQ(LoadMsgBase(), 1);
