@@ -232,7 +232,9 @@ void StartStageFromMenu() {
     if (gStartStage <= 0 || Root_IPPI.Get_NomTekIPPI() != ippi_Menu) return;
     const int level = gStartStage;
     gStartStage = 0;
-    ArenV[1].LevelNom = level;  // as the level grid's choice: the records file is r_<level>
+    // As the level grid's choice: the level's records file is read (or made).
+    ArenV[1].LevelNom = level;
+    LvlGrid::FileRecTableMix_Read(level);
     if (!ArenaStart::_LoadEtapNom(level)) {
         LogInfo("\n start stage %d: the stage does not load\n", level);
         return;

@@ -201,7 +201,7 @@ void BM_WorldStep_BattleStage(benchmark::State& state) {
   FillStage(0);
   Land_SbrosAll();
 }
-
+BENCHMARK(BM_WorldStep_BattleStage)->Unit(benchmark::kMicrosecond);
 
 // A scratch copy of the built game folder with the generator's test stages
 // written into it, entered with the game's resources loaded; removed at exit.

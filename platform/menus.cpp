@@ -332,11 +332,21 @@ private:
         if (e == kArrowDown) return Scroll(l, +1);
         if (e < 0 || !Selectable(Item(l, e))) return 0;
         Highlight(l, e);
-        if (Item(l, e).kind == MF_POPUP && depth_ == l + 1) Open(l, e, 0);
+        if (Item(l, e).kind == MF_POPUP && depth_ == l + 1) {
+            Open(l, e, 0);
+            openedAt_[0] = px, openedAt_[1] = py;
+            openedByPress_ = depth_ > l + 1;
+        }
         return 1;
     }
 
     int Release(int px, int py) {
+        // A sub-menu opened by this press may lie under the pointer (no room
+        // beside its parent): the release that ends the same click chooses
+        // nothing there.
+        const int same = openedByPress_ && px == openedAt_[0] && py == openedAt_[1];
+        openedByPress_ = 0;
+        if (same) return 0;
         const int l = LevelAt(px, py);
         if (l < 0) return 0;
         const int e = EntryAt(lv_[l].menu, lv_[l].box, px, py);
@@ -459,6 +469,8 @@ private:
     int hoverLevel_ = -1, hoverItem_ = -1;
     unsigned hoverSince_ = 0;
     int mx_ = -1, my_ = -1;
+    int openedAt_[2] = {-1, -1};  // press point that opened the last level
+    int openedByPress_ = 0;
     std::vector<std::pair<int, int>> path_;
     size_t step_ = 0;
     int scriptCancel_ = 0;

@@ -263,6 +263,41 @@ TEST_F(MenuTrack, SyntheticEventsHoverKeysAndClicks) {
     }
 }
 
+// With no room beside its parent a sub-menu opens over it: the release of
+// the click that opened it chooses nothing, a second click does.
+TEST_F(MenuTrack, ASubMenuOpenedOverItsParentIgnoresTheOpeningRelease) {
+    const std::string wide(70, 'W');
+    Menu sub = CreatePopupMenu(), root = CreatePopupMenu();
+    for (int i = 0; i < 8; ++i) AppendMenu(sub, MF_STRING, WParam(700 + i), (" " + wide).c_str());
+    for (int i = 0; i < 8; ++i)
+        AppendMenu(root, MF_POPUP, MenuParam(i == 0 ? sub : CreatePopupMenu()), (" " + wide + " >").c_str());
+    TestSetWidgetClock(FakeClock);
+    TestSetWidgetDriver(Drive);
+    int overlapped = 0, depthAfterClick = 0;
+    g_drive = [&](Wnd w, int pass) {
+        switch (pass) {
+            case 0: Click(w, RowCentre(0, root, 0)); return 1;
+            case 1: {
+                depthAfterClick = TestMenuDepth();
+                MenuBox a, b;
+                TestMenuBox(0, &a);
+                TestMenuBox(1, &b);
+                overlapped = b.x < a.x + a.w && a.x < b.x + b.w;
+                Click(w, RowCentre(1, sub, 2));
+                return 1;
+            }
+            default: return 0;
+        }
+    };
+    SeenList().clear();
+    EXPECT_EQ(Track(root, 0, 50), 702);
+    EXPECT_EQ(depthAfterClick, 2);
+    EXPECT_TRUE(overlapped) << "the case needs a sub-menu over its parent";
+    Drain();
+    EXPECT_EQ(Commands().size(), 1u);
+    DestroyMenu(root);
+}
+
 TEST_F(MenuTrack, FocusLossAndCloseEndTheMenuAndStillReachTheWindow) {
     Tree t;
     TestSetWidgetDriver(Drive);

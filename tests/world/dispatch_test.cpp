@@ -245,7 +245,7 @@ TEST_F(Dispatch, EveryKindFilesItsRenderOrders) {
     MakeLive(f, c.kind);
     if (c.slot >= 0) f.n[c.slot] = c.value;
     GlobPriv_FgrPartVBO = c.ordered;
-    std::string got = Drawn(f);
+    const std::string got = Drawn(f);
     EXPECT_EQ(got, c.want) << c.kind << " editor " << c.editor << " ordered " << c.ordered;
   }
   org2n[org2::Vis_Dekor] = savedDekor;
