@@ -60,6 +60,14 @@ void SunProjection(double fov, double nearZ, double farZ) {
   glMatrixMode(GL_MODELVIEW);
 }
 
+// Texturing off on every unit the scene uses, unit 0 active.
+void TexturesOff() {
+  for (int u = 3; u >= 0; --u) {
+    TexUnit(unsigned(u), -1);
+    OGL::TexAutoSTRQ(0, 0, 0, 0);
+  }
+}
+
 }  // namespace
 
 std::string ShadFotoLand_Name(int piece) {
@@ -84,7 +92,10 @@ int _Edit_Sbor::ShadFotoLand_Ray(mV3& point, mV3& eye, float& size, int px, int 
   glMatrixMode(GL_MODELVIEW);
   glPushMatrix();
   glLoadIdentity();
-  gluLookAt(eye.x, eye.y, eye.z, point.x, point.y, point.z, 0, 1, 0);
+  // Up is y, unless the sun stands straight above, where y would be no up.
+  const float dx = eye.x - point.x, dz = eye.z - point.z, dy = eye.y - point.y;
+  const int vertical = dx * dx + dz * dz < 1e-6f * (dx * dx + dy * dy + dz * dz);
+  gluLookAt(eye.x, eye.y, eye.z, point.x, point.y, point.z, 0, vertical ? 0 : 1, vertical ? 1 : 0);
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   ColorMatF(1, 1, 0, 0);
@@ -125,7 +136,8 @@ void _Edit_Sbor::ShadFotoLand(int piece) {
   glDisable(GL_BLEND);
   glDisable(GL_LIGHTING);
   glDisable(GL_FOG);
-  glDisable(GL_TEXTURE_2D);
+  TexturesOff();
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
   glEnable(GL_DEPTH_TEST);

@@ -374,6 +374,7 @@ void _Edit_Sbor::Ed1_ZnakiSlo() {
   }
   PrintLine(w / 2 + 50, h - 38, EditorFont1, TestCar_1TBuf);
   Edit1_Pult1_DrawAlterBase();
+  Edit1_Pult1_DrawHover();
   Edit1_PultVis_DrawAlterBase(&Edit1_PultVis);
   Edit1_PultVis2_DrawAlterBase(&Edit1_PultVis2);
   SelFgrCoordLine_UpdateDraw();

@@ -280,7 +280,7 @@ int EditLands_Step() {
   if (KmdCase_2_StringE) _UniIS_Cases::KmdCase_2_DrawString();
   if (org2n[org2::ExportGeneralHMap] > 0) {
     const int n = org2n[org2::ExportGeneralHMap] - 1;
-    if (LandOk(n)) cTerra::LandToGrayBMP24(n, "GrayLand");
+    if (LandOk(n) && LandNomOK(n)) cTerra::LandToGrayBMP24(n, "GrayLand");
     org2n[org2::ExportGeneralHMap] = 0;
   }
   return 1;

@@ -251,6 +251,15 @@ void _Edit_Sbor::Edit1_Pult1_DrawAlterBaseGaloch() {
     if (line != 2 && org2n[kPult1Switch[line]] != 0) Edit1_Pult1.DrawLineXGaloch(line, 1, -0.65f);
 }
 
+void Edit1_Pult1_DrawHover() {
+  const t_LinesPole1& p = Edit1_Pult1;
+  if (p.KursorLine < 0) return;
+  NomBlend(34);
+  Tex_UnitSet(0, 0, 5);
+  ColorMatF(0.5f, 0.2f, 0.6f, 0.3f);
+  p.DrawLineUK();
+}
+
 void _Edit_Sbor::Edit1_PultVis_DrawAlterBase(t_LinesPole1* panel) {
   if (panel == nullptr) return;
   const t_LinesPole1& p = *panel;

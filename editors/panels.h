@@ -11,5 +11,7 @@ void Edit1_Pult1_Init();
 void Edit1_Pult1_KnoCases(int line);
 void Edit1_PultVis_KnoCases(int line);
 void Edit1_PultVis2_KnoCases(int line);
+// The hovered line of the main panel (the overlay calls it after the panel).
+void Edit1_Pult1_DrawHover();
 // Picture of the editor picture group that line shows now; 0 none.
 int Edit1_Pult1_LinePicture(int line);

@@ -33,8 +33,10 @@ const KmdName kNames[] = {
     {261, " input  nf[XX] (F3)"},
     {262, " \xCA\xE0\xEC\xE5\xF0\xF3 \xED\xE0 \xED\xE5\xE3\xEE (lock) "},
     {265, " CentrXZ OnLandYch "},
-    {266, "\xC7\xE0\xED\xE5\xF1\xF2\xE8 \xE2 \xD8\xE0\xE1\xEB\xEE\xED \xC2\xEE\xE5\xE2\xEE\xE4\xFB"},
-    {267, "\xCA\xEE\xEF\xE8\xF0 \xE8\xE7 \xD8\xE0\xE1\xEB\xEE\xED\xE0 \xC2\xEE\xE5\xE2\xEE\xE4\xFB"},
+    {266, "\xC7\xE0\xED\xE5\xF1\xF2\xE8 \xE2 "
+          "\xD8\xE0\xE1\xEB\xEE\xED \xC2\xEE\xE5\xE2\xEE\xE4\xFB"},
+    {267, "\xCA\xEE\xEF\xE8\xF0 \xE8\xE7 "
+          "\xD8\xE0\xE1\xEB\xEE\xED\xE0 \xC2\xEE\xE5\xE2\xEE\xE4\xFB"},
     {268, "MeshNom (hold M add + or -)"},
     {269, "\xD6\xE2\xE5\xF2 RGB ColorDialog"},
     {270, "\xD1\xF2\xE5\xF0\xE5\xF2\xFC \xF4\xE8\xE3\xF3\xF0\xF3 ..."},
@@ -47,7 +49,8 @@ const KmdName kNames[] = {
     {277, "\xD6\xE2\xE5\xF2 Export To ColorDialog"},
     {278, "n[] & nf[]  from  Pred (if same wrk)"},
     {279, "Clon Pred (if same wrk) (spec-copy)"},
-    {280, "\xD0\xE5\xE6\xE8\xEC \xE7\xE0\xF5\xE2\xE0\xF2\xE0 \xF6\xE2\xE5\xF2\xE0 (\xF6.\xFD\xEA\xF0)"},
+    {280, "\xD0\xE5\xE6\xE8\xEC \xE7\xE0\xF5\xE2\xE0\xF2\xE0 "
+          "\xF6\xE2\xE5\xF2\xE0 (\xF6.\xFD\xEA\xF0)"},
     {281, "Start-LapOFF (exe in 1 GameUpd)"},
     {282, "\xC7\xE0\xED\xE5\xF1\xF2\xE8 \xE2  _RotShab"},
     {283, "\xC7\xE0\xED\xE5\xF1\xF2\xE8 \xE2  _GbrShab"},
@@ -68,7 +71,8 @@ const KmdName kNames[] = {
     {301, "Save SelFgr   a_sys/selfgr"},
 };
 
-Fgr_xLineika* const kStageColls[] = {&i1_m0, &i1_m1, &Zon, &Kub, &Fish, &Plato, &FgrWarFly, &Fgr_Vr1, &Holm};
+Fgr_xLineika* const kStageColls[] = {&i1_m0, &i1_m1, &Zon,       &Kub,    &Fish,
+                                     &Plato, &Holm,  &FgrWarFly, &Fgr_Vr1};
 
 // The previous selection when it has the selection's kind.
 t_Fgr* SameKindOld(const t_Fgr* sel) {
@@ -283,7 +287,8 @@ void partWPUM_ProcMsgForSelFgr(unsigned id) {
     case 292: {
       const t_Fgr* old = FgrGlobManipul_OldSel;
       if (old == nullptr) break;
-      const int from = id == 291 ? nf_Fgr_RotX : nf_Fgr_ClrR, to = id == 291 ? nf_Fgr_RotZ : nf_Fgr_ClrA;
+      const int from = id == 291 ? nf_Fgr_RotX : nf_Fgr_ClrR;
+      const int to = id == 291 ? nf_Fgr_RotZ : nf_Fgr_ClrA;
       for (int i = from; i <= to; ++i) nf[i] = old->nf[i];
       break;
     }

@@ -656,6 +656,7 @@ std::string Tga(const std::string& name) {
 int Listed(const std::string& list) {
   std::vector<Entry> entries;
   const bool group0 = list == "base/ris_sbr0.txt";
+  const bool editors = list == "base/ris_editors.txt";
   if (!ReadList(list, entries)) {
     std::fprintf(stderr, "gen_pictures: no list %s\n", list.c_str());
     return 0;
@@ -674,7 +675,11 @@ int Listed(const std::string& list) {
       ok = 0;
       continue;
     }
-    const Image im = Make(e.name, look);
+    Image im = Make(e.name, look);
+    // The editor's panels draw their pictures unblended: black outside the shape.
+    if (editors && im.bpp == 4)
+      for (size_t i = 0; i < im.px.size(); i += 4)
+        if (im.px[i + 3] == 0) im.px[i] = im.px[i + 1] = im.px[i + 2] = 0;
     const unsigned h = Hash(file);
     ok &= WriteTga(file, im, im.bpp == 4 && (h & 2), (h & 4) != 0);
     if (e.mip >= 4 && e.mip <= 6 && im.bpp == 3) {

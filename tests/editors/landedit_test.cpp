@@ -9,9 +9,11 @@
 #include <cstring>
 #include <string>
 
+#include "app/app.h"
 #include "editors/editors.h"
 #include "foundation/bytelenta.h"
 #include "foundation/switches.h"
+#include "platform/platform.h"
 #include "scene/terrain_fixtures.h"
 
 namespace {
@@ -254,6 +256,29 @@ TEST_F(LandEdit, RandomLineValuesStayInTheUnitRange) {
   EXPECT_EQ(changed, 33);
   EXPECT_EQ(EditLands_ProcMsg(163), 1);
   EXPECT_FLOAT_EQ(U(0, 33 * 3), EditLands_Tools_LastU);
+}
+
+TEST_F(LandEdit, ShiftEnterRepeatsTheLastCommand) {
+  LoadGeneral_InitAllKmd();
+  nsMKeys::nFlushProc();
+  Load33(0);
+  LandSelectedVertex[0] = 9;
+  Glob_LastProcMsg = 164;
+  Edit_ModeInfo_Upd = 500;
+  gMilli += 1000;
+  nsMKeys::n[plat::VK_SHIFT] = nsMKeys::n[plat::VK_RETURN] = 1;
+  ShiftVers_Lands_PlusMinus();
+  nsMKeys::nFlushProc();
+  EXPECT_FLOAT_EQ(U(0, 9), 0.5f);
+  EXPECT_EQ(Edit_ModeInfo_Upd, 0);
+  EXPECT_EQ(Glob_LastProcMsg, 164);
+  // Enter alone does nothing.
+  LandSelectedVertex[0] = 10;
+  gMilli += 1000;
+  nsMKeys::n[plat::VK_RETURN] = 1;
+  ShiftVers_Lands_PlusMinus();
+  nsMKeys::nFlushProc();
+  EXPECT_NE(U(0, 10), 0.5f);
 }
 
 }  // namespace

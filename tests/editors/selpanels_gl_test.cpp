@@ -1,6 +1,7 @@
-// The level editor on the default stage "lvl/e1" in a scratch game folder:
-// deleting the selected figure, the panels under the injected cursor, a
-// hidden group, and a position recorded to "coords.bin" and taken back.
+// The level editor on the default stage "lvl/e1" in a scratch game folder, in
+// a 1024 x 768 window: the selected figure deleted from the right-click menu,
+// the panels under the injected cursor, a hidden group, and a position
+// recorded to "coords.bin" from the menu with a typed comment and taken back.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,7 +11,6 @@
 #include <vector>
 
 #include <GL/gl.h>
-#include <GL/glext.h>
 
 #include "app/app.h"
 #include "app/keys.h"
@@ -27,33 +27,49 @@
 #include "render/tbuf.h"
 #include "scene/scene.h"
 #include "support/game_gl.h"
-#include "support/gl_fixture.h"
 #include "support/read_file.h"
-#include "platform/gl.h"
 #include "platform/platform.h"
+#include "render/glext2.h"
+#include "tests/editors/editor_window.h"
 #include "world/world.h"
 
 namespace {
 
-class EditSelPanels : public GlFixture {
+const int kW = EditorWindow::kW, kH = EditorWindow::kH;
+
+void NoSleep(int) {}
+
+class EditSelPanels : public ::testing::Test {
  protected:
+  static plat::Wnd Window() { return EditorWindow::Get().wnd; }
   void SetUp() override {
-    GlFixture::SetUp();
-    ASSERT_EQ(GameExtensions(), 1);
+    const HiddenGl& g = EditorWindow::Get();
+    ASSERT_NE(g.rc, nullptr) << "no OpenGL context (is the test run under xvfb-run?)";
+    static int extensions = 0;
+    if (!extensions) {
+      initExtensions(g.dc);
+      extensions = Init_Extensions(1, 1);
+    }
+    ASSERT_EQ(extensions, 1);
     std::memcpy(savedOrg_, org2n, sizeof savedOrg_);
     savedEkran_ = Ekran;
+    savedWnd_ = hWnd;
+    savedSleep_ = AppSleep;
+    hWnd = Window();
+    AppSleep = NoSleep;
     static unsigned testClock = 5000000;
     testClock += 10000000;
     gMilli = testClock;
-    Ekran.W = Ekran.H = kW;
-    Ekran.CentrX = Ekran.CentrY = kW / 2;
+    Ekran.W = kW, Ekran.H = kH;
+    Ekran.CentrX = kW / 2, Ekran.CentrY = kH / 2;
+    glViewport(0, 0, kW, kH);
     ASSERT_TRUE(data_.Enter("zor_edselpan"));
     Root_IPPI = t_Root_IPPI();
     Main_Done = 0;
     MainEtap.FirstInitDone = 0;
     nsMKeys::nFlushProc();
     ASSERT_EQ(LoadMsgBase(), 1);
-    ASSERT_EQ(LoadGeneralRes(), 1);
+    ASSERT_EQ(LoadGeneralRes(), 1);  // lays the panels out on this screen
     ASSERT_TRUE(LoadRisGru("base/ris_sbr0.txt"));
     ASSERT_TRUE(LoadWinFonts("base/wfont_sbr0.txt"));
     ASSERT_TRUE(LoadFontProektors("base/proj_sbr0.txt"));
@@ -71,17 +87,23 @@ class EditSelPanels : public GlFixture {
     ASSERT_EQ(Root_IPPI.NomTek, ippi_Edit1);
     org2n[org2::MouseControlView] = 0;
     org2n[org2::FrustumE] = 1;
+    org2n[org2::WinPopUpMenu] = 1;
     GameNizEdgeVws = 0;
     GameOknoVws = kH;
-    Edit1_Pult1_Init();  // on the test window's size
+    plat::TestClearMenuAnswers();
+    cWinPopUpMenu::BaseStart();
+    cWinPopUpMenu::UpdateX();
   }
   void TearDown() override {
+    plat::TestClearMenuAnswers();
+    cWinPopUpMenu::BaseFinish();
     FgrGlobManipul_Sel_Reset();
     FgrGlobManipul_Sel = FgrGlobManipul_OldSel = nullptr;
     Camera1_LookToFlag = 0;
     Edit_Camera1ViewOnFgr = nullptr;
     pGrabFokusPole = nullptr;
     nsMKeys::nFlushProc();
+    WPUM_OnWork = 0;
     Extras_Kill();
     Fonts_Sbros();
     gr_Pix_Sbros(0);
@@ -91,12 +113,23 @@ class EditSelPanels : public GlFixture {
     data_.Leave();
     std::memcpy(org2n, savedOrg_, sizeof savedOrg_);
     Ekran = savedEkran_;
+    hWnd = savedWnd_;
+    AppSleep = savedSleep_;
     for (int i = 0; i < 3; ++i) glaz1[i] = savedGlaz_[i];
   }
   static void Frame(int ms = 20) {
     gMilli += static_cast<unsigned>(ms);
     gFrameTime = GFrameTime = ms;
     ASSERT_EQ(ippi_zor1::Edit1_Step(), 1);
+    glFinish();
+    plat::SwapBuffers(EditorWindow::Get().dc);  // the menu draws over the shown frame
+    if (WPUM_OnWork > 0) --WPUM_OnWork;         // as the shell does once a frame
+  }
+  // A right-button press and release over the window's middle.
+  static void RightClick() {
+    plat::TestInjectMouseButton(Window(), 3, 1, kW / 2, kH / 2);
+    plat::TestInjectMouseButton(Window(), 3, 0, kW / 2, kH / 2);
+    Pump();
   }
   static void Pump() {
     for (plat::Msg m; plat::PeekMessage(&m, plat::PM_REMOVE);)
@@ -104,8 +137,17 @@ class EditSelPanels : public GlFixture {
   }
   // The cursor to (x, y) of the drawing (y upwards), then a frame.
   static void MoveTo(int x, int y) {
-    plat::TestInjectMouseMove(Window(), x - 1, kH - y);
-    Pump();
+    // A fresh window also gets the display's own pointer event, which may
+    // come after the injected one: inject again until the cursor is there.
+    for (int i = 0; i < 10; ++i) {
+      plat::TestInjectMouseMove(Window(), x - 1, kH - y);
+      Pump();
+      plat::Point c = {0, 0};
+      plat::GetCursorPos(&c);
+      if (c.x == x - 1 && c.y == kH - y) break;
+      plat::Sleep(20);
+      Pump();
+    }
     MouseCoordRoot();
     Frame();
   }
@@ -162,13 +204,28 @@ class EditSelPanels : public GlFixture {
     }
     return nullptr;
   }
+  // Tick-green pixels in the strip left of a line of the main panel.
+  static int TickPixels(int line) {
+    const t_LinesPole1& m = Edit1_Pult1;
+    std::vector<unsigned char> px(size_t(20) * m.LineH * 4);
+    glFinish();
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(m.X - 20, m.LineBottom(line), 20, m.LineH, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+    int k = 0;
+    for (size_t i = 0; i + 3 < px.size(); i += 4)
+      k += px[i + 1] > 180 && px[i] < 200 && px[i + 2] < 200;
+    return k;
+  }
   GameDataCopy data_;
-  int savedOrg_[7501];
+  int savedOrg_[sizeof(org2n) / sizeof(org2n[0])];
   double savedGlaz_[3];
   t_Main_Ekran savedEkran_;
+  plat::Wnd savedWnd_ = nullptr;
+  void (*savedSleep_)(int) = nullptr;
 };
 
-TEST_F(EditSelPanels, DeleteThenANewFigureInTheFreedSlotIsClean) {
+TEST_F(EditSelPanels, DeletedFromTheMenuThenANewFigureInTheFreedSlotIsClean) {
   t_Fgr* wall = LiveOfKind(wrk_WallOBB);
   ASSERT_NE(wall, nullptr);
   const int slot = int(wall - i1_m0.fgr);
@@ -181,15 +238,22 @@ TEST_F(EditSelPanels, DeleteThenANewFigureInTheFreedSlotIsClean) {
   const mV3 p = wall->Pos(1);
   Camera1->PositionCamera(p.x, p.y + 12, p.z + 40, p.x, p.y, p.z, 0, 1, 0);
   FgrGlobManipul_Sel_Set(wall);
-  partWPUM_ProcMsgForSelFgr(282);  // a template on it
+  Frame();
+  // " Выбраный >", " Занести в  _RotShab", then " Стереть ...".
+  plat::TestPushMenuAnswer(282);
+  RightClick();
   ASSERT_EQ(FgrGlob_RotShab, wall);
   Frame();
-  partWPUM_ProcMsgForSelFgr(270);
+  Frame();
+  plat::TestPushMenuAnswer(270);
+  RightClick();
+  EXPECT_EQ(Glob_LastProcMsg, 270);
+  EXPECT_EQ(wall->n[n_Fgr_Status], 0);
   EXPECT_EQ(FgrGlobManipul_Sel, nullptr);
   EXPECT_EQ(FgrGlobManipul_OldSel, nullptr);
   EXPECT_EQ(FgrGlob_RotShab, nullptr);
   EXPECT_EQ(other->pLink[2], nullptr);
-  Frame();
+  for (int i = 0; i < 4; ++i) Frame();
 
   org2n[org2::AutoSelNewFgr] = 1;
   org2n[org2::AddIn_i1_m0] = 904;
@@ -213,19 +277,26 @@ TEST_F(EditSelPanels, PanelsExpandUnderTheCursorAndTheirClicksSwitch) {
   org2n[org2::NewFgrRot_Vert] = 0;
   org2n[org2::NewFgrGbr_Spec] = 0;
   org2n[org2::NewFgrGbr_OldSel] = 1;
+  org2n[org2::NewFgrClr_OldSel] = 1;
+  org2n[org2::VisPult_ForceDraw] = 1;
   for (int e = 2501; e <= 2522; ++e) org2n[e] = 1;
   Frame();
   EXPECT_EQ(Edit1_Pult1.Collapsed, 1);
+  EXPECT_EQ(Edit1_Pult1.X1, 974);
   MoveTo(Edit1_Pult1.X1 + 2, Edit1_Pult1.Y1 + 2);
   EXPECT_EQ(Edit1_Pult1.Collapsed, 0);
   EXPECT_EQ(Edit1_Pult1.X, Edit1_Pult1.X2);
 
-  ClickLine(Edit1_Pult1, 7, 16);
+  ClickLine(Edit1_Pult1, 7, 60);
   EXPECT_EQ(org2n[org2::NewFgrRot_Vert], 1);
-  ClickLine(Edit1_Pult1, 4, 16);
+  ClickLine(Edit1_Pult1, 4, 60);
   EXPECT_EQ(org2n[org2::NewFgrGbr_Spec], 1);
   EXPECT_EQ(org2n[org2::NewFgrGbr_OldSel], 0);
   EXPECT_EQ(FgrGlobManipul_Sel, nullptr);  // the panel took the clicks
+  // The ticks follow: line 4's tick (left of the panel) on, line 9's off.
+  EXPECT_GT(TickPixels(4), 20);
+  EXPECT_EQ(TickPixels(9), 0);
+  EXPECT_EQ(OGL_SaveViewportToBMP(Shot("editor_panels_main.bmp")), 1);
 
   // Walls hidden from the left panel.
   Frame();
@@ -237,30 +308,36 @@ TEST_F(EditSelPanels, PanelsExpandUnderTheCursorAndTheirClicksSwitch) {
   EXPECT_GT(ALLKlv_Wall, 0);
   EXPECT_EQ(VisKlv_Wall, 0);
   EXPECT_EQ(Edit1_PultVis.Collapsed, 0);
-  EXPECT_EQ(OGL_SaveViewportToBMP(Shot("editor_panel_vis.bmp")), 1);
+  EXPECT_EQ(OGL_SaveViewportToBMP(Shot("editor_panels_vis.bmp")), 1);
   const int help = org2n[org2::Vis_HelpLines];
   ClickLine(Edit1_PultVis2, 2, 20);
   EXPECT_EQ(org2n[org2::Vis_HelpLines], help > 0 ? 0 : 1);
   EXPECT_EQ(LogText().find("fail"), std::string::npos) << LogText();
 }
 
-TEST_F(EditSelPanels, ACommentedPositionIsRecordedAndTakenBack) {
+TEST_F(EditSelPanels, ACommentedPositionIsRecordedFromTheMenuAndTakenBack) {
   t_Fgr* a = LiveOfKind(wrk_WallOBB);
   ASSERT_NE(a, nullptr);
   t_Fgr* b = LiveOfKind(wrk_WallOBB, a);
   ASSERT_NE(b, nullptr);
   std::filesystem::remove("coords.bin");
-  FgrGlobManipul_Sel_Set(a);
   const mV3 pa = a->obb.pos;
-  org2n[org2::Manipul_CoordToLog] = 1;
+  Camera1->PositionCamera(pa.x, pa.y + 12, pa.z + 40, pa.x, pa.y, pa.z, 0, 1, 0);
+  FgrGlobManipul_Sel_Set(a);
+  Frame();
+  plat::TestPushMenuAnswer(397);  // " Кардины Выбраной фигуры "
+  RightClick();
+  EXPECT_EQ(Glob_LastProcMsg, 397);
   Frame();
   ASSERT_EQ(SelFgrCoordLine_Step, 1);
+  while (WPUM_OnWork > 0) Frame();  // the menu's input block
+  Frame();  // the line shows from the next frame on
   EXPECT_EQ(OGL_SaveViewportToBMP(Shot("editor_coords_line.bmp")), 1);
   Type("gate\r");
   Frame();
   EXPECT_EQ(SelFgrCoordLine_Step, 0);
   ASSERT_EQ(std::filesystem::file_size("coords.bin"), 36u);
-  EXPECT_NE(LogText().find("    // .. gate "), std::string::npos);
+  EXPECT_NE(LogText().find("    // .. gate "), std::string::npos) << LogText();
 
   FgrGlobManipul_Sel_Set(b);
   org2n[org2::Manipul_PosFromCoordsBin] = 1;
@@ -270,84 +347,6 @@ TEST_F(EditSelPanels, ACommentedPositionIsRecordedAndTakenBack) {
   EXPECT_FLOAT_EQ(b->obb.pos.y, pa.y);
   EXPECT_FLOAT_EQ(b->obb.pos.z, pa.z);
   org2n[org2::Manipul_PosFromCoordsBin] = 0;
-  EXPECT_EQ(LogText().find("fail"), std::string::npos) << LogText();
-}
-
-// The three panels expanded on a 1024 x 768 screen drawn off the window
-// (a frame buffer object), with the stage's counters, the pictures and fonts
-// of the game folder: the look a level designer gets.
-TEST_F(EditSelPanels, TheExpandedPanelsOnAFullScreen) {
-  auto gen = reinterpret_cast<PFNGLGENFRAMEBUFFERSEXTPROC>(plat::GetGLProcAddress("glGenFramebuffersEXT"));
-  auto bind = reinterpret_cast<PFNGLBINDFRAMEBUFFEREXTPROC>(plat::GetGLProcAddress("glBindFramebufferEXT"));
-  auto genRb = reinterpret_cast<PFNGLGENRENDERBUFFERSEXTPROC>(plat::GetGLProcAddress("glGenRenderbuffersEXT"));
-  auto bindRb = reinterpret_cast<PFNGLBINDRENDERBUFFEREXTPROC>(plat::GetGLProcAddress("glBindRenderbufferEXT"));
-  auto storage = reinterpret_cast<PFNGLRENDERBUFFERSTORAGEEXTPROC>(plat::GetGLProcAddress("glRenderbufferStorageEXT"));
-  auto attach = reinterpret_cast<PFNGLFRAMEBUFFERRENDERBUFFEREXTPROC>(plat::GetGLProcAddress("glFramebufferRenderbufferEXT"));
-  auto status = reinterpret_cast<PFNGLCHECKFRAMEBUFFERSTATUSEXTPROC>(plat::GetGLProcAddress("glCheckFramebufferStatusEXT"));
-  auto delFb = reinterpret_cast<PFNGLDELETEFRAMEBUFFERSEXTPROC>(plat::GetGLProcAddress("glDeleteFramebuffersEXT"));
-  auto delRb = reinterpret_cast<PFNGLDELETERENDERBUFFERSEXTPROC>(plat::GetGLProcAddress("glDeleteRenderbuffersEXT"));
-  if (!gen || !bind || !genRb || !bindRb || !storage || !attach || !status || !delFb || !delRb)
-    GTEST_SKIP() << "no frame buffer objects";
-  t_Fgr* wall = LiveOfKind(wrk_WallOBB);
-  ASSERT_NE(wall, nullptr);
-  const mV3 p = wall->Pos(1);
-  Camera1->PositionCamera(p.x, p.y + 12, p.z + 40, p.x, p.y, p.z, 0, 1, 0);
-  Frame();  // the counters of this view
-
-  const int w = 1024, h = 768;
-  GLuint fb = 0, rb = 0;
-  gen(1, &fb);
-  genRb(1, &rb);
-  bindRb(GL_RENDERBUFFER_EXT, rb);
-  storage(GL_RENDERBUFFER_EXT, GL_RGBA8, w, h);
-  bind(GL_FRAMEBUFFER_EXT, fb);
-  attach(GL_FRAMEBUFFER_EXT, GL_COLOR_ATTACHMENT0_EXT, GL_RENDERBUFFER_EXT, rb);
-  ASSERT_EQ(status(GL_FRAMEBUFFER_EXT), GLenum(GL_FRAMEBUFFER_COMPLETE_EXT));
-  Ekran.W = w;
-  Ekran.H = h;
-  Edit1_Pult1_Init();
-  for (t_LinesPole1* panel : {&Edit1_Pult1, &Edit1_PultVis, &Edit1_PultVis2}) panel->SetFullPole();
-  org2n[org2::NewFgrPos_SpeTrackPos] = 0;
-  org2n[org2::NewFgrPos_OldSel] = 1;
-  org2n[org2::NewFgrRot_Spec] = 2;
-  org2n[org2::NewFgrDkr_Spec] = 1;
-  org2n[org2::NewFgrRot_Vert] = 0;
-  org2n[org2::NewFgrClr_OldSel] = 1;
-  org2n[org2::Vis_Stolb] = 0;
-  org2n[org2::Vis_Sfer] = 0;
-  org2n[org2::Vis_SKursor] = 1;
-  org2n[org2::Vis_HeroLand] = 0;
-  orgFn[orgF::Ed_PosOldPlusY] = 1.5f;
-  // The hovered lines: 1 of the main panel (its offset line), 5 of the left one.
-  Edit1_Pult1.KursorLine = 1;
-  Edit1_PultVis.KursorLine = 5;
-  Edit1_PultVis.KursorLineY = Edit1_PultVis.LineBottom(5);
-  glViewport(0, 0, w, h);
-  glClearColor(0.15f, 0.2f, 0.25f, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
-  Begin2D(0, w, 0, h);
-  glDisable(GL_DEPTH_TEST);
-  glEnable(GL_BLEND);
-  _Edit_Sbor::Edit1_Pult1_DrawAlterBase();
-  _Edit_Sbor::Edit1_PultVis_DrawAlterBase(&Edit1_PultVis);
-  _Edit_Sbor::Edit1_PultVis2_DrawAlterBase(&Edit1_PultVis2);
-  End2D();
-  EXPECT_EQ(OGL_SaveViewportToBMP(Shot("editor_panels_expanded.bmp")), 1);
-  // Green tick pixels in the strip left of the main panel: line 1 (on) has
-  // them, line 0 (off) none.
-  const auto tickPixels = [](int line) {
-    const t_LinesPole1& m = Edit1_Pult1;
-    const std::vector<unsigned char> px = ReadRegion(m.X - 20, m.LineBottom(line), 20, m.LineH);
-    int k = 0;
-    for (size_t i = 0; i + 3 < px.size(); i += 4) k += px[i + 1] > 180 && px[i] < 200;
-    return k;
-  };
-  EXPECT_GT(tickPixels(1), 10);
-  EXPECT_EQ(tickPixels(0), 0);
-  bind(GL_FRAMEBUFFER_EXT, 0);
-  delFb(1, &fb);
-  delRb(1, &rb);
-  glViewport(0, 0, kW, kH);
   EXPECT_EQ(LogText().find("fail"), std::string::npos) << LogText();
 }
 
