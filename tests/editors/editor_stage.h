@@ -140,6 +140,24 @@ class EditorStage : public Base {
     Pump();
     nsMKeys::n[key] = static_cast<short>(down);
   }
+  // Each character pressed and released through the window, step() after
+  // each; '\r' is Enter.
+  template <class Step>
+  static void TypeKeys(const char* text, Step step) {
+    for (const char* c = text; *c; ++c) {
+      const int key = *c == '\r' ? plat::VK_RETURN : *c;
+      plat::TestInjectKey(Base::Window(), key, 1);
+      if (*c != '\r') {
+        const char one[2] = {*c, 0};
+        plat::TestInjectText(Base::Window(), one);
+      }
+      Pump();
+      step();
+      plat::TestInjectKey(Base::Window(), key, 0);
+      Pump();
+      step();
+    }
+  }
   static std::string LogText() { return ReadAll("log.txt"); }
 
   GameDataCopy data_;

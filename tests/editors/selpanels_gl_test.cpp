@@ -82,19 +82,7 @@ class EditSelPanels : public EditorMenuStage {
     ClickAt(p.X2 + localX, p.Y2 + p.H2 - line * p.LineH2 - p.LineH2 / 2);
   }
   static void Type(const char* text) {
-    for (const char* c = text; *c; ++c) {
-      const int key = *c == '\r' ? plat::VK_RETURN : *c;
-      plat::TestInjectKey(Window(), key, 1);
-      if (*c != '\r') {
-        const char one[2] = {*c, 0};
-        plat::TestInjectText(Window(), one);
-      }
-      Pump();
-      Frame();
-      plat::TestInjectKey(Window(), key, 0);
-      Pump();
-      Frame();
-    }
+    TypeKeys(text, [] { Frame(); });
   }
   static std::string Shot(const char* name) {
     const char* dir = std::getenv("ZOR_SHOT_DIR");

@@ -183,21 +183,7 @@ TEST_F(EditStage, ARequestedWallIsPlacedAndEditedByKeys) {
   // F2, 10, Enter, 5, Enter typed through the window procedure.
   held(plat::VK_F1 + 1, 0);
   EXPECT_EQ(Glob_vvodF, -202);
-  const auto type = [&](const char* text) {
-    for (const char* c = text; *c; ++c) {
-      const int key = *c == '\r' ? plat::VK_RETURN : *c;
-      plat::TestInjectKey(Window(), key, 1);
-      if (*c != '\r') {
-        const char one[2] = {*c, 0};
-        plat::TestInjectText(Window(), one);
-      }
-      Pump();
-      Frame(20);
-      plat::TestInjectKey(Window(), key, 0);
-      Pump();
-      Frame(20);
-    }
-  };
+  const auto type = [&](const char* text) { TypeKeys(text, [] { Frame(20); }); };
   type("10\r");
   EXPECT_EQ(Glob_vvodF, -402);
   type("5\r");
@@ -223,21 +209,7 @@ TEST_F(EditStage, TheTestScreenTypesAnOrgFEntryThroughTheEditorsSecondStep) {
   Glob_vvodF = -100;  // as its key does
   step();
   ASSERT_EQ(Glob_vvodF, -200);
-  const auto type = [&](const char* text) {
-    for (const char* c = text; *c; ++c) {
-      const int key = *c == '\r' ? plat::VK_RETURN : *c;
-      plat::TestInjectKey(Window(), key, 1);
-      if (*c != '\r') {
-        const char one[2] = {*c, 0};
-        plat::TestInjectText(Window(), one);
-      }
-      Pump();
-      step();
-      plat::TestInjectKey(Window(), key, 0);
-      Pump();
-      step();
-    }
-  };
+  const auto type = [&](const char* text) { TypeKeys(text, step); };
   type("7\r");
   step();
   EXPECT_EQ(Glob_vvodF, -400);
