@@ -41,6 +41,8 @@ struct _Edit_Sbor {
   static void TryAddIn_Holm();
   static void TryAddIn_FgrWarFly();
   static void TryAddIn_Fgr_Vr1();
+  // The placement requests above in the frame's order.
+  static void TryAddIn_All();
   // The editor's own update: click is the key table's click signal,
   // grabbed 1 when a panel took it.
   static void Update1(int click, int grabbed);

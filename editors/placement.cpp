@@ -108,6 +108,16 @@ void _Edit_Sbor::TryAddIn_Fgr_Vr1() {
   TryAddIn(org2::AddIn_Fgr_Vr1, org2::Add_FgrVr1Vers, 0, Fgr_Vr1, Fgr_Vr1_AddNew,
            kSelect | kUniform | kAngles, nullptr);
 }
+void _Edit_Sbor::TryAddIn_All() {
+  TryAddIn_i1_m0();
+  TryAddIn_Zon();
+  TryAddIn_Kub();
+  TryAddIn_Fish();
+  TryAddIn_Plato();
+  TryAddIn_Holm();
+  TryAddIn_FgrWarFly();
+  TryAddIn_Fgr_Vr1();
+}
 
 int _Edit_Sbor::LastAdminAutoLinkOK() {
   return FgrGlobManipul_LastAdmin != nullptr ? FgrGlobManipul_LastAdmin->LinkFreeNom() : 0;
