@@ -12,24 +12,10 @@
 #include "game/game.h"
 #include "scene/scene.h"
 #include "sim/sim.h"
+#include "tests/support/live_fgr.h"
 #include "world/world.h"
 
 namespace {
-
-t_Fgr& Live(Fgr_xLineika& l, int slot, int kind, const mV3& p, float h) {
-  t_Fgr& f = l.fgr[slot];
-  f.ClearAll();
-  f.n[n_Fgr_Status] = 1;
-  f.n[n_Fgr_Active] = 1;
-  f.n[n_Fgr__Wrk] = kind;
-  f.SetPos(p);
-  f.obb.Set(p, mV3(h, h, h), mV3(1, 1, 1));
-  f.box.SetHalfs(h, h, h);
-  f.box.SinhroToPivot(p.x, p.y, p.z);
-  f.nf[nf_Fgr_FreeRadius] = h;
-  f.DoAngles();
-  return f;
-}
 
 mV3 Spread() { return mV3(Rand2F(-2000, 2000, 4000), 10, Rand2F(-2000, 2000, 4000)); }
 
@@ -40,7 +26,7 @@ void Prepare() {
   Rand2Seed(11);
   MuS.ResetOnLoadNewLevel();
   Count1.ResetAll();
-  Live(Fgr_MVert, 0, wrk_MainVert, mV3(0, 5, 0), 2);
+  LiveCube(Fgr_MVert, 0, wrk_MainVert, mV3(0, 5, 0), 2);
   HeroV[1].pos = Fgr_MVert.fgr[0].obb.pos;
 }
 
@@ -48,7 +34,7 @@ void Prepare() {
 // harvest cubes growing; no cube touched.
 void FillKub() {
   for (int i = 0; i <= Kub.capacity; ++i) {
-    t_Fgr& c = Live(Kub, i, wrk_Kubik + i % 5, Spread(), 2);
+    t_Fgr& c = LiveCube(Kub, i, wrk_Kubik + i % 5, Spread(), 2);
     c.n[28] = 1 + i % 4;
     c.n[n_Fgr_ZvKan] = -1;
     if (c.n[n_Fgr__Wrk] == wrk_Kubik_Spring) {
@@ -65,7 +51,7 @@ void FillKub() {
 // Every prize slot live: medals and ammunition boxes in turn.
 void FillFish() {
   for (int i = 0; i <= Fish.capacity; ++i) {
-    t_Fgr& m = Live(Fish, i, i % 2 ? wrk_Medals : wrk_Patrons, Spread(), 2);
+    t_Fgr& m = LiveCube(Fish, i, i % 2 ? wrk_Medals : wrk_Patrons, Spread(), 2);
     m.n[28] = i % 2 ? 7 : 2;
   }
 }
@@ -92,7 +78,7 @@ void BM_ZonesTriggeringCubes_FullCollections(benchmark::State& state) {
   Prepare();
   FillKub();
   for (int i = 0; i <= Zon.capacity; ++i) {
-    t_Fgr& z = Live(Zon, i, wrk_LZon, Spread(), 5);
+    t_Fgr& z = LiveCube(Zon, i, wrk_LZon, Spread(), 5);
     z.n[n_Fgr_LifeStep] = 1;
     for (int l = 1; l <= 4; ++l) z.LinkNorm(l, &Kub.fgr[(i * 4 + l) % (Kub.capacity + 1)]);
   }
@@ -111,7 +97,7 @@ BENCHMARK(BM_ZonesTriggeringCubes_FullCollections);
 // A closed link-1 chain through every zone slot, switched off from the first.
 void BM_LZonOff_FirstLinkLoopChain_EveryZone(benchmark::State& state) {
   Prepare();
-  for (int i = 0; i <= Zon.capacity; ++i) Live(Zon, i, wrk_LZon, Spread(), 5);
+  for (int i = 0; i <= Zon.capacity; ++i) LiveCube(Zon, i, wrk_LZon, Spread(), 5);
   for (int i = 0; i <= Zon.capacity; ++i) Zon.fgr[i].LinkNorm(1, &Zon.fgr[(i + 1) % (Zon.capacity + 1)]);
   int closed = 0;
   for (auto _ : state) closed += FgrUpd_Sbor::LZonOff_FirstLinkLoopChain(&Zon.fgr[0]);

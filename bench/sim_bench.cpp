@@ -14,24 +14,11 @@
 #include "game/game.h"
 #include "scene/scene.h"
 #include "sim/sim.h"
+#include "tests/support/live_fgr.h"
 #include "tools/heightpic.h"
 #include "world/world.h"
 
 namespace {
-
-void Live(Fgr_xLineika& l, int slot, int kind, const mV3& p, float h) {
-  t_Fgr& f = l.fgr[slot];
-  f.ClearAll();
-  f.n[n_Fgr_Status] = 1;
-  f.n[n_Fgr_Active] = 1;
-  f.n[n_Fgr__Wrk] = kind;
-  f.SetPos(p);
-  f.obb.Set(p, mV3(h, h, h), mV3(1, 1, 1));
-  f.box.SetHalfs(h, h, h);
-  f.box.SinhroToPivot(p.x, p.y, p.z);
-  f.nf[nf_Fgr_FreeRadius] = h;
-  f.DoAngles();
-}
 
 // Terrain piece 0 from a hilly 513 picture (4096 units a side).
 void BuildTerrain() {
@@ -51,11 +38,11 @@ void BuildTerrain() {
 void FillHolmPlato() {
   Rand2Seed(3);
   for (int i = 0; i <= Holm.capacity; ++i) {
-    Live(Holm, i, wrk_Trampa, mV3(Rand2F(-2000, 2000, 4000), 100, Rand2F(-2000, 2000, 4000)), 4);
+    LiveCube(Holm, i, wrk_Trampa, mV3(Rand2F(-2000, 2000, 4000), 100, Rand2F(-2000, 2000, 4000)), 4);
     Holm.fgr[i].nf[nf_Fgr_StolbH] = 4;
   }
   for (int i = 0; i <= Plato.capacity; ++i)
-    Live(Plato, i, wrk_Plato, mV3(Rand2F(-2000, 2000, 4000), 120, Rand2F(-2000, 2000, 4000)), 10);
+    LiveCube(Plato, i, wrk_Plato, mV3(Rand2F(-2000, 2000, 4000), 120, Rand2F(-2000, 2000, 4000)), 10);
 }
 
 void BM_OtrezY_PereAnBase_FullHolmPlato(benchmark::State& state) {
@@ -88,7 +75,7 @@ void FillNearCollections() {
       const bool near = i < 3;
       const mV3 p = near ? mV3(Rand2F(-6, 6, 60), 85, Rand2F(-6, 6, 60))
                          : mV3(Rand2F(-2000, 2000, 4000), 90, Rand2F(-2000, 2000, 4000));
-      Live(l, i, kinds[k], p, 1.5f);
+      LiveCube(l, i, kinds[k], p, 1.5f);
     }
   }
 }
@@ -108,7 +95,7 @@ void BM_RootMovingFgr_HeroFullStage(benchmark::State& state) {
   car.n[tCar::ForwPush] = 1;
   float ground = 0;
   Land[0].GetYPereWithVertikLine(0, ground, 0);
-  Live(Fgr_MVert, 0, wrk_MainVert, mV3(0, ground + 5, 0), 2);
+  LiveCube(Fgr_MVert, 0, wrk_MainVert, mV3(0, ground + 5, 0), 2);
   t_Fgr& hero = Fgr_MVert.fgr[0];
   int k = 0;
   for (auto _ : state) {
@@ -127,7 +114,7 @@ BENCHMARK(BM_RootMovingFgr_HeroFullStage);
 // 75 player shots fanned out round the craft, speed 0.1 per ms, born.
 void LaunchShots(int variant, const mV3& at) {
   for (int i = 0; i < 75; ++i) {
-    Live(Snar, i, wrk_Snar, at + mV3(0, 1 + (i % 3), 0), 0.3f);
+    LiveCube(Snar, i, wrk_Snar, at + mV3(0, 1 + (i % 3), 0), 0.3f);
     t_Fgr& s = Snar.fgr[i];
     s.nf[nf_Fgr_FreeRadius] = 0.5f;
     s.nf[nf_Fgr_RotY] = i * 4.8f;
@@ -152,7 +139,7 @@ void BM_WorldFrame_75Shots(benchmark::State& state) {
   gFrameTime = GFrameTime = 16;
   float ground = 0;
   Land[0].GetYPereWithVertikLine(0, ground, 0);
-  Live(Fgr_MVert, 0, wrk_MainVert, mV3(0, ground + 5, 0), 2);
+  LiveCube(Fgr_MVert, 0, wrk_MainVert, mV3(0, ground + 5, 0), 2);
   Snar.ClearSlots();
   const mV3 at(0, ground + 6, 0);
   LaunchShots(static_cast<int>(state.range(0)), at);

@@ -26,8 +26,7 @@
 #include "scene/scene.h"
 #include "sim/sim.h"
 #include "sound/sound.h"
-#include "support/game_gl.h"
-#include "support/gl_fixture.h"
+#include "support/game_window.h"
 #include "support/readback.h"
 #include "tools/heightpic.h"
 #include "world/world.h"
@@ -36,36 +35,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class ShellGl : public GlFixture {
+class ShellGl : public GameWindowTest {
  protected:
   void SetUp() override {
     GlFixture::SetUp();
-    ASSERT_EQ(GameExtensions(), 1);
-    std::memcpy(savedOrg_, org2n, sizeof savedOrg_);
-    org2n[org2::State2D] = 0;
-    savedEkran_ = Ekran;
-    // The clock only runs forward between tests: commands remember when they
-    // last fired, so each test starts well after anything earlier.
-    static unsigned testClock = 1000000;
-    testClock += 10000000;
-    gMilli = testClock;
-    SetScreen(1024, 768);
-    ASSERT_TRUE(data_.Enter("zor_shell"));
-    Root_IPPI = t_Root_IPPI();
-    Main_Done = 0;
-    MainEtap.FirstInitDone = 0;  // each test is a fresh start of the stage tree
+    ASSERT_NO_FATAL_FAILURE(EnterGame("zor_shell", 1024, 768));
+    ClockForward(1000000);
     gFrameTime = GFrameTime = 1;
-    nsMKeys::nFlushProc();
-  }
-  void TearDown() override {
-    Extras_Kill();
-    org2n[org2::State2D] = 0;
-    Root_IPPI = t_Root_IPPI();
-    Main_Done = 0;
-    nsMKeys::nFlushProc();
-    data_.Leave();
-    std::memcpy(org2n, savedOrg_, sizeof savedOrg_);
-    Ekran = savedEkran_;
   }
   static void SetScreen(int w, int h) {
     Ekran.W = static_cast<unsigned short>(w);
@@ -77,9 +53,6 @@ class ShellGl : public GlFixture {
     if (gr_TBuf[group] == nullptr || index < 0 || index > gr_TBuf_Last[group]) return "<none>";
     return gr_TBuf[group][index].Text;
   }
-  GameDataCopy data_;
-  int savedOrg_[7501];
-  t_Main_Ekran savedEkran_;
 };
 
 TEST_F(ShellGl, LoadsTheGeneralResourcesWithTheirDefaultsAndLayout) {

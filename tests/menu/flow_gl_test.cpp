@@ -28,8 +28,7 @@
 #include "render/glext2.h"
 #include "render/screen.h"
 #include "render/tbuf.h"
-#include "support/game_gl.h"
-#include "support/gl_fixture.h"
+#include "menu_window.h"
 #include "world/stage_fixture.h"
 #include "world/world.h"
 
@@ -37,103 +36,57 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class MenuFlow : public GlFixture {
+class MenuFlow : public MenuWindowOn<GlFixture> {
  protected:
   void SetUp() override {
     GlFixture::SetUp();
-    ASSERT_EQ(GameExtensions(), 1);
-    std::memcpy(savedOrg_, org2n, sizeof savedOrg_);
-    savedEkran_ = Ekran;
-    Ekran.W = 1024;
-    Ekran.H = 768;
-    Ekran.CentrX = 512;
-    Ekran.CentrY = 384;
-    static unsigned testClock = 3000000;
-    testClock += 10000000;
-    gMilli = testClock;
-    ASSERT_TRUE(data_.Enter("zor_menuflow"));
+    ASSERT_NO_FATAL_FAILURE(EnterGame("zor_menuflow", 1024, 768));
+    ClockForward(3000000);
     // Until the default stages ship, a stage folder of the fixture's own.
     if (!fs::exists("lvl/e1")) stagefx::WriteStage(1, stagefx::GeneralLines());
-    Root_IPPI = t_Root_IPPI();
-    Main_Done = 0;
     _Menu_Sbor::ResetMachine();
-    nsMKeys::nFlushProc();
     menu::ik_InitProc();  // as the start-up does before the resources
-    ASSERT_EQ(LoadMsgBase(), 1);
-    ASSERT_EQ(LoadGeneralRes(), 1);
+    ASSERT_NO_FATAL_FAILURE(LoadGameBase());
     org2n[org2::MenuLvlSbor1_LastLine] = 12;
     ASSERT_EQ(menu::TekFrame, 0);
-    // Where the window's client origin lies on the screen.
-    plat::TestInjectMouseMove(Window(), 0, 0);
-    Pump();
-    plat::Point p = {0, 0};
-    plat::GetCursorPos(&p);
-    originX_ = p.x;
-    originY_ = p.y;
+    FindOrigin();
   }
   void TearDown() override {
     GameChangeStatus = 0;
     G_EtapResult = 0;
     GLob_InputNameActive = 0;
-    Root_IPPI = t_Root_IPPI();
-    Main_Done = 0;
-    nsMKeys::nFlushProc();
     _Menu_Sbor::DestroyMenu0();
-    FreeMsgBase();
-    data_.Leave();
-    std::memcpy(org2n, savedOrg_, sizeof savedOrg_);
-    Ekran = savedEkran_;
-  }
-  // Every waiting message through the shell's window procedure.
-  static void Pump() {
-    for (plat::Msg m; plat::PeekMessage(&m, plat::PM_REMOVE);)
-      WndProc(m.wnd, m.message, m.wParam, m.lParam);
-  }
-  // n menu frames of 20 ms.
-  static void Step(int n) {
-    for (int i = 0; i < n; ++i) {
-      Pump();
-      gMilli += 20;
-      gFrameTime = GFrameTime = 20;
-      ippi_zor1::Menu_Step();
-    }
-  }
-  // Window position of a point given with the bottom-left origin.
-  int WinX(int x) const { return x - originX_ - 1; }
-  int WinY(int y) const { return static_cast<int>(Ekran.H) - y - originY_; }
-  void ClickAt(int x, int y) {
-    plat::TestInjectMouseMove(Window(), WinX(x), WinY(y));
-    Step(2);
-    plat::TestInjectMouseButton(Window(), 1, 1, WinX(x), WinY(y));
-    Step(2);
-    plat::TestInjectMouseButton(Window(), 1, 0, WinX(x), WinY(y));
-    Step(10);
-  }
-  void ClickKno(int i) {
-    const int* n = menu::pKnopki[i].n;
-    ASSERT_EQ(n[tMK::E], 1) << "button " << i;
-    ClickAt(n[tMK::X] + n[tMK::W] / 2, n[tMK::Y] + n[tMK::H] / 2);
-  }
-  void Key(int vk) {
-    plat::TestInjectKey(Window(), vk, 1);
-    Step(2);
-    plat::TestInjectKey(Window(), vk, 0);
-    Step(2);
+    GameWindowTest::TearDown();
   }
   // A finished stage returns; the result frame runs to its exit button.
   void ReturnWithAResult() {
-    G_EtapResult = 1;
-    GLob_InputNameActive = 1;
-    GameResultFon_Part = 1;
-    Wait_AfterAchTableTry = 0;
-    ippi_zor1::Game_ToMenu();
-    ASSERT_EQ(menu::TekFrame, 7);
+    ASSERT_NO_FATAL_FAILURE(ReturnFinished());
     Step(10);
     Key(plat::VK_ESCAPE);  // refused before the exit button
     ASSERT_EQ(menu::TekFrame, 7);
     for (int i = 0; i < 400 && !GameResultScreen_MayUseESC; ++i) Step(1);
     ASSERT_EQ(GameResultScreen_MayUseESC, 1);
     EXPECT_EQ(menu::pKnopki[menu::Kno_FromFinalTable].n[tMK::E], 1);
+  }
+
+  // A won stage scoring `scores` returns to the result frame, which then
+  // takes a name for the records.
+  void ReturnWithAVictory(int scores) {
+    Root_IPPI.NomChangeTo = -1;
+    // The game's outcome test on a victory.
+    Glob_MayUseAchTable = 1;
+    zor1_LookRes = 1;
+    Count1.RecScores = scores;
+    ArenV[1].TimeLeft = 600000;
+    ReturnFinished();
+  }
+  // A name typed in: the key held down while its text arrives as characters.
+  static void TypeName(int key, const char* text) {
+    plat::TestInjectKey(Window(), key, 1);
+    plat::TestInjectText(Window(), text);
+    Step(2);
+    plat::TestInjectKey(Window(), key, 0);
+    Step(2);
   }
 
   // From the title frame to the game on level 1 of part 0.
@@ -156,11 +109,6 @@ class MenuFlow : public GlFixture {
     Step(70);  // 1250 ms
     EXPECT_EQ(Root_IPPI.NomChangeTo, ippi_Game);
   }
-
-  GameDataCopy data_;
-  int savedOrg_[7501];
-  t_Main_Ekran savedEkran_;
-  int originX_ = 0, originY_ = 0;
 };
 
 TEST_F(MenuFlow, FromTheTitleToAStageAndBackToTheGrid) {
@@ -204,18 +152,7 @@ TEST_F(MenuFlow, FromTheTitleToAStageAndBackToTheGrid) {
 // leaves for the grid on the next line.
 TEST_F(MenuFlow, AVictoryTakesTheTypedNameIntoTheRecords) {
   ASSERT_NO_FATAL_FAILURE(StartLevel1());
-  Root_IPPI.NomChangeTo = -1;
-  // The game's outcome test on a victory.
-  G_EtapResult = 1;
-  Glob_MayUseAchTable = 1;
-  zor1_LookRes = 1;
-  GLob_InputNameActive = 1;
-  GameResultFon_Part = 1;
-  Wait_AfterAchTableTry = 0;
-  Count1.RecScores = 4321;
-  ArenV[1].TimeLeft = 600000;
-  ippi_zor1::Game_ToMenu();
-  ASSERT_EQ(menu::TekFrame, 7);
+  ASSERT_NO_FATAL_FAILURE(ReturnWithAVictory(4321));
   int ms = 0;
   for (; GLob_InputNameActive != 3 && ms < 5000; ms += 20) Step(1);
   ASSERT_EQ(GLob_InputNameActive, 3);
@@ -225,11 +162,7 @@ TEST_F(MenuFlow, AVictoryTakesTheTypedNameIntoTheRecords) {
   EXPECT_EQ(std::string(gr_TBuf[0][UserName_TBuf].Text), std::string(MsgBase(167)) + ": ???");
 
   // A key begins the entry, the text arrives as characters, Enter ends it.
-  plat::TestInjectKey(Window(), 'P', 1);
-  plat::TestInjectText(Window(), "Pilot \xd0\x90" "ce");  // a Cyrillic A in UTF-8
-  Step(2);
-  plat::TestInjectKey(Window(), 'P', 0);
-  Step(2);
+  TypeName('P', "Pilot \xd0\x90" "ce");  // a Cyrillic A in UTF-8
   EXPECT_EQ(std::string(gr_TBuf[0][UserName_TBuf].Text),
             std::string(MsgBase(167)) + ": Pilot \xc0" "ce");
   Key(plat::VK_RETURN);
@@ -311,25 +244,12 @@ TEST_F(MenuFlow, APreviewWhilePausedLeavesTheResultWithTheLiveLevel) {
   ASSERT_EQ(Root_IPPI.NomChangeTo, ippi_Game);
 
   ASSERT_NO_FATAL_FAILURE(pauseAndPreviewLevel2());
-  Root_IPPI.NomChangeTo = -1;
-  G_EtapResult = 1;
-  Glob_MayUseAchTable = 1;
-  zor1_LookRes = 1;
-  GLob_InputNameActive = 1;
-  GameResultFon_Part = 1;
-  Wait_AfterAchTableTry = 0;
-  Count1.RecScores = 125;  // place 13 in level 1's rows, none in level 2's
-  ArenV[1].TimeLeft = 600000;
-  ippi_zor1::Game_ToMenu();
-  ASSERT_EQ(menu::TekFrame, 7);
+  // Place 13 in level 1's rows, none in level 2's.
+  ASSERT_NO_FATAL_FAILURE(ReturnWithAVictory(125));
   for (int ms = 0; GLob_InputNameActive != 3 && ms < 5000; ms += 20) Step(1);
   ASSERT_EQ(GLob_InputNameActive, 3);
   EXPECT_EQ(Glob_FinTablePlace, 13);
-  plat::TestInjectKey(Window(), 'L', 1);
-  plat::TestInjectText(Window(), "Live");
-  Step(2);
-  plat::TestInjectKey(Window(), 'L', 0);
-  Step(2);
+  TypeName('L', "Live");
   Key(plat::VK_RETURN);
   Step(2);
   ASSERT_EQ(GLob_InputNameActive, 0);

@@ -22,8 +22,7 @@
 #include "render/pix.h"
 #include "render/screen.h"
 #include "render/tbuf.h"
-#include "support/game_gl.h"
-#include "support/gl_fixture.h"
+#include "support/game_window.h"
 #include "support/readback.h"
 
 namespace {
@@ -33,27 +32,16 @@ using readback::Rgb;
 
 const Rgb kClear = {64, 64, 64};
 
-class ResultsDraw : public GlFixture {
+class ResultsDraw : public GameWindowTest {
  protected:
   void SetUp() override {
     GlFixture::SetUp();
-    ASSERT_EQ(GameExtensions(), 1);
-    std::memcpy(savedOrg_, org2n, sizeof savedOrg_);
-    savedEkran_ = Ekran;
-    Ekran.W = kW;
-    Ekran.H = kH;
-    Ekran.CentrX = kW / 2;
-    Ekran.CentrY = kH / 2;
-    gMilli += 10000000;
+    ASSERT_NO_FATAL_FAILURE(EnterGame("zor_resultsdraw", kW, kH));
+    ClockForward(0);
     gFrameTime = GFrameTime = 10;
-    org2n[org2::State2D] = 0;
-    ASSERT_TRUE(data_.Enter("zor_resultsdraw"));
-    nsMKeys::nFlushProc();
     menu::ik_InitProc();  // as the start-up does before the resources
-    ASSERT_EQ(LoadMsgBase(), 1);
-    ASSERT_EQ(LoadGeneralRes(), 1);
-    ASSERT_TRUE(LoadRisGru("base/ris_sbr0.txt"));
-    ASSERT_TRUE(LoadFontProektors("base/proj_sbr0.txt"));
+    ASSERT_NO_FATAL_FAILURE(LoadGameBase());
+    ASSERT_NO_FATAL_FAILURE(LoadMainWindow());
     gr_TBuf_Create(menu::TBufGruForSelLevel, 40);
     AchTab1.MakeFakeAll();
     AchTab1.UpdateTBufs_RecTable(5, 21, 0);
@@ -69,12 +57,7 @@ class ResultsDraw : public GlFixture {
     Count1.RecScores = Count1.General_Armor = 0;
     _Menu_Sbor::Delete_GameResultTex();
     _Menu_Sbor::DestroyMenu0();
-    Fonts_Sbros();
-    gr_Pix_Sbros(0);
-    FreeMsgBase();
-    data_.Leave();
-    std::memcpy(org2n, savedOrg_, sizeof savedOrg_);
-    Ekran = savedEkran_;
+    GameWindowTest::TearDown();
   }
   static void Clear() {
     MakeCurrentPlain();
@@ -89,10 +72,6 @@ class ResultsDraw : public GlFixture {
     gMilli += static_cast<unsigned>(ms);
     gFrameTime = ms;
   }
-
-  GameDataCopy data_;
-  int savedOrg_[7501];
-  t_Main_Ekran savedEkran_;
 };
 
 // Five rows at their places, each in its colour over a shadow; the

@@ -30,7 +30,8 @@
 #include "render/glext2.h"
 #include "render/pix.h"
 #include "render/screen.h"
-#include "support/game_gl.h"
+#include "menu_window.h"
+#include "support/gl_context.h"
 #include "world/stage_fixture.h"
 #include "world/world.h"
 
@@ -40,30 +41,22 @@ namespace {
 
 const int kW = 1024, kH = 768;
 
-struct Window {
-  plat::Wnd wnd = nullptr;
-  plat::Dc dc = nullptr;
-  plat::Glrc rc = nullptr;
-};
+// The game's 1024 x 768 window, current in every test.
+class ShotsWindow : public ::testing::Test {
+ public:
+  static const HiddenGl& Shared() {
+    static const HiddenGl s = OpenHiddenGl(kW, kH, "zorMenuShots");
+    return s;
+  }
+  static plat::Wnd Window() { return Shared().wnd; }
+  static plat::Dc Dc() { return Shared().dc; }
 
-Window& Shared() {
-  static Window s = [] {
-    Window w;
-    if (!plat::PlatformInit()) return w;
-    plat::WndClass wc = {"zorMenuShots", plat::CS_OWNDC, nullptr, 0};
-    plat::RegisterClass(wc);
-    w.wnd = plat::CreateWindowEx(0, "zorMenuShots", "menu", plat::WS_POPUP, 0, 0, kW, kH);
-    if (!w.wnd) return w;
-    w.dc = plat::GetDC(w.wnd);
-    plat::PixelFormatDescriptor pfd = {
-        plat::PFD_DRAW_TO_WINDOW | plat::PFD_SUPPORT_OPENGL | plat::PFD_DOUBLEBUFFER, 32, 24, 8};
-    const int format = plat::ChoosePixelFormat(w.dc, pfd);
-    if (!format || !plat::SetPixelFormat(w.dc, format)) return w;
-    w.rc = plat::CreateContext(w.dc, nullptr);
-    return w;
-  }();
-  return s;
-}
+ protected:
+  void SetUp() override {
+    ASSERT_NE(Shared().rc, nullptr) << "no OpenGL context (is the test run under xvfb-run?)";
+    ASSERT_EQ(plat::MakeCurrent(Shared().dc, Shared().rc), 1);
+  }
+};
 
 std::vector<unsigned char> Region(int x, int y, int w, int h) {
   std::vector<unsigned char> px(size_t(w) * h * 4);
@@ -99,107 +92,34 @@ double Busy(const std::vector<unsigned char>& px) {
   return px.empty() ? 0 : double(n) / double(px.size() / 4);
 }
 
-class MenuShots : public ::testing::Test {
+class MenuShots : public MenuWindowOn<ShotsWindow> {
  protected:
   void SetUp() override {
-    Window& w = Shared();
-    ASSERT_NE(w.rc, nullptr) << "no OpenGL context (is the test run under xvfb-run?)";
-    ASSERT_EQ(plat::MakeCurrent(w.dc, w.rc), 1);
-    static int extensions = 0;
-    if (!extensions) {
-      initExtensions(w.dc);
-      extensions = Init_Extensions(1, 1);
-    }
-    ASSERT_EQ(extensions, 1);
-    std::memcpy(savedOrg_, org2n, sizeof savedOrg_);
-    savedEkran_ = Ekran;
-    org2n[org2::State2D] = 0;
-    Ekran.W = kW;
-    Ekran.H = kH;
-    Ekran.CentrX = kW / 2;
-    Ekran.CentrY = kH / 2;
-    static unsigned testClock = 7000000;
-    testClock += 10000000;
-    gMilli = testClock;
-    gFrameTime = GFrameTime = 20;
-    shots_ = fs::absolute("menu_shots").string();
+    ShotsWindow::SetUp();
+    shots_ = fs::absolute("menu_shots").string();  // beside the test binary
     fs::create_directories(shots_);
-    ASSERT_TRUE(data_.Enter("zor_menushots"));
+    ASSERT_NO_FATAL_FAILURE(EnterGame("zor_menushots", kW, kH));
+    ClockForward(7000000);
+    gFrameTime = GFrameTime = 20;
     if (!fs::exists("lvl/e1")) stagefx::WriteStage(1, stagefx::GeneralLines());
-    Root_IPPI = t_Root_IPPI();
-    Main_Done = 0;
     _Menu_Sbor::ResetMachine();
-    nsMKeys::nFlushProc();
     menu::ik_InitProc();
-    ASSERT_EQ(LoadMsgBase(), 1);
-    ASSERT_EQ(LoadGeneralRes(), 1);
-    ASSERT_TRUE(LoadRisGru("base/ris_sbr0.txt"));
-    ASSERT_TRUE(LoadWinFonts("base/wfont_sbr0.txt"));
-    ASSERT_TRUE(LoadFontProektors("base/proj_sbr0.txt"));
+    ASSERT_NO_FATAL_FAILURE(LoadGameBase());
+    ASSERT_NO_FATAL_FAILURE(LoadMainWindow());
     org2n[org2::MenuLvlSbor1_LastLine] = 12;
     org2n[org2::DrawFPS] = 0;
     ASSERT_EQ(menu::TekFrame, 0);
     glViewport(0, 0, kW, kH);
-    std::memcpy(savedGlaz_, glaz1, sizeof savedGlaz_);
-    glaz1[1] = 1, glaz1[2] = 3000;  // the clip planes of tools/konfig.txt
     Menu_SetVPortStd();
-    plat::TestInjectMouseMove(w.wnd, 0, 0);
-    Pump();
-    plat::Point p = {0, 0};
-    plat::GetCursorPos(&p);
-    originX_ = p.x;
-    originY_ = p.y;
+    FindOrigin();
   }
   void TearDown() override {
     GameChangeStatus = 0;
     G_EtapResult = 0;
     GLob_InputNameActive = 0;
     Glob_Frm3_EtapLoaded = 0;
-    Root_IPPI = t_Root_IPPI();
-    Main_Done = 0;
-    nsMKeys::nFlushProc();
     _Menu_Sbor::DestroyMenu0();
-    data_.Leave();
-    std::memcpy(org2n, savedOrg_, sizeof savedOrg_);
-    std::memcpy(glaz1, savedGlaz_, sizeof savedGlaz_);
-    Ekran = savedEkran_;
-  }
-  static void Pump() {
-    for (plat::Msg m; plat::PeekMessage(&m, plat::PM_REMOVE);)
-      WndProc(m.wnd, m.message, m.wParam, m.lParam);
-  }
-  // n menu frames of 20 ms, each drawn into the back buffer.
-  static void Step(int n) {
-    for (int i = 0; i < n; ++i) {
-      Pump();
-      gMilli += 20;
-      gFrameTime = GFrameTime = 20;
-      ippi_zor1::Menu_Step();
-    }
-  }
-  int WinX(int x) const { return x - originX_ - 1; }
-  int WinY(int y) const { return kH - y - originY_; }
-  void MoveTo(int x, int y) {
-    plat::TestInjectMouseMove(Shared().wnd, WinX(x), WinY(y));
-    Step(2);
-  }
-  void ClickAt(int x, int y) {
-    MoveTo(x, y);
-    plat::TestInjectMouseButton(Shared().wnd, 1, 1, WinX(x), WinY(y));
-    Step(2);
-    plat::TestInjectMouseButton(Shared().wnd, 1, 0, WinX(x), WinY(y));
-    Step(10);
-  }
-  void ClickKno(int i) {
-    const int* n = menu::pKnopki[i].n;
-    ASSERT_EQ(n[tMK::E], 1) << "button " << i;
-    ClickAt(n[tMK::X] + n[tMK::W] / 2, n[tMK::Y] + n[tMK::H] / 2);
-  }
-  void Key(int vk) {
-    plat::TestInjectKey(Shared().wnd, vk, 1);
-    Step(2);
-    plat::TestInjectKey(Shared().wnd, vk, 0);
-    Step(2);
+    MenuWindowOn::TearDown();
   }
   void Shot(const char* name) { EXPECT_EQ(OGL_SaveViewportToBMP(shots_ + "/" + name), 1) << name; }
   static std::vector<unsigned char> KnoRegion(int i) {
@@ -207,12 +127,7 @@ class MenuShots : public ::testing::Test {
     return Region(n[tMK::X], n[tMK::Y], n[tMK::W], n[tMK::H]);
   }
 
-  GameDataCopy data_;
   std::string shots_;
-  int savedOrg_[7501];
-  double savedGlaz_[3];
-  t_Main_Ekran savedEkran_;
-  int originX_ = 0, originY_ = 0;
 };
 
 TEST_F(MenuShots, EachFrameDrawsWhatThePlayerNeeds) {
@@ -314,12 +229,7 @@ TEST_F(MenuShots, EachFrameDrawsWhatThePlayerNeeds) {
   Key(plat::VK_ESCAPE);
 
   // A finished stage: the result frame, then the full table.
-  G_EtapResult = 1;
-  GLob_InputNameActive = 1;
-  GameResultFon_Part = 1;
-  Wait_AfterAchTableTry = 0;
-  ippi_zor1::Game_ToMenu();
-  ASSERT_EQ(menu::TekFrame, 7);
+  ASSERT_NO_FATAL_FAILURE(ReturnFinished());
   Step(20);
   Shot("frame7_result.bmp");
   for (int i = 0; i < 400 && !GameResultScreen_MayUseESC; ++i) Step(1);

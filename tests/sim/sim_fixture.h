@@ -19,6 +19,7 @@
 #include "menu/menu.h"
 #include "scene/scene.h"
 #include "sim/sim.h"
+#include "support/live_fgr.h"
 #include "support/tmp_dir.h"
 #include "tools/heightpic.h"
 #include "world/world.h"
@@ -38,21 +39,10 @@ inline Fgr_xLineika* const kAll[13] = {&Fgr_MCar, &Fgr_MVert, &Snar_Shab, &Snar,
                                        &Plato,    &Holm,      &Kub,       &Zon,  &Fish,
                                        &i1_m0,    &i1_m1,     &FgrWarFly};
 
-// A cleared, live, active figure of the given kind at p with the given half
-// sizes; the box follows the oriented box.
+// A live figure (LiveFgr), of unit half sizes unless given.
 inline t_Fgr& Live(Fgr_xLineika& l, int slot, int kind, const mV3& p, float hx = 1,
                    float hy = 1, float hz = 1) {
-  t_Fgr& f = l.fgr[slot];
-  f.ClearAll();
-  f.n[n_Fgr_Status] = 1;
-  f.n[n_Fgr_Active] = 1;
-  f.n[n_Fgr__Wrk] = kind;
-  f.SetPos(p);
-  f.obb.Set(p, mV3(hx, hy, hz), mV3(1, 1, 1));
-  f.box.SetHalfs(hx, hy, hz);
-  f.box.SinhroToPivot(p.x, p.y, p.z);
-  f.DoAngles();
-  return f;
+  return LiveFgr(l, slot, kind, p, hx, hy, hz);
 }
 
 // Live smoke sources in i1_m0.

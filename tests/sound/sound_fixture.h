@@ -12,7 +12,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,37 +24,8 @@
 #include "platform/system.h"
 #include "sim/sim.h"
 #include "sound/sound.h"
-
-namespace sndtest {
-
-inline ALCdevice* OpenLoopback(const char*) {
-  static auto open =
-      reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
-  return open ? open(nullptr) : nullptr;
-}
-inline const ALCint* LoopbackAttrs() {
-  static const ALCint attrs[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
-                                 ALC_SHORT_SOFT, ALC_FREQUENCY, 22050, 0};
-  return attrs;
-}
-
-// One list entry: slot, silent flag, WAV path.
-struct Entry {
-  int index, silent;
-  std::string wav;
-};
-
-// Sound list text in the list layout; crlf gives CRLF line ends.
-inline std::string ListText(int group, int count, const std::vector<Entry>& entries, bool crlf = false) {
-  const char* nl = crlf ? "\r\n" : "\n";
-  std::string s = std::string("test list") + nl + std::to_string(group) + nl + std::to_string(count) + nl + "none" + nl;
-  for (const Entry& e : entries)
-    s += "entry" + std::string(nl) + std::to_string(e.index) + nl + std::to_string(e.silent) + nl + "  " + e.wav +
-         "  " + nl + "-" + nl + "-" + nl;
-  return s;
-}
-
-}  // namespace sndtest
+#include "support/read_file.h"
+#include "support/sound_tones.h"
 
 class SoundTest : public ::testing::Test {
  protected:
@@ -71,8 +41,7 @@ class SoundTest : public ::testing::Test {
     LogResetCounters();
     std::memcpy(savedOrg_, org2n, sizeof savedOrg_);
     savedList_ = general_zvu_list0;
-    SoundDeviceHook hook = {sndtest::OpenLoopback, sndtest::LoopbackAttrs()};
-    SoundSetDeviceHook(&hook);
+    SoundSetDeviceHook(sndtest::LoopbackHook());
     HeroV[1].pos = HeroV[1].vel = mV3(0, 0, 0);
     HeroV[1].look = mV3(0, 0, -1);
     for (int i = 0; i <= tCar::n_Last; ++i) Rulo[Rulo_Player].n[i] = 0;
@@ -97,39 +66,14 @@ class SoundTest : public ::testing::Test {
     out << bytes;
   }
   // A 16-bit mono 22050 Hz tone of `samples` samples.
-  void WriteWav(const std::string& name, int samples) const {
-    std::string b;
-    auto u32 = [&b](unsigned v) {
-      for (int i = 0; i < 4; ++i) b += static_cast<char>((v >> (8 * i)) & 0xFF);
-    };
-    auto u16 = [&b](unsigned v) {
-      b += static_cast<char>(v & 0xFF);
-      b += static_cast<char>((v >> 8) & 0xFF);
-    };
-    b += "RIFF";
-    u32(36 + samples * 2);
-    b += "WAVEfmt ";
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(22050);
-    u32(44100);
-    u16(2);
-    u16(16);
-    b += "data";
-    u32(samples * 2);
-    for (int i = 0; i < samples; ++i) u16(static_cast<unsigned>((i % 50 < 25 ? 8000 : -8000)) & 0xFFFF);
-    Write(name, b);
-  }
+  void WriteWav(const std::string& name, int samples) const { Write(name, sndtest::ToneWav(samples)); }
   // The general list: count slots, each the test tone.
   void StartWithTones(int count = 64) {
     StartWithTonesExpectingOff(count);
     ASSERT_EQ(NeedKillALData, 1) << Log();
   }
   void StartWithTonesExpectingOff(int count = 4) {
-    std::vector<sndtest::Entry> e;
-    for (int i = 0; i < count; ++i) e.push_back({i, 0, "t.wav"});
-    Write("general.txt", sndtest::ListText(0, count, e));
+    Write("general.txt", sndtest::ToneList(0, count, "t.wav"));
     std::snprintf(general_zvu_list0.s, sizeof general_zvu_list0.s, "%s", "general.txt");
     StartOpenAL();
   }
@@ -140,12 +84,7 @@ class SoundTest : public ::testing::Test {
     std::vector<short> buf(2 * 22050 * ms / 1000 + 2);
     render(pDevice, buf.data(), 22050 * ms / 1000);
   }
-  std::string Log() const {
-    std::ifstream in(dir_ + "/log.txt", std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-  }
+  std::string Log() const { return ReadAll(dir_ + "/log.txt"); }
   static int Buffer(unsigned src) {
     ALint b = 0;
     alGetSourcei(src, AL_BUFFER, &b);

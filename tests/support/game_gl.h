@@ -20,12 +20,13 @@ inline std::filesystem::path GameData() {
   return fs::path(ZOR_TEST_DATA);
 }
 
-// The extension table and the game's extension set-up on the shared test
-// context, once a process; 1 when they are ready.
-inline int GameExtensions() {
+// The extension table and the game's extension set-up on the current context
+// (of the shared test window unless dc is given), once a process; 1 when they
+// are ready.
+inline int GameExtensions(plat::Dc dc = GlFixture::Dc()) {
   static int extensions = 0;
   if (!extensions) {
-    initExtensions(GlFixture::Dc());
+    initExtensions(dc);
     extensions = Init_Extensions(1, 1);
   }
   return extensions;
@@ -46,6 +47,7 @@ class GameDataCopy {
     LogSetFolder(dir_.c_str());
     return true;
   }
+  const std::string& Dir() const { return dir_; }
   void Leave() {
     LogSetFolder(nullptr);
     if (chdir(cwd_) != 0) ADD_FAILURE() << "cannot return to " << cwd_;

@@ -9,13 +9,15 @@ struct HiddenGl {
   plat::Glrc rc = nullptr;
 };
 
-// Opens the window and its context (not made current); rc stays null on failure.
-inline HiddenGl OpenHiddenGl(int w, int h) {
+// Opens the window and its context (not made current); rc stays null on
+// failure. A window class of its own gives the window its procedure and style.
+inline HiddenGl OpenHiddenGl(int w, int h, const char* cls = "zorGlFixture",
+                             plat::WndProcFn proc = nullptr, unsigned style = plat::WS_POPUP) {
   HiddenGl s;
-  plat::WndClass wc = {"zorGlFixture", plat::CS_OWNDC, nullptr, 0};
+  plat::WndClass wc = {cls, plat::CS_OWNDC, proc, 0};
   if (!plat::PlatformInit()) return s;
   plat::RegisterClass(wc);
-  s.wnd = plat::CreateWindowEx(0, "zorGlFixture", "gl fixture", plat::WS_POPUP, 0, 0, w, h);
+  s.wnd = plat::CreateWindowEx(0, cls, cls, style, 0, 0, w, h);
   if (!s.wnd) return s;
   s.dc = plat::GetDC(s.wnd);
   plat::PixelFormatDescriptor pfd = {
