@@ -1,8 +1,7 @@
 // The level editor on the default stage "lvl/e1" in a scratch game folder:
-// the messages, general resources, the main window's pictures, fonts and
-// projection, the stage loaded as the game plays it and the console's switch
-// to the editor, all put back afterwards. Base is the window's fixture
-// (EditorGlTest or EditorWindowTest); Window() comes from it.
+// the game's window set up as the shell does, the stage loaded as the game
+// plays it and the console's switch to the editor, all put back afterwards. Base is the window's fixture
+// (GlFixture or EditorWindowTest); Window() comes from it.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -24,75 +23,48 @@
 #include "render/screen.h"
 #include "scene/scene.h"
 #include "support/game_gl.h"
+#include "support/game_window.h"
 #include "support/gl_fixture.h"
 #include "support/read_file.h"
 #include "tests/editors/editor_window.h"
 #include "world/world.h"
 
-// The shown 1024 x 768 editor window as a fixture, its extensions set up once.
+// The shown 1024 x 768 editor window as a fixture, made current.
 class EditorWindowTest : public ::testing::Test {
  public:
   static const int kW = EditorWindow::kW;
   static const int kH = EditorWindow::kH;
   static plat::Wnd Window() { return EditorWindow::Get().wnd; }
+  static plat::Dc Dc() { return EditorWindow::Get().dc; }
 
  protected:
   void SetUp() override {
-    const HiddenGl& g = EditorWindow::Get();
-    ASSERT_NE(g.rc, nullptr) << "no OpenGL context (is the test run under xvfb-run?)";
-    static int extensions = 0;
-    if (!extensions) {
-      initExtensions(g.dc);
-      extensions = Init_Extensions(1, 1);
-    }
-    ASSERT_EQ(extensions, 1);
+    ASSERT_NE(EditorWindow::Get().rc, nullptr) << "no OpenGL context (is the test run under xvfb-run?)";
     glViewport(0, 0, kW, kH);
   }
 };
 
-// The hidden 256 x 256 test window with the game's extensions.
-class EditorGlTest : public GlFixture {
- protected:
-  void SetUp() override {
-    GlFixture::SetUp();
-    ASSERT_EQ(GameExtensions(), 1);
-  }
-};
-
 template <class Base>
-class EditorStage : public Base {
+class EditorStage : public GameWindowOn<Base> {
+  typedef GameWindowOn<Base> Game;
+
  protected:
-  // The window is set up; the globals the stage changes are saved.
+  // The window is set up; the game's window and sleep are saved.
   void SetUp() override {
     Base::SetUp();
     if (::testing::Test::HasFatalFailure()) return;
-    std::memcpy(savedOrg_, org2n, sizeof savedOrg_);
-    savedEkran_ = Ekran;
     savedWnd_ = hWnd;
     savedSleep_ = AppSleep;
-    for (int i = 0; i < 3; ++i) savedGlaz_[i] = glaz1[i];
     saved_ = 1;
   }
   // Loads "lvl/e1" from a copy of the game data in folder on a w x h screen;
   // the game mode is current afterwards.
   void LoadStage(const char* folder, int w, int h) {
     stageH_ = h;
-    Ekran.W = w, Ekran.H = h;
-    Ekran.CentrX = w / 2, Ekran.CentrY = h / 2;
-    ASSERT_TRUE(data_.Enter(folder));
-    Root_IPPI = t_Root_IPPI();
-    Main_Done = 0;
-    MainEtap.FirstInitDone = 0;
-    nsMKeys::nFlushProc();
-    ASSERT_EQ(LoadMsgBase(), 1);
-    ASSERT_EQ(LoadGeneralRes(), 1);  // lays the panels out on this screen
-    // The pictures and fonts the main window loads, the configured projection.
-    ASSERT_TRUE(LoadRisGru("base/ris_sbr0.txt"));
-    ASSERT_TRUE(LoadWinFonts("base/wfont_sbr0.txt"));
-    ASSERT_TRUE(LoadFontProektors("base/proj_sbr0.txt"));
-    glaz1[0] = 60, glaz1[1] = 1, glaz1[2] = 3000;
-    ASSERT_EQ(ZOR_ELS.init_Sbor(), 1);
-    ASSERT_EQ(Root_IPPI.First(1), 1);
+    ASSERT_NO_FATAL_FAILURE(Game::EnterGame(folder, w, h));
+    ASSERT_NO_FATAL_FAILURE(Game::LoadGameBase());  // lays the panels out on this screen
+    ASSERT_NO_FATAL_FAILURE(Game::LoadMainWindow());
+    ASSERT_NO_FATAL_FAILURE(Game::StartModes());
     EditModes_ResetFirstCalls();
     ASSERT_EQ(ArenaStart::_LoadEtapNom(1), 1) << ReadAll("log.txt");
   }
@@ -115,25 +87,13 @@ class EditorStage : public Base {
     Camera1_LookToFlag = 0;
     Edit_Camera1ViewOnFgr = nullptr;
     pGrabFokusPole = nullptr;
-    nsMKeys::nFlushProc();
-    Extras_Kill();
-    Fonts_Sbros();
-    gr_Pix_Sbros(0);
-    FreeMsgBase();
-    Root_IPPI = t_Root_IPPI();
-    Main_Done = 0;
-    data_.Leave();
-    if (!saved_) return;
-    std::memcpy(org2n, savedOrg_, sizeof savedOrg_);
-    Ekran = savedEkran_;
-    hWnd = savedWnd_;
-    AppSleep = savedSleep_;
-    for (int i = 0; i < 3; ++i) glaz1[i] = savedGlaz_[i];
+    if (saved_) {
+      hWnd = savedWnd_;
+      AppSleep = savedSleep_;
+    }
+    Game::TearDown();
   }
-  static void Pump() {
-    for (plat::Msg m; plat::PeekMessage(&m, plat::PM_REMOVE);)
-      WndProc(m.wnd, m.message, m.wParam, m.lParam);
-  }
+  static void Pump() { PumpToShell(); }
   // A key held (or released) as the window and the key state see it.
   static void Hold(int key, int down) {
     plat::TestInjectKey(Base::Window(), key, down);
@@ -160,12 +120,7 @@ class EditorStage : public Base {
   }
   static std::string LogText() { return ReadAll("log.txt"); }
 
-  GameDataCopy data_;
-
  private:
-  int savedOrg_[sizeof(org2n) / sizeof(org2n[0])];
-  double savedGlaz_[3];
-  t_Main_Ekran savedEkran_;
   plat::Wnd savedWnd_ = nullptr;
   void (*savedSleep_)(int) = nullptr;
   int stageH_ = 0;

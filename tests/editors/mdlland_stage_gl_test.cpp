@@ -38,14 +38,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class EditorsOnStage : public EditorStage<EditorGlTest> {
+class EditorsOnStage : public EditorStage<GlFixture> {
  protected:
   void SetUp() override {
     EditorStage::SetUp();
     if (HasFatalFailure()) return;
-    static unsigned testClock = 900000000;
-    testClock += 10000000;
-    gMilli = testClock;
+    ClockForward(900000000);
     ASSERT_NO_FATAL_FAILURE(LoadStage("zor_mdlland", kW, kH));
     ArenV[1].LevelNom = 1;  // as the menu's level 1 starts it
     ASSERT_NO_FATAL_FAILURE(SwitchToEditor());

@@ -42,9 +42,7 @@ class EditSelPanels : public EditorMenuStage {
   void SetUp() override {
     EditorMenuStage::SetUp();
     if (HasFatalFailure()) return;
-    static unsigned testClock = 5000000;
-    testClock += 10000000;
-    gMilli = testClock;
+    ClockForward(5000000);
     ASSERT_NO_FATAL_FAILURE(LoadStage("zor_edselpan", kW, kH));
     ASSERT_NO_FATAL_FAILURE(SwitchToEditor());
     StartMenus();

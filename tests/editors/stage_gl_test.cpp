@@ -31,14 +31,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class EditStage : public EditorStage<EditorGlTest> {
+class EditStage : public EditorStage<GlFixture> {
  protected:
   void SetUp() override {
     EditorStage::SetUp();
     if (HasFatalFailure()) return;
-    static unsigned testClock = 7000000;
-    testClock += 10000000;
-    gMilli = testClock;
+    ClockForward(7000000);
     ASSERT_NO_FATAL_FAILURE(LoadStage("zor_edstage", kW, kH));
     ASSERT_NO_FATAL_FAILURE(SwitchToEditor());
   }
