@@ -41,6 +41,8 @@ struct _Edit_Sbor {
   static void TryAddIn_Holm();
   static void TryAddIn_FgrWarFly();
   static void TryAddIn_Fgr_Vr1();
+  // The placement requests above in the frame's order.
+  static void TryAddIn_All();
   // The editor's own update: click is the key table's click signal,
   // grabbed 1 when a panel took it.
   static void Update1(int click, int grabbed);
@@ -148,6 +150,13 @@ t_Fgr* Sel_FgrFromName(unsigned name);
 // by their own name count, a record without a name is skipped, a record's
 // last name counts, and nothing past the buffer's end is read. 0 none.
 unsigned SelectHits_Nearest(const GLuint* buf, int words, int hits);
+// A pick pass at window point (x, y) of viewport vp (set and the select
+// buffer given): the projection pushed in select mode with the pick matrix,
+// left current for the caller's own projection.
+void SelectPass_Begin(int x, int y, GLint* vp);
+// After the caller's modelview push and drawing: both matrices popped, the
+// nearest hit's name; 0 none.
+unsigned SelectPass_End();
 // Name of the nearest figure under window point (x, y); 0 none.
 unsigned SelectObj_OGL(int x, int y);
 void RenderForSelect();

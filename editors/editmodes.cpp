@@ -130,14 +130,7 @@ int Edit1_Step() {
   if (FgrGlobManipul_Sel != nullptr) Edit1_MoveTurn_Sel();
   _UniIS_Cases::Cases_UniIStringUpdate();
   if (org2n[org2::Ed_FlatKamera] == 0) {
-    _Edit_Sbor::TryAddIn_i1_m0();
-    _Edit_Sbor::TryAddIn_Zon();
-    _Edit_Sbor::TryAddIn_Kub();
-    _Edit_Sbor::TryAddIn_Fish();
-    _Edit_Sbor::TryAddIn_Plato();
-    _Edit_Sbor::TryAddIn_Holm();
-    _Edit_Sbor::TryAddIn_FgrWarFly();
-    _Edit_Sbor::TryAddIn_Fgr_Vr1();
+    _Edit_Sbor::TryAddIn_All();
   }
   ippi_Edit1_InputRootStep2();
   EditorStatusBar();

@@ -327,13 +327,18 @@ void _Edit_Sbor::Render_EditLands_ExtraLines() {
     p.y += dy;
     return p;
   };
-  if (AxisLine1_Jump > 0 && LandNomOK(AxisLine1_Land)) {
-    const cTerra& l = Land[AxisLine1_Land];
-    const mV3 A = l.VxGlob(AxisLine1_FirstNom), B = l.VxGlob(AxisLine1_LastNom);
-    if (AxisLine1_Land & 1)
+  // The line's ends on its land, coloured by the land's parity.
+  auto ends = [](int land, int first, int last, mV3& A, mV3& B) {
+    const cTerra& l = Land[land];
+    A = l.VxGlob(first), B = l.VxGlob(last);
+    if (land & 1)
       ColorMatF(0.7f, 1, 0.2f, 0);
     else
       ColorMatF(0.7f, 0, 0.2f, 1);
+  };
+  mV3 A, B;
+  if (AxisLine1_Jump > 0 && LandNomOK(AxisLine1_Land)) {
+    ends(AxisLine1_Land, AxisLine1_FirstNom, AxisLine1_LastNom, A, B);
     DrawAn1::AnLineV(A, B);
     DrawAn1::AnLineV(up(A, 60), up(B, 60));
     DrawAn1::AnLineV(A, up(B, 60));
@@ -342,12 +347,7 @@ void _Edit_Sbor::Render_EditLands_ExtraLines() {
     DrawAn1::AnLineV(up(A, -20), up(B, -20));
   }
   if (AxisLine2_Jump > 0 && LandNomOK(AxisLine2_Land)) {
-    const cTerra& l = Land[AxisLine2_Land];
-    const mV3 A = l.VxGlob(AxisLine2_FirstNom), B = l.VxGlob(AxisLine2_LastNom);
-    if (AxisLine2_Land & 1)
-      ColorMatF(0.7f, 1, 0.2f, 0);
-    else
-      ColorMatF(0.7f, 0, 0.2f, 1);
+    ends(AxisLine2_Land, AxisLine2_FirstNom, AxisLine2_LastNom, A, B);
     DrawAn1::AnLineV(A, B);
     DrawAn1::AnLineV(up(A, 64), up(B, 64));
     DrawAn1::AnLineV(up(A, 70), up(B, 70));

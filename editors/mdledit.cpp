@@ -594,11 +594,7 @@ unsigned SelectObjMdl_OGL(int window, int x, int y) {
   if (vp[2] <= 0) vp[2] = 1;
   if (vp[3] <= 0) vp[3] = 1;
   glViewport(vp[0], vp[1], vp[2], vp[3]);
-  glMatrixMode(GL_PROJECTION);
-  glPushMatrix();
-  glRenderMode(GL_SELECT);
-  glLoadIdentity();
-  gluPickMatrix(x - 1, y - 1, 3, 3, vp);
+  SelectPass_Begin(x, y, vp);
   if (window == 1 || window == 2)
     OrthoWindow(vp[2], vp[3], EdMdl_ScaleFactor);
   else
@@ -613,12 +609,5 @@ unsigned SelectObjMdl_OGL(int window, int x, int y) {
   else if (Camera1 != nullptr)
     Camera1->Look();
   RenderForSelMdl();
-  glMatrixMode(GL_MODELVIEW);
-  glPopMatrix();
-  const int hits = glRenderMode(GL_RENDER);
-  glMatrixMode(GL_PROJECTION);
-  glPopMatrix();
-  glMatrixMode(GL_MODELVIEW);
-  if (hits <= 0) return 0;
-  return SelectHits_Nearest(ogl_SelectBuffer, 18000, hits);
+  return SelectPass_End();
 }

@@ -139,6 +139,25 @@ void RenderForSelect() {
   Glob_RenderForSelect = 0;
 }
 
+void SelectPass_Begin(int x, int y, GLint* vp) {
+  glMatrixMode(GL_PROJECTION);
+  glPushMatrix();
+  glRenderMode(GL_SELECT);
+  glLoadIdentity();
+  gluPickMatrix(x - 1, y - 1, 3, 3, vp);
+}
+
+unsigned SelectPass_End() {
+  glMatrixMode(GL_MODELVIEW);
+  glPopMatrix();
+  const int hits = glRenderMode(GL_RENDER);
+  glMatrixMode(GL_PROJECTION);
+  glPopMatrix();
+  glMatrixMode(GL_MODELVIEW);
+  if (hits <= 0) return 0;
+  return SelectHits_Nearest(ogl_SelectBuffer, 18000, hits);
+}
+
 unsigned SelectObj_OGL(int x, int y) {
   glSelectBuffer(18000, ogl_SelectBuffer);
   const int flat = org2n[org2::Ed_FlatKamera] == 1;
@@ -151,11 +170,7 @@ unsigned SelectObj_OGL(int x, int y) {
   glViewport(vp[0], vp[1], vp[2], vp[3]);
   glDisable(GL_SCISSOR_TEST);
   Ekran_ClearF(Ekran, 0, 0, 0);
-  glMatrixMode(GL_PROJECTION);
-  glPushMatrix();
-  glRenderMode(GL_SELECT);
-  glLoadIdentity();
-  gluPickMatrix(x - 1, y - 1, 3, 3, vp);
+  SelectPass_Begin(x, y, vp);
   if (flat) {
     const double s = Glob_FlatKamScale;
     glOrtho(-s / 2, s / 2, -s / 2, s / 2, -256, 256);
@@ -173,14 +188,7 @@ unsigned SelectObj_OGL(int x, int y) {
     Camera1->Look();
   }
   RenderForSelect();
-  glMatrixMode(GL_MODELVIEW);
-  glPopMatrix();
-  const int hits = glRenderMode(GL_RENDER);
-  glMatrixMode(GL_PROJECTION);
-  glPopMatrix();
-  glMatrixMode(GL_MODELVIEW);
-  if (hits <= 0) return 0;
-  return SelectHits_Nearest(ogl_SelectBuffer, 18000, hits);
+  return SelectPass_End();
 }
 
 int _Edit_Sbor::EdUpSelect_GetDigiKey() {

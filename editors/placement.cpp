@@ -64,6 +64,16 @@ void PlaceLinked(t_Fgr* admin, t_Fgr* f, const mV3& l, int withFrustum) {
   f->SetPos(admin->obb.PointToGlobal(l));
   InitFromCode_SetToOpora(f, withFrustum);
 }
+// The figure linked at slot; a dead one is unlinked and nullptr comes back.
+t_Fgr* LiveLink(t_Fgr* admin, int slot) {
+  t_Fgr* f = admin->pLink[slot];
+  if (f != nullptr && f->n[n_Fgr_Status] == 0) {
+    admin->Clear_pLink(slot);
+    return nullptr;
+  }
+  return f;
+}
+
 }  // namespace
 
 void _Edit_Sbor::TryAddIn_i1_m0() {
@@ -97,6 +107,16 @@ void _Edit_Sbor::TryAddIn_FgrWarFly() {
 void _Edit_Sbor::TryAddIn_Fgr_Vr1() {
   TryAddIn(org2::AddIn_Fgr_Vr1, org2::Add_FgrVr1Vers, 0, Fgr_Vr1, Fgr_Vr1_AddNew,
            kSelect | kUniform | kAngles, nullptr);
+}
+void _Edit_Sbor::TryAddIn_All() {
+  TryAddIn_i1_m0();
+  TryAddIn_Zon();
+  TryAddIn_Kub();
+  TryAddIn_Fish();
+  TryAddIn_Plato();
+  TryAddIn_Holm();
+  TryAddIn_FgrWarFly();
+  TryAddIn_Fgr_Vr1();
 }
 
 int _Edit_Sbor::LastAdminAutoLinkOK() {
@@ -177,12 +197,8 @@ void TryRadialAdmin1(t_Fgr* admin, int withFrustum) {
   const float ratio = float(admin->n[57]) / 1000.f;
   const float yaw = admin->n[58] > 0 ? admin->nf[nf_Fgr_RotY] : 0;
   for (int slot = 1; slot <= 12; ++slot) {
-    t_Fgr* f = admin->pLink[slot];
+    t_Fgr* f = LiveLink(admin, slot);
     if (f == nullptr) continue;
-    if (f->n[n_Fgr_Status] == 0) {
-      admin->Clear_pLink(slot);
-      continue;
-    }
     mV3 l;
     GorizPosOnOkruj2(admin->nf[nf_Fgr_FreeRadius], ratio, yaw, count, slot, l.x, l.y, l.z);
     PlaceLinked(admin, f, l, withFrustum);
@@ -194,12 +210,8 @@ void TryRadialAdmin1_Line(t_Fgr* admin, int withFrustum) {
   admin->DoAngles();
   int k = 0, i = 0;
   for (int slot = 1; slot <= 12; ++slot) {
-    t_Fgr* f = admin->pLink[slot];
+    t_Fgr* f = LiveLink(admin, slot);
     if (f == nullptr) continue;
-    if (f->n[n_Fgr_Status] == 0) {
-      admin->Clear_pLink(slot);
-      continue;
-    }
     const mV3 l(admin->nf[nf_Fgr_FreeRadius] + float(admin->n[59] * k), 0, 0);
     ++k;
     ++i;

@@ -13,6 +13,7 @@
 #include "foundation/bytelenta.h"
 #include "foundation/files.h"
 #include "render/tbuf.h"
+#include "tests/editors/typed_char.h"
 #include "tests/world/world_files_util.h"
 #include "tests/world/world_test_util.h"
 
@@ -52,12 +53,7 @@ class CoordsBin : public WorldFiles {
   // The comment typed as the window procedure sees it; \r Enter, \x1b Esc.
   static void Type(const std::string& s) {
     for (unsigned char c : s) {
-      const int key = c == '\r' ? 13 : c == '\x1b' ? 27 : 65;
-      nsUniIS::WndKeyDown(key);
-      nsMKeys::KeyDown(key);
-      a101::UniIStringInputChar(c == '\r' ? 13 : c);
-      nsUniIS::WndKeyUp();
-      nsMKeys::KeyUp(key);
+      TypeChar(c);
       _UniIS_Cases::Cases_UniIStringUpdate();
     }
   }

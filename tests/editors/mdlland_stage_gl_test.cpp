@@ -28,7 +28,7 @@
 #include "render/tbuf.h"
 #include "scene/scene.h"
 #include "support/game_gl.h"
-#include "support/gl_fixture.h"
+#include "tests/editors/editor_stage.h"
 #include "support/read_file.h"
 #include "platform/menus.h"
 #include "platform/platform.h"
@@ -38,71 +38,25 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class EditorsOnStage : public GlFixture {
+class EditorsOnStage : public EditorStage<GlFixture> {
  protected:
   void SetUp() override {
-    GlFixture::SetUp();
-    ASSERT_EQ(GameExtensions(), 1);
-    std::memcpy(savedOrg_, org2n, sizeof savedOrg_);
-    savedEkran_ = Ekran;
-    static unsigned testClock = 900000000;
-    testClock += 10000000;
-    gMilli = testClock;
-    Ekran.W = Ekran.H = kW;
-    Ekran.CentrX = Ekran.CentrY = kW / 2;
-    ASSERT_TRUE(data_.Enter("zor_mdlland"));
-    Root_IPPI = t_Root_IPPI();
-    Main_Done = 0;
-    MainEtap.FirstInitDone = 0;
-    nsMKeys::nFlushProc();
-    ASSERT_EQ(LoadMsgBase(), 1);
-    ASSERT_EQ(LoadGeneralRes(), 1);
-    ASSERT_TRUE(LoadRisGru("base/ris_sbr0.txt"));
-    ASSERT_TRUE(LoadWinFonts("base/wfont_sbr0.txt"));
-    ASSERT_TRUE(LoadFontProektors("base/proj_sbr0.txt"));
-    for (int i = 0; i < 3; ++i) savedGlaz_[i] = glaz1[i];
-    glaz1[0] = 60, glaz1[1] = 1, glaz1[2] = 3000;
-    ASSERT_EQ(ZOR_ELS.init_Sbor(), 1);
-    ASSERT_EQ(Root_IPPI.First(1), 1);
-    EditModes_ResetFirstCalls();
-    ASSERT_EQ(ArenaStart::_LoadEtapNom(1), 1) << ReadAll("log.txt");
+    EditorStage::SetUp();
+    if (HasFatalFailure()) return;
+    ClockForward(900000000);
+    ASSERT_NO_FATAL_FAILURE(LoadStage("zor_mdlland", kW, kH));
     ArenV[1].LevelNom = 1;  // as the menu's level 1 starts it
-    Root_IPPI.NomTek = ippi_Game;
-    Root_IPPI.Tek = &Root_IPPI.Mas[ippi_Game];
-    org2n[org2::ManualAktivIPPI] = 1;
-    org2n[org2::AktivIPPI] = ippi_Edit1;
-    ASSERT_EQ(Root_IPPI._6_TryChange(), 1);
-    ASSERT_EQ(Root_IPPI.NomTek, ippi_Edit1);
+    ASSERT_NO_FATAL_FAILURE(SwitchToEditor());
     org2n[org2::ManualAktivIPPI] = 0;
-    savedWnd_ = hWnd;
     hWnd = Window();
-    org2n[org2::MouseControlView] = 0;
-    org2n[org2::FrustumE] = 1;
     ik_EditMode.n[IK_::n_E] = 1;  // the menus switch the editor key on
-    GameNizEdgeVws = 0;
     GameVerhEdgeVws = 0;
-    GameOknoVws = kH;
     EdMdl_Init();
     MdlMenu_Init();
   }
   void TearDown() override {
-    FgrGlobManipul_Sel_Reset();
-    FgrGlobManipul_Sel = nullptr;
-    Camera1_LookToFlag = 0;
-    Edit_Camera1ViewOnFgr = nullptr;
     AxisLine1_Jump = AxisLine2_Jump = 0;
-    nsMKeys::nFlushProc();
-    Extras_Kill();
-    Fonts_Sbros();
-    gr_Pix_Sbros(0);
-    FreeMsgBase();
-    Root_IPPI = t_Root_IPPI();
-    Main_Done = 0;
-    data_.Leave();
-    hWnd = savedWnd_;
-    std::memcpy(org2n, savedOrg_, sizeof savedOrg_);
-    Ekran = savedEkran_;
-    for (int i = 0; i < 3; ++i) glaz1[i] = savedGlaz_[i];
+    EditorStage::TearDown();
   }
   // One frame of the current mode, then its mode change.
   static void Frame(int ms) {
@@ -116,12 +70,6 @@ class EditorsOnStage : public GlFixture {
     Hold(key, 1);
     Frame(20);
     Hold(key, 0);
-  }
-  static void Hold(int key, int down) {
-    plat::TestInjectKey(Window(), key, down);
-    for (plat::Msg m; plat::PeekMessage(&m, plat::PM_REMOVE);)
-      WndProc(m.wnd, m.message, m.wParam, m.lParam);
-    nsMKeys::n[key] = static_cast<short>(down);
   }
   static int Colours(int x0, int y0, int w, int h) {
     std::set<int> seen;
@@ -140,7 +88,6 @@ class EditorsOnStage : public GlFixture {
     fs::create_directories(d, ec);
     return d + "/" + name;
   }
-  static std::string LogText() { return ReadAll("log.txt"); }
   // The command id under a path of labels from a menu; 0 when absent.
   static unsigned FindId(plat::Menu menu, std::initializer_list<const char*> path) {
     for (const char* label : path) {
@@ -185,11 +132,6 @@ class EditorsOnStage : public GlFixture {
         return &i1_m0.fgr[i];
     return nullptr;
   }
-  GameDataCopy data_;
-  int savedOrg_[7501];
-  double savedGlaz_[3];
-  t_Main_Ekran savedEkran_;
-  plat::Wnd savedWnd_ = nullptr;
 };
 
 TEST_F(EditorsOnStage, F8WithASelectionShowsTheModelEditorAndF12GoesBack) {

@@ -47,16 +47,7 @@ class EditPlace : public WorldFiles {
     WorldFiles::TearDown();
   }
   // The placement steps in the frame's order.
-  static void Steps() {
-    _Edit_Sbor::TryAddIn_i1_m0();
-    _Edit_Sbor::TryAddIn_Zon();
-    _Edit_Sbor::TryAddIn_Kub();
-    _Edit_Sbor::TryAddIn_Fish();
-    _Edit_Sbor::TryAddIn_Plato();
-    _Edit_Sbor::TryAddIn_Holm();
-    _Edit_Sbor::TryAddIn_FgrWarFly();
-    _Edit_Sbor::TryAddIn_Fgr_Vr1();
-  }
+  static void Steps() { _Edit_Sbor::TryAddIn_All(); }
   int savedOrg_[sizeof(org2n) / sizeof(org2n[0])];
 };
 

@@ -26,7 +26,7 @@
 #include "scene/scene.h"
 #include "support/game_gl.h"
 #include "support/read_file.h"
-#include "tests/editors/editor_window.h"
+#include "tests/editors/editor_stage.h"
 #include "world/world.h"
 
 namespace fs = std::filesystem;
@@ -35,119 +35,32 @@ namespace {
 
 const int kW = EditorWindow::kW, kH = EditorWindow::kH;
 
-void NoSleep(int) {}
-
-class PopupStage : public ::testing::Test {
+class PopupStage : public EditorMenuStage {
  protected:
-  static plat::Wnd Window() { return EditorWindow::Get().wnd; }
   void SetUp() override {
-    const HiddenGl& g = EditorWindow::Get();
-    ASSERT_NE(g.rc, nullptr) << "no OpenGL context (is the test run under xvfb-run?)";
-    static int extensions = 0;
-    if (!extensions) {
-      initExtensions(g.dc);
-      extensions = Init_Extensions(1, 1);
-    }
-    ASSERT_EQ(extensions, 1);
+    EditorMenuStage::SetUp();
+    if (HasFatalFailure()) return;
     char buf[PATH_MAX];
     ASSERT_NE(getcwd(buf, sizeof buf), nullptr);
     buildDir_ = buf;
-    std::memcpy(savedOrg_, org2n, sizeof savedOrg_);
-    savedEkran_ = Ekran;
-    savedWnd_ = hWnd;
-    savedSleep_ = AppSleep;
-    hWnd = Window();
-    AppSleep = NoSleep;
     gMilli = 9000000;
-    Ekran.W = kW, Ekran.H = kH;
-    Ekran.CentrX = kW / 2, Ekran.CentrY = kH / 2;
-    glViewport(0, 0, kW, kH);
-    ASSERT_TRUE(data_.Enter("zor_edpopup"));
-    Root_IPPI = t_Root_IPPI();
-    Main_Done = 0;
-    MainEtap.FirstInitDone = 0;
-    nsMKeys::nFlushProc();
-    ASSERT_EQ(LoadMsgBase(), 1);
-    ASSERT_EQ(LoadGeneralRes(), 1);
-    ASSERT_TRUE(LoadRisGru("base/ris_sbr0.txt"));
-    ASSERT_TRUE(LoadWinFonts("base/wfont_sbr0.txt"));
-    ASSERT_TRUE(LoadFontProektors("base/proj_sbr0.txt"));
-    for (int i = 0; i < 3; ++i) savedGlaz_[i] = glaz1[i];
-    glaz1[0] = 60, glaz1[1] = 1, glaz1[2] = 3000;
-    ASSERT_EQ(ZOR_ELS.init_Sbor(), 1);
-    ASSERT_EQ(Root_IPPI.First(1), 1);
-    EditModes_ResetFirstCalls();
-    ASSERT_EQ(ArenaStart::_LoadEtapNom(1), 1) << ReadAll("log.txt");
-    Root_IPPI.NomTek = ippi_Game;
-    Root_IPPI.Tek = &Root_IPPI.Mas[ippi_Game];
-    org2n[org2::ManualAktivIPPI] = 1;
-    org2n[org2::AktivIPPI] = ippi_Edit1;
-    ASSERT_EQ(Root_IPPI._6_TryChange(), 1);
-    ASSERT_EQ(Root_IPPI.NomTek, ippi_Edit1);
-    org2n[org2::MouseControlView] = 0;
-    org2n[org2::FrustumE] = 1;
-    org2n[org2::WinPopUpMenu] = 1;
+    ASSERT_NO_FATAL_FAILURE(LoadStage("zor_edpopup", kW, kH));
+    ASSERT_NO_FATAL_FAILURE(SwitchToEditor());
     org2n[org2::AutoSelNewFgr] = 1;
     org2n[org2::Ed_DrawSferKurs] = 1;
     org2n[org2::Ed_DrawFon] = 1;
-    GameNizEdgeVws = 0;
-    GameOknoVws = kH;
-    plat::TestClearMenuAnswers();
-    cWinPopUpMenu::BaseStart();
-    cWinPopUpMenu::UpdateX();
+    StartMenus();
   }
   void TearDown() override {
     plat::TestSetWidgetDriver(nullptr);
-    plat::TestClearMenuAnswers();
-    cWinPopUpMenu::BaseFinish();
-    FgrGlobManipul_Sel_Reset();
-    FgrGlobManipul_Sel = nullptr;
-    nsMKeys::nFlushProc();
-    WPUM_OnWork = 0;
-    Extras_Kill();
-    Fonts_Sbros();
-    gr_Pix_Sbros(0);
-    FreeMsgBase();
-    Root_IPPI = t_Root_IPPI();
-    Main_Done = 0;
-    data_.Leave();
-    std::memcpy(org2n, savedOrg_, sizeof savedOrg_);
-    Ekran = savedEkran_;
-    hWnd = savedWnd_;
-    AppSleep = savedSleep_;
-    for (int i = 0; i < 3; ++i) glaz1[i] = savedGlaz_[i];
-  }
-  static void Frame(int ms) {
-    gMilli += static_cast<unsigned>(ms);
-    gFrameTime = GFrameTime = ms;
-    ASSERT_EQ(ippi_zor1::Edit1_Step(), 1);
-    glFinish();
-    plat::SwapBuffers(EditorWindow::Get().dc);  // the menu draws over the shown frame
-    // The shell lowers the popup's input block once a frame.
-    if (WPUM_OnWork > 0) --WPUM_OnWork;
-  }
-  static void Pump() {
-    for (plat::Msg m; plat::PeekMessage(&m, plat::PM_REMOVE);)
-      WndProc(m.wnd, m.message, m.wParam, m.lParam);
-  }
-  // A right-button press and release over the window's middle.
-  static void RightClick() {
-    plat::TestInjectMouseButton(Window(), 3, 1, kW / 2, kH / 2);
-    plat::TestInjectMouseButton(Window(), 3, 0, kW / 2, kH / 2);
-    Pump();
+    EditorMenuStage::TearDown();
   }
   static int LiveCubes() {
     int k = 0;
     for (int i = 0; i <= Kub.capacity; ++i) k += Kub.fgr[i].n[n_Fgr_Status] != 0;
     return k;
   }
-  GameDataCopy data_;
   std::string buildDir_;
-  int savedOrg_[sizeof(org2n) / sizeof(org2n[0])];
-  double savedGlaz_[3];
-  t_Main_Ekran savedEkran_;
-  plat::Wnd savedWnd_ = nullptr;
-  void (*savedSleep_)(int) = nullptr;
 };
 
 std::vector<unsigned char> ReadRgb(GLenum buffer) {

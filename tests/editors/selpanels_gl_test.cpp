@@ -30,110 +30,22 @@
 #include "support/read_file.h"
 #include "platform/platform.h"
 #include "render/glext2.h"
-#include "tests/editors/editor_window.h"
+#include "tests/editors/editor_stage.h"
 #include "world/world.h"
 
 namespace {
 
 const int kW = EditorWindow::kW, kH = EditorWindow::kH;
 
-void NoSleep(int) {}
-
-class EditSelPanels : public ::testing::Test {
+class EditSelPanels : public EditorMenuStage {
  protected:
-  static plat::Wnd Window() { return EditorWindow::Get().wnd; }
   void SetUp() override {
-    const HiddenGl& g = EditorWindow::Get();
-    ASSERT_NE(g.rc, nullptr) << "no OpenGL context (is the test run under xvfb-run?)";
-    static int extensions = 0;
-    if (!extensions) {
-      initExtensions(g.dc);
-      extensions = Init_Extensions(1, 1);
-    }
-    ASSERT_EQ(extensions, 1);
-    std::memcpy(savedOrg_, org2n, sizeof savedOrg_);
-    savedEkran_ = Ekran;
-    savedWnd_ = hWnd;
-    savedSleep_ = AppSleep;
-    hWnd = Window();
-    AppSleep = NoSleep;
-    static unsigned testClock = 5000000;
-    testClock += 10000000;
-    gMilli = testClock;
-    Ekran.W = kW, Ekran.H = kH;
-    Ekran.CentrX = kW / 2, Ekran.CentrY = kH / 2;
-    glViewport(0, 0, kW, kH);
-    ASSERT_TRUE(data_.Enter("zor_edselpan"));
-    Root_IPPI = t_Root_IPPI();
-    Main_Done = 0;
-    MainEtap.FirstInitDone = 0;
-    nsMKeys::nFlushProc();
-    ASSERT_EQ(LoadMsgBase(), 1);
-    ASSERT_EQ(LoadGeneralRes(), 1);  // lays the panels out on this screen
-    ASSERT_TRUE(LoadRisGru("base/ris_sbr0.txt"));
-    ASSERT_TRUE(LoadWinFonts("base/wfont_sbr0.txt"));
-    ASSERT_TRUE(LoadFontProektors("base/proj_sbr0.txt"));
-    for (int i = 0; i < 3; ++i) savedGlaz_[i] = glaz1[i];
-    glaz1[0] = 60, glaz1[1] = 1, glaz1[2] = 3000;
-    ASSERT_EQ(ZOR_ELS.init_Sbor(), 1);
-    ASSERT_EQ(Root_IPPI.First(1), 1);
-    EditModes_ResetFirstCalls();
-    ASSERT_EQ(ArenaStart::_LoadEtapNom(1), 1) << ReadAll("log.txt");
-    Root_IPPI.NomTek = ippi_Game;
-    Root_IPPI.Tek = &Root_IPPI.Mas[ippi_Game];
-    org2n[org2::ManualAktivIPPI] = 1;
-    org2n[org2::AktivIPPI] = ippi_Edit1;
-    ASSERT_EQ(Root_IPPI._6_TryChange(), 1);
-    ASSERT_EQ(Root_IPPI.NomTek, ippi_Edit1);
-    org2n[org2::MouseControlView] = 0;
-    org2n[org2::FrustumE] = 1;
-    org2n[org2::WinPopUpMenu] = 1;
-    GameNizEdgeVws = 0;
-    GameOknoVws = kH;
-    plat::TestClearMenuAnswers();
-    cWinPopUpMenu::BaseStart();
-    cWinPopUpMenu::UpdateX();
-  }
-  void TearDown() override {
-    plat::TestClearMenuAnswers();
-    cWinPopUpMenu::BaseFinish();
-    FgrGlobManipul_Sel_Reset();
-    FgrGlobManipul_Sel = FgrGlobManipul_OldSel = nullptr;
-    Camera1_LookToFlag = 0;
-    Edit_Camera1ViewOnFgr = nullptr;
-    pGrabFokusPole = nullptr;
-    nsMKeys::nFlushProc();
-    WPUM_OnWork = 0;
-    Extras_Kill();
-    Fonts_Sbros();
-    gr_Pix_Sbros(0);
-    FreeMsgBase();
-    Root_IPPI = t_Root_IPPI();
-    Main_Done = 0;
-    data_.Leave();
-    std::memcpy(org2n, savedOrg_, sizeof savedOrg_);
-    Ekran = savedEkran_;
-    hWnd = savedWnd_;
-    AppSleep = savedSleep_;
-    for (int i = 0; i < 3; ++i) glaz1[i] = savedGlaz_[i];
-  }
-  static void Frame(int ms = 20) {
-    gMilli += static_cast<unsigned>(ms);
-    gFrameTime = GFrameTime = ms;
-    ASSERT_EQ(ippi_zor1::Edit1_Step(), 1);
-    glFinish();
-    plat::SwapBuffers(EditorWindow::Get().dc);  // the menu draws over the shown frame
-    if (WPUM_OnWork > 0) --WPUM_OnWork;         // as the shell does once a frame
-  }
-  // A right-button press and release over the window's middle.
-  static void RightClick() {
-    plat::TestInjectMouseButton(Window(), 3, 1, kW / 2, kH / 2);
-    plat::TestInjectMouseButton(Window(), 3, 0, kW / 2, kH / 2);
-    Pump();
-  }
-  static void Pump() {
-    for (plat::Msg m; plat::PeekMessage(&m, plat::PM_REMOVE);)
-      WndProc(m.wnd, m.message, m.wParam, m.lParam);
+    EditorMenuStage::SetUp();
+    if (HasFatalFailure()) return;
+    ClockForward(5000000);
+    ASSERT_NO_FATAL_FAILURE(LoadStage("zor_edselpan", kW, kH));
+    ASSERT_NO_FATAL_FAILURE(SwitchToEditor());
+    StartMenus();
   }
   // The cursor to (x, y) of the drawing (y upwards), then a frame.
   static void MoveTo(int x, int y) {
@@ -168,26 +80,13 @@ class EditSelPanels : public ::testing::Test {
     ClickAt(p.X2 + localX, p.Y2 + p.H2 - line * p.LineH2 - p.LineH2 / 2);
   }
   static void Type(const char* text) {
-    for (const char* c = text; *c; ++c) {
-      const int key = *c == '\r' ? plat::VK_RETURN : *c;
-      plat::TestInjectKey(Window(), key, 1);
-      if (*c != '\r') {
-        const char one[2] = {*c, 0};
-        plat::TestInjectText(Window(), one);
-      }
-      Pump();
-      Frame();
-      plat::TestInjectKey(Window(), key, 0);
-      Pump();
-      Frame();
-    }
+    TypeKeys(text, [] { Frame(); });
   }
   static std::string Shot(const char* name) {
     const char* dir = std::getenv("ZOR_SHOT_DIR");
     // Else the build tree (the game folder's parent), where they stay.
     return (dir != nullptr ? std::string(dir) : std::string(ZOR_GAME_DATA) + "/../..") + "/" + name;
   }
-  static std::string LogText() { return ReadAll("log.txt"); }
   // A still decoration far away in a free slot.
   static void MakeSlotBusy(int slot) {
     t_Fgr& f = i1_m0.fgr[slot];
@@ -217,12 +116,6 @@ class EditSelPanels : public ::testing::Test {
       k += px[i + 1] > 180 && px[i] < 200 && px[i + 2] < 200;
     return k;
   }
-  GameDataCopy data_;
-  int savedOrg_[sizeof(org2n) / sizeof(org2n[0])];
-  double savedGlaz_[3];
-  t_Main_Ekran savedEkran_;
-  plat::Wnd savedWnd_ = nullptr;
-  void (*savedSleep_)(int) = nullptr;
 };
 
 TEST_F(EditSelPanels, DeletedFromTheMenuThenANewFigureInTheFreedSlotIsClean) {

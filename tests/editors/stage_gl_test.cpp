@@ -22,7 +22,7 @@
 #include "render/tbuf.h"
 #include "scene/scene.h"
 #include "support/game_gl.h"
-#include "support/gl_fixture.h"
+#include "tests/editors/editor_stage.h"
 #include "support/read_file.h"
 #include "platform/platform.h"
 #include "world/world.h"
@@ -31,63 +31,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class EditStage : public GlFixture {
+class EditStage : public EditorStage<GlFixture> {
  protected:
   void SetUp() override {
-    GlFixture::SetUp();
-    ASSERT_EQ(GameExtensions(), 1);
-    std::memcpy(savedOrg_, org2n, sizeof savedOrg_);
-    savedEkran_ = Ekran;
-    static unsigned testClock = 7000000;
-    testClock += 10000000;
-    gMilli = testClock;
-    Ekran.W = Ekran.H = kW;
-    Ekran.CentrX = Ekran.CentrY = kW / 2;
-    ASSERT_TRUE(data_.Enter("zor_edstage"));
-    Root_IPPI = t_Root_IPPI();
-    Main_Done = 0;
-    MainEtap.FirstInitDone = 0;
-    nsMKeys::nFlushProc();
-    ASSERT_EQ(LoadMsgBase(), 1);
-    ASSERT_EQ(LoadGeneralRes(), 1);
-    // The pictures and fonts the main window loads, the configured projection.
-    ASSERT_TRUE(LoadRisGru("base/ris_sbr0.txt"));
-    ASSERT_TRUE(LoadWinFonts("base/wfont_sbr0.txt"));
-    ASSERT_TRUE(LoadFontProektors("base/proj_sbr0.txt"));
-    for (int i = 0; i < 3; ++i) savedGlaz_[i] = glaz1[i];
-    glaz1[0] = 60, glaz1[1] = 1, glaz1[2] = 3000;
-    ASSERT_EQ(ZOR_ELS.init_Sbor(), 1);
-    ASSERT_EQ(Root_IPPI.First(1), 1);
-    EditModes_ResetFirstCalls();
-    ASSERT_EQ(ArenaStart::_LoadEtapNom(1), 1) << ReadAll("log.txt");
-    // The stage plays (mode 2); the console then switches to the editor.
-    Root_IPPI.NomTek = ippi_Game;
-    Root_IPPI.Tek = &Root_IPPI.Mas[ippi_Game];
-    org2n[org2::ManualAktivIPPI] = 1;
-    org2n[org2::AktivIPPI] = ippi_Edit1;
-    ASSERT_EQ(Root_IPPI._6_TryChange(), 1);
-    ASSERT_EQ(Root_IPPI.NomTek, ippi_Edit1);
-    org2n[org2::MouseControlView] = 0;  // no mouse look in the test
-    org2n[org2::FrustumE] = 1;          // as the window's GL set-up leaves it
-    GameNizEdgeVws = 0;
-    GameOknoVws = kH;
-  }
-  void TearDown() override {
-    FgrGlobManipul_Sel_Reset();
-    FgrGlobManipul_Sel = nullptr;
-    Camera1_LookToFlag = 0;
-    Edit_Camera1ViewOnFgr = nullptr;
-    nsMKeys::nFlushProc();
-    Extras_Kill();
-    Fonts_Sbros();
-    gr_Pix_Sbros(0);
-    FreeMsgBase();
-    Root_IPPI = t_Root_IPPI();
-    Main_Done = 0;
-    data_.Leave();
-    std::memcpy(org2n, savedOrg_, sizeof savedOrg_);
-    Ekran = savedEkran_;
-    for (int i = 0; i < 3; ++i) glaz1[i] = savedGlaz_[i];
+    EditorStage::SetUp();
+    if (HasFatalFailure()) return;
+    ClockForward(7000000);
+    ASSERT_NO_FATAL_FAILURE(LoadStage("zor_edstage", kW, kH));
+    ASSERT_NO_FATAL_FAILURE(SwitchToEditor());
   }
   // One editor frame of ms milliseconds.
   static void Frame(int ms) {
@@ -105,26 +56,11 @@ class EditStage : public GlFixture {
       }
     return static_cast<int>(seen.size());
   }
-  // A key held (or released) as the window and the key state see it.
-  static void Hold(int key, int down) {
-    plat::TestInjectKey(Window(), key, down);
-    Pump();
-    nsMKeys::n[key] = static_cast<short>(down);
-  }
-  static void Pump() {
-    for (plat::Msg m; plat::PeekMessage(&m, plat::PM_REMOVE);)
-      WndProc(m.wnd, m.message, m.wParam, m.lParam);
-  }
   // Screenshots go to ZOR_SHOT_DIR when it is set, else the scratch folder.
   static std::string Shot(const char* name) {
     const char* dir = std::getenv("ZOR_SHOT_DIR");
     return dir != nullptr ? std::string(dir) + "/" + name : std::string(name);
   }
-  static std::string LogText() { return ReadAll("log.txt"); }
-  GameDataCopy data_;
-  int savedOrg_[7501];
-  double savedGlaz_[3];
-  t_Main_Ekran savedEkran_;
 };
 
 // A live wall of the stage, the first by slot.
@@ -245,21 +181,7 @@ TEST_F(EditStage, ARequestedWallIsPlacedAndEditedByKeys) {
   // F2, 10, Enter, 5, Enter typed through the window procedure.
   held(plat::VK_F1 + 1, 0);
   EXPECT_EQ(Glob_vvodF, -202);
-  const auto type = [&](const char* text) {
-    for (const char* c = text; *c; ++c) {
-      const int key = *c == '\r' ? plat::VK_RETURN : *c;
-      plat::TestInjectKey(Window(), key, 1);
-      if (*c != '\r') {
-        const char one[2] = {*c, 0};
-        plat::TestInjectText(Window(), one);
-      }
-      Pump();
-      Frame(20);
-      plat::TestInjectKey(Window(), key, 0);
-      Pump();
-      Frame(20);
-    }
-  };
+  const auto type = [&](const char* text) { TypeKeys(text, [] { Frame(20); }); };
   type("10\r");
   EXPECT_EQ(Glob_vvodF, -402);
   type("5\r");
@@ -285,21 +207,7 @@ TEST_F(EditStage, TheTestScreenTypesAnOrgFEntryThroughTheEditorsSecondStep) {
   Glob_vvodF = -100;  // as its key does
   step();
   ASSERT_EQ(Glob_vvodF, -200);
-  const auto type = [&](const char* text) {
-    for (const char* c = text; *c; ++c) {
-      const int key = *c == '\r' ? plat::VK_RETURN : *c;
-      plat::TestInjectKey(Window(), key, 1);
-      if (*c != '\r') {
-        const char one[2] = {*c, 0};
-        plat::TestInjectText(Window(), one);
-      }
-      Pump();
-      step();
-      plat::TestInjectKey(Window(), key, 0);
-      Pump();
-      step();
-    }
-  };
+  const auto type = [&](const char* text) { TypeKeys(text, step); };
   type("7\r");
   step();
   EXPECT_EQ(Glob_vvodF, -400);

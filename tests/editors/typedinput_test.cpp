@@ -15,6 +15,7 @@
 #include "foundation/switches.h"
 #include "render/mdlgru.h"
 #include "render/tbuf.h"
+#include "tests/editors/typed_char.h"
 #include "tests/world/world_test_util.h"
 
 namespace {
@@ -65,12 +66,7 @@ class EditTyped : public ::testing::Test {
   // then a frame.
   static void Type(const std::string& s) {
     for (unsigned char c : s) {
-      const int key = c == '\r' ? 13 : c == '\x1b' ? 27 : 65;
-      nsUniIS::WndKeyDown(key);
-      nsMKeys::KeyDown(key);
-      a101::UniIStringInputChar(c == '\r' ? 13 : c);
-      nsUniIS::WndKeyUp();
-      nsMKeys::KeyUp(key);
+      TypeChar(c);
       Frame();
     }
     Frame();
