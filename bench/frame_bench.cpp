@@ -24,6 +24,7 @@
 
 #include "app/app.h"
 #include "app/config.h"
+#include "app/modes.h"
 #include "app/window.h"
 #include "app/zormodes.h"
 #include "bench/bench_gl.h"
@@ -106,6 +107,13 @@ struct GameCopy {
     glaz1[0] = glaz1_GlobFOV_const = 60;
     glaz1[1] = 1;
     glaz1[2] = 3000;
+    // The first-time GL set-up without its pixel buffers: the driver's light
+    // count and texture size (lights above the count are refused).
+    GLint lamps = 0, texSize = 0;
+    glGetIntegerv(GL_MAX_LIGHTS, &lamps);
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &texSize);
+    org2n[org2::GL_MaxLamps] = lamps;
+    org2n[org2::GL_MaxTexSize] = texSize;
     org2n[org2::FirstTimeGL] = 0;
     InitGL();
     ready = LoadGeneralRes() == 1 && ZOR_ELS.init_Sbor() == 1;
@@ -122,8 +130,10 @@ GameCopy& Copy() {
   return copy;
 }
 
-// The same frame's 3D pass alone (no HUD).
+// The same frame's 3D pass alone (no HUD), after the per-frame reset the
+// game's frame starts with (the render-order queues and shadow circles).
 void Scene3D() {
+  Root_IPPI._3_PreUpdate();
   _Game_Sbor::Render_GSet1();
   _Game_Sbor::Render_GMain();
 }
@@ -203,6 +213,7 @@ bool StartStage(int n) {
     gFrameTime = GFrameTime = 20;
     gMilli += 20;
     Root_IPPI.NomChangeTo = -1;
+    Root_IPPI._3_PreUpdate();
     ippi_zor1::Game_Step();
   }
   glFinish();

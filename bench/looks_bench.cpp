@@ -129,50 +129,49 @@ bool Prepare() {
   return true;
 }
 
-void BM_LooksFrame(benchmark::State& state) {
+// Prepared data, buffers as the argument says, the eye at (0, 60, 120)
+// looking at (0, 0, z); false after a skip.
+bool StartView(benchmark::State& state, float z) {
   if (!Prepare()) {
     state.SkipWithError("no GL or no assembled game data");
-    return;
+    return false;
   }
   org2n[org2::UseVBO] = static_cast<int>(state.range(0));
-  benchgl::View(1000, 0, 60, 120, 0, 0, -40);
-  gCam.PositionCamera(0, 60, 120, 0, 0, -40, 0, 1, 0);
+  benchgl::View(1000, 0, 60, 120, 0, 0, z);
+  gCam.PositionCamera(0, 60, 120, 0, 0, z, 0, 1, 0);
   glEnable(GL_DEPTH_TEST);
-  auto frame = [] {
+  return true;
+}
+
+// Frames of draw's lists through the queues, each waited for.
+template <class Draw>
+void Frames(benchmark::State& state, Draw draw) {
+  auto frame = [&draw] {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     RenderSys2::Sbros_NowIn();
-    Kub.Draw01();
-    Snar.Draw01();
-    Fgr_MVert.Draw01();
+    draw();
     GlobPriv_FgrPartVBO = 0;
     RenderSys2::_RunAll(0);
     glFinish();
   };
   frame();  // first use: buffers and textures reach the driver
   for (auto _ : state) frame();
+}
+
+void BM_LooksFrame(benchmark::State& state) {
+  if (!StartView(state, -40)) return;
+  Frames(state, [] {
+    Kub.Draw01();
+    Snar.Draw01();
+    Fgr_MVert.Draw01();
+  });
   state.SetItemsProcessed(state.iterations() * (Kub.capacity + Snar.capacity + 1));
 }
 BENCHMARK(BM_LooksFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 void BM_SolidsFrame(benchmark::State& state) {
-  if (!Prepare()) {
-    state.SkipWithError("no GL or no assembled game data");
-    return;
-  }
-  org2n[org2::UseVBO] = static_cast<int>(state.range(0));
-  benchgl::View(1000, 0, 60, 120, 0, 0, -120);
-  gCam.PositionCamera(0, 60, 120, 0, 0, -120, 0, 1, 0);
-  glEnable(GL_DEPTH_TEST);
-  auto frame = [] {
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    RenderSys2::Sbros_NowIn();
-    i1_m0.Draw01();
-    GlobPriv_FgrPartVBO = 0;
-    RenderSys2::_RunAll(0);
-    glFinish();
-  };
-  frame();
-  for (auto _ : state) frame();
+  if (!StartView(state, -120)) return;
+  Frames(state, [] { i1_m0.Draw01(); });
   state.SetItemsProcessed(state.iterations() * i1_m0.capacity);
 }
 BENCHMARK(BM_SolidsFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);

@@ -251,12 +251,8 @@ void BM_FlareChain20(benchmark::State& state) {
   Ekran.W = benchgl::kW;
   Ekran.H = benchgl::kH;
   benchgl::View(2000, 0, 0, 0, 0, 0, -1);
-  Hero_vars& h = HeroV[1];
-  h.glazPos = mV3(0, 0, 0);
-  glGetDoublev(GL_MODELVIEW_MATRIX, h.glazModelview);
-  glGetDoublev(GL_PROJECTION_MATRIX, h.glazProjection);
-  glGetIntegerv(GL_VIEWPORT, h.glazViewport);
-  Fru1.Update();
+  HeroV[1].glazPos = mV3(0, 0, 0);
+  StoreEyeView();
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   gFrameTime = GFrameTime = 16;
   for (int i = 0; i < 20; ++i) {

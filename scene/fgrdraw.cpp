@@ -210,14 +210,18 @@ void FgrDraw_Sbor::UniPoly_VragPushka(t_Fgr* f) {
   glPopMatrix();
 }
 
-int FgrDraw_Sbor::StdMeshLook_Begin(t_Fgr* f) {
-  if (f == nullptr || f->n[n_Fgr_ShowMesh] <= 0) return 0;
+void FgrDraw_Sbor::LitLook_Push(t_Fgr* f) {
   Fog_ProcCase(11, 1, 0, 0, 0);
   MatStd(f);
   TexStd1_MixPush(f, f->n[n_Fgr_DvigSrc], f->n[n_Fgr_DvigNom]);
   glPushMatrix();
   f->GLTrans();
   SvetStd(f);
+}
+
+int FgrDraw_Sbor::StdMeshLook_Begin(t_Fgr* f) {
+  if (f == nullptr || f->n[n_Fgr_ShowMesh] <= 0) return 0;
+  LitLook_Push(f);
   glRotatef(f->nf[nf_Fgr_RotY], 0, 1, 0);
   glPushMatrix();
   scaleMesh(f);

@@ -41,6 +41,10 @@ struct FgrDraw_Sbor {
   static void UniPoly_GabarNormBak(t_Fgr* f);
   static void UniPoly_VragPushka(t_Fgr* f);
 
+  // Fog, material, the first layer pushed with its animation, the model-view
+  // matrix pushed and moved to the figure, its light: the start of a lit look
+  // (the caller pops the layer and the matrix).
+  static void LitLook_Push(t_Fgr* f);
   // The standard mesh look up to the kind's extras: returns 1 with the
   // model-view matrix pushed and translated to the figure (the caller draws
   // its extras, then StdMeshLook_End), 0 when n[46] <= 0 and nothing done.

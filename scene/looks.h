@@ -32,6 +32,10 @@ void HelpPivotCube(const t_Fgr* f, float h);
 void HelpWireBoxYaw(const t_Fgr* f, float yaw);
 // Textures off.
 void TexOff();
+// A spawner's editor mark at the position in colour nf[20..22], textures
+// off: mesh 5 and the zone box (halves nf[30], nf[32], half height 34,
+// blend 34) for n[30] >= 100, else a cube of half size 0.5.
+void SpawnerMark(t_Fgr* f);
 // Box corner i (0..7: x, y, z signs from bits 0, 1, 2) and points 8 (top
 // centre), 9 (centre) and 10 (bottom centre), in world space.
 mV3 ObbPoint(const t_Fgr* f, int i);

@@ -44,12 +44,7 @@ void FgrDraw_Sbor::OnlyDekor(t_Fgr* f) {
     OnlyDekor_Torus(f);
     return;
   }
-  Fog_ProcCase(11, 1, 0, 0, 0);
-  MatStd(f);
-  TexStd1_MixPush(f, f->n[n_Fgr_DvigSrc], f->n[n_Fgr_DvigNom]);
-  glPushMatrix();
-  f->GLTrans();
-  SvetStd(f);
+  LitLook_Push(f);
   glRotatef(f->nf[nf_Fgr_RotY], 0, 1, 0);
   glRotatef(f->nf[nf_Fgr_DkrRotX], 1, 0, 0);
   glRotatef(f->nf[nf_Fgr_DkrRotZ], 0, 0, 1);

@@ -11,6 +11,7 @@
 #include "render/light.h"
 #include "render/material.h"
 #include "render/mdlgru.h"
+#include "scene/looks.h"
 #include "scene/scene.h"
 #include "world/world.h"
 
@@ -128,12 +129,7 @@ void FgrDraw_Sbor::WarFly(t_Fgr* f) {
   EditorHelpLook_Sphere(f, 8, 8, 1, 0.2f, 0.1f);
   GroundGlow(f, 5, 0.2f, 0.2f, 1, f->nf[nf_Fgr_ClrG], f->nf[nf_Fgr_ClrB]);
   if (f->n[n_Fgr_ShowMesh] <= 0) return;
-  Fog_ProcCase(11, 1, 0, 0, 0);
-  MatStd(f);
-  TexStd1_MixPush(f, f->n[n_Fgr_DvigSrc], f->n[n_Fgr_DvigNom]);
-  glPushMatrix();
-  f->GLTrans();
-  SvetStd(f);
+  LitLook_Push(f);
   f->obb.PushInerMatrix();
   glPushMatrix();
   glScalef(f->nf[nf_Fgr_DkrSX], f->nf[nf_Fgr_DkrSY], f->nf[nf_Fgr_DkrSZ]);
@@ -177,17 +173,6 @@ void FgrDraw_Sbor::AnSpawner(t_Fgr* f) {
   if (f == nullptr || !AktivIPPI_ResidentOfEditor()) return;
   NomBlend(0);
   Svet::ProcCase(0);
-  glPushMatrix();
-  f->GLTrans();
-  ColorMatF(1, f->nf[nf_Fgr_ClrR], f->nf[nf_Fgr_ClrG], f->nf[nf_Fgr_ClrB]);
-  Tex_KombiCase(0, -1, 0, -1, 0);
-  if (f->n[n_Fgr_u2] >= 100) {
-    _Mesh_Sbor::DrawMesh_EmptyTC(5);
-    ColorMatF(1, 0.9f, 0.7f, 0.1f);
-    _DrawZoneGlobP1AsHalfs(f, 34);
-  } else {
-    DrawAn1::AnKubik(0, 0, 0, 0.5f);
-  }
-  glPopMatrix();
+  looks::SpawnerMark(f);
   NomBlend(0);
 }

@@ -26,6 +26,14 @@ namespace {
 
 void atPos(const t_Fgr* f) { f->GLTrans(); }
 
+// The pivot mark of HelpPivotCube at p.
+void PivotCubeAt(const mV3& p, float h) {
+  ColorMatF(0.5f, 0, 0.8f, 0.1f);
+  NomBlend(34);
+  DrawAn1::AnKubik(p.x, p.y, p.z, h);
+  NomBlend(0);
+}
+
 }  // namespace
 
 void TexOff() { Tex_KombiCase(0, -1, 0, -1, 0); }
@@ -62,12 +70,7 @@ void HelpCube(const t_Fgr* f, float h) {
   DrawAn1::AnKubik(p.x, p.y, p.z, h);
 }
 
-void HelpPivotCube(const t_Fgr* f, float h) {
-  ColorMatF(0.5f, 0, 0.8f, 0.1f);
-  NomBlend(34);
-  HelpCube(f, h);
-  NomBlend(0);
-}
+void HelpPivotCube(const t_Fgr* f, float h) { PivotCubeAt(f->obb.pos, h); }
 
 void HelpWireBoxYaw(const t_Fgr* f, float yaw) {
   glPushMatrix();
@@ -235,12 +238,7 @@ void FgrDraw_Sbor::GabarNorm1(t_Fgr* f) {
 }
 
 void FgrDraw_Sbor::GabarNorm2(t_Fgr* f) {
-  Fog_ProcCase(11, 1, 0, 0, 0);
-  MatStd(f);
-  TexStd1_MixPush(f, f->n[n_Fgr_DvigSrc], f->n[n_Fgr_DvigNom]);
-  glPushMatrix();
-  f->GLTrans();
-  SvetStd(f);
+  LitLook_Push(f);
   yaw(f);
   scaledMainMesh(f);
   TexStd1_MixPop();
@@ -334,12 +332,7 @@ void FgrDraw_Sbor::GabarKlin(t_Fgr* f) {
     return;
   }
   if (f->n[n_Fgr_ShowMesh] > 0) {
-    Fog_ProcCase(11, 1, 0, 0, 0);
-    MatStd(f);
-    TexStd1_MixPush(f, f->n[n_Fgr_DvigSrc], f->n[n_Fgr_DvigNom]);
-    glPushMatrix();
-    f->GLTrans();
-    SvetStd(f);
+    LitLook_Push(f);
     yaw(f);
     glPushMatrix();
     scaleMain(f);
@@ -443,12 +436,7 @@ void FgrDraw_Sbor::GabarKlinGorizVers(t_Fgr* f) {
 void FgrDraw_Sbor::GabarBolt(t_Fgr* f) {
   if (f == nullptr) return;
   if (f->n[n_Fgr_ShowMesh] > 0) {
-    Fog_ProcCase(11, 1, 0, 0, 0);
-    MatStd(f);
-    TexStd1_MixPush(f, f->n[n_Fgr_DvigSrc], f->n[n_Fgr_DvigNom]);
-    glPushMatrix();
-    f->GLTrans();
-    SvetStd(f);
+    LitLook_Push(f);
     yaw(f);
     glPushMatrix();
     scaleMain(f);
@@ -560,10 +548,7 @@ void FgrDraw_Sbor::GabarBriket(t_Fgr* f) {
     TexOff();
   }
   if (!EditorHelpLook_Begin(f)) return;
-  ColorMatF(0.5f, 0, 0.8f, 0.1f);
-  NomBlend(34);
-  HelpCube(f, 0.65f);
-  NomBlend(0);
+  HelpPivotCube(f, 0.65f);
   colour1(f);
   looks::HelpWireBoxYaw(f, f->nf[nf_Fgr_RotY]);
   outline(f);
@@ -591,11 +576,8 @@ void FgrDraw_Sbor::WallOBB(t_Fgr* f) {
   glPushMatrix();
   f->GLTrans();
   yaw(f);
-  ColorMatF(0.5f, 0, 0.8f, 0.1f);
-  NomBlend(34);
-  DrawAn1::AnKubik(0, 0, 0, 0.25f);
+  looks::PivotCubeAt(mV3(0, 0, 0), 0.25f);
   glPopMatrix();
-  NomBlend(0);
   ColorMatF(1, 0.8f, 0.9f, 0.9f);
   wireInner(f);
   ColorMatF(1, 0.8f, 0.8f, 0.7f);
@@ -657,10 +639,7 @@ void pillarExtra(t_Fgr* f) {
 // The pillar's help look with its box outline moved by (dx, dy, dz).
 void pillarHelp(t_Fgr* f, const mV3& at) {
   if (!FgrDraw_Sbor::EditorHelpLook_Begin(f)) return;
-  ColorMatF(0.5f, 0, 0.8f, 0.1f);
-  NomBlend(34);
-  cubeAt(at, 0.25f);
-  NomBlend(0);
+  looks::PivotCubeAt(at, 0.25f);
   ColorMatF(1, 0, 0.2f, 0.9f);
   sphereAt(mV3(at.x, at.y + f->nf[nf_Fgr_StolbH], at.z), f->nf[nf_Fgr_FreeRadius], 6, 6);
   if (GlobQuadric != nullptr) {

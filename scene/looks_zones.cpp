@@ -164,12 +164,7 @@ void FgrDraw_Sbor::VragPushka(t_Fgr* f) {
   if (f == nullptr) return;
   const int* n = f->n;
   if (n[n_Fgr_ShowMesh] > 0) {
-    Fog_ProcCase(11, 1, 0, 0, 0);
-    MatStd(f);
-    TexStd1_MixPush(f, n[n_Fgr_DvigSrc], n[n_Fgr_DvigNom]);
-    glPushMatrix();
-    f->GLTrans();
-    SvetStd(f);
+    LitLook_Push(f);
     glPushMatrix();
     glRotatef(f->nf[nf_Fgr_DkrRotY], 0, 1, 0);
     scaleMain(f);
@@ -327,8 +322,7 @@ void FgrDraw_Sbor::FishTarget(t_Fgr* f) {
   if (NeedEditorHelpLines(f)) EditorHelpLook_Box(f, 1, 0.2f, 0.1f);
 }
 
-void FgrDraw_Sbor::EnemySpawner(t_Fgr* f) {
-  if (f == nullptr || !AktivIPPI_ResidentOfEditor()) return;
+void looks::SpawnerMark(t_Fgr* f) {
   glPushMatrix();
   f->GLTrans();
   colour1(f, 1);
@@ -336,11 +330,16 @@ void FgrDraw_Sbor::EnemySpawner(t_Fgr* f) {
   if (f->n[n_Fgr_u2] >= 100) {
     _Mesh_Sbor::DrawMesh_EmptyTC(5);
     ColorMatF(1, 0.9f, 0.7f, 0.1f);
-    _DrawZoneGlobP1AsHalfs(f, 34);
+    FgrDraw_Sbor::_DrawZoneGlobP1AsHalfs(f, 34);
   } else {
     DrawAn1::AnKubik(0, 0, 0, 0.5f);
   }
   glPopMatrix();
+}
+
+void FgrDraw_Sbor::EnemySpawner(t_Fgr* f) {
+  if (f == nullptr || !AktivIPPI_ResidentOfEditor()) return;
+  looks::SpawnerMark(f);
 }
 
 // ---- logic zones and sectors ----

@@ -34,6 +34,14 @@ void startFint(t_FintFloat& f) { f.Init(250, 0, 250, 2, 2, 15); }
 
 }  // namespace
 
+void StoreEyeView() {
+  Hero_vars& h = HeroV[1];
+  glGetDoublev(GL_MODELVIEW_MATRIX, h.glazModelview);
+  glGetDoublev(GL_PROJECTION_MATRIX, h.glazProjection);
+  glGetIntegerv(GL_VIEWPORT, h.glazViewport);
+  Fru1.Update();
+}
+
 void _Game_Sbor::Render_GSet1() {
   static t_FintFloat Fint1(250, 0, 250, 2, 2, 15);
   const int W = Ekran.W, H = Ekran.H;
@@ -87,10 +95,7 @@ void _Game_Sbor::Render_GSet1() {
 
   Hero_vars& h = HeroV[1];
   if (Camera1 != nullptr) h.glazPos = Camera1->m_vPosition;
-  glGetDoublev(GL_MODELVIEW_MATRIX, h.glazModelview);
-  glGetDoublev(GL_PROJECTION_MATRIX, h.glazProjection);
-  glGetIntegerv(GL_VIEWPORT, h.glazViewport);
-  Fru1.Update();
+  StoreEyeView();
 
   if (G_EtapResult == 3)
     glColorMask(GL_FALSE, GL_TRUE, GL_TRUE, GL_TRUE);

@@ -7,3 +7,6 @@ extern int flagEtapStart;
 // Letterbox bar and 3D band height for a window of height h and a bar value:
 // the band stays at least 1 pixel, the bar at most (h - 1) / 2.
 void StartEf_Bands(int h, float value, int& bar, int& inner);
+// The view GL holds now (model-view, projection, viewport) kept in HeroV[1]
+// for flares and picking, and the frustum Fru1 rebuilt from it.
+void StoreEyeView();

@@ -52,6 +52,10 @@ class StagePlayGl : public GameWindowTest {
     glaz1[0] = glaz1_GlobFOV_const = 60;
     glaz1[1] = 1;
     glaz1[2] = 3000;
+    // The first-time GL set-up without its pixel buffers: the driver's light count.
+    GLint lamps = 0;
+    glGetIntegerv(GL_MAX_LIGHTS, &lamps);
+    org2n[org2::GL_MaxLamps] = lamps;
     org2n[org2::FirstTimeGL] = 0;
     InitGL();
     ASSERT_EQ(LoadGeneralRes(), 1) << Log();
@@ -163,6 +167,36 @@ TEST_F(StagePlayGl, HeldForwardOnStageOneShowsTheStageFromTheChaseCamera) {
   const std::string log = Log();
   EXPECT_EQ(log.find("fail"), std::string::npos) << log;
   EXPECT_EQ(log.find("Fail"), std::string::npos) << log;
+}
+
+// A frame after a stage start runs only the started stage's render orders,
+// each for a live figure, however many frames the stage before it ran; and
+// the lights its cubes ask for are lit.
+TEST_F(StagePlayGl, AStageStartedAfterAnotherRunsOnlyItsOwnRenderOrders) {
+  struct Orders {
+    int solid, translucent;
+  };
+  auto orders = [] {
+    for (int i = 0; i < 10; ++i) GameFrame(20);
+    for (int i = 1; i <= RenderSys2::NowIn_RS2_M0Z; ++i)
+      EXPECT_TRUE(RS2_M0Z[i].fgr->isOK()) << "order " << i;
+    for (int i = 1; i <= RenderSys2::NowIn_RS2_M0ZAlf; ++i)
+      EXPECT_TRUE(RS2_M0ZAlf[i].fgr->isOK()) << "translucent order " << i;
+    return Orders{RenderSys2::NowIn_RS2_M0Z, RenderSys2::NowIn_RS2_M0ZAlf};
+  };
+  Start(13);
+  const Orders alone = orders();
+  Start(1);
+  const Orders first = orders();
+  EXPECT_GT(first.solid, alone.solid);
+  Start(13);
+  const Orders after = orders();
+  EXPECT_EQ(after.solid, alone.solid);
+  EXPECT_EQ(after.translucent, alone.translucent);
+
+  Svet::ProcCase(7);
+  EXPECT_TRUE(glIsEnabled(GL_LIGHT1));
+  Svet::priv_GLDisLightX(100);
 }
 
 // On the fixture stage without targets the bunker opens in the first step; a

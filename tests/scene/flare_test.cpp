@@ -202,20 +202,7 @@ class FlareView : public scenegl::SceneGl {
   void SetUp() override {
     SceneGl::SetUp();
     st = new FlareState;
-    Ekran.W = kW;
-    Ekran.H = kH;
-    glViewport(0, 0, kW, kH);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    gluPerspective(60, 1, 1, 1000);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    Hero_vars& h = HeroV[1];
-    h.glazPos = mV3(0, 0, 0);
-    glGetDoublev(GL_MODELVIEW_MATRIX, h.glazModelview);
-    glGetDoublev(GL_PROJECTION_MATRIX, h.glazProjection);
-    glGetIntegerv(GL_VIEWPORT, h.glazViewport);
-    Fru1.Update();
+    scenegl::EyeAtOriginView(kW, kH);
     glClearDepth(1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     MakeFlare(f, mV3(0, 0, -50));

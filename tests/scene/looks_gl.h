@@ -180,4 +180,18 @@ class LooksGl : public scenegl::SceneGl {
 };
 constexpr short LooksGl::kSw[10];
 
+// Every kind's visibility switch (the 30 from Vis_Wall) on, then back.
+struct AllKindsShown {
+  int saved[30];
+  void On() {
+    for (int i = 0; i < 30; ++i) {
+      saved[i] = org2n[org2::Vis_Wall + i];
+      org2n[org2::Vis_Wall + i] = 1;
+    }
+  }
+  void Off() const {
+    for (int i = 0; i < 30; ++i) org2n[org2::Vis_Wall + i] = saved[i];
+  }
+};
+
 }  // namespace looksgl

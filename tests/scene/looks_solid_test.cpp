@@ -183,12 +183,7 @@ TEST_F(Solids, PlatformGridLooksTheSameOnBothPaths) {
     MakeCurrentPlain();
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(-500, 500, -500, 500, -1000, 1000);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glRotatef(90, 1, 0, 0);
+    scenegl::TopView();
     RenderSys2::BindClear_MGru();
     Bind_Plato88();
     scenegl::GlCheck gl;
@@ -237,20 +232,7 @@ TEST_F(Solids, PlainGeometryTable) {
 TEST_F(Solids, FlareBehindADrawnWallIsHidden) {
   const t_Main_Ekran ekran = Ekran;
   const Hero_vars hero = HeroV[1];
-  Ekran.W = kW;
-  Ekran.H = kH;
-  glViewport(0, 0, kW, kH);
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  gluPerspective(60, 1, 1, 1000);
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
-  Hero_vars& h = HeroV[1];
-  h.glazPos = mV3(0, 0, 0);
-  glGetDoublev(GL_MODELVIEW_MATRIX, h.glazModelview);
-  glGetDoublev(GL_PROJECTION_MATRIX, h.glazProjection);
-  glGetIntegerv(GL_VIEWPORT, h.glazViewport);
-  Fru1.Update();
+  scenegl::EyeAtOriginView(kW, kH);
   t_Fgr flare;
   flare.ClearAll();
   flare.SetPos(mV3(0, 0, -50));

@@ -37,13 +37,10 @@ const int kKlv = sizeof kStage / sizeof kStage[0];
 class Stage : public looksgl::LooksGl {
  protected:
   t_Fgr fig[kKlv];
-  int savedVis[30];
+  looksgl::AllKindsShown shown;
   void SetUp() override {
     LooksGl::SetUp();
-    for (int i = 0; i < 30; ++i) {
-      savedVis[i] = org2n[org2::Vis_Wall + i];
-      org2n[org2::Vis_Wall + i] = 1;
-    }
+    shown.On();
     for (int i = 0; i < kKlv; ++i) {
       t_Fgr& g = fig[i];
       f = t_Fgr();
@@ -72,7 +69,7 @@ class Stage : public looksgl::LooksGl {
   void TearDown() override {
     for (t_Fgr& g : fig)
       for (t_Fgr*& l : g.pLink) l = nullptr;
-    for (int i = 0; i < 30; ++i) org2n[org2::Vis_Wall + i] = savedVis[i];
+    shown.Off();
     LooksGl::TearDown();
   }
   // Looking down at the stage from the front, tilted 40 degrees.
@@ -212,12 +209,7 @@ TEST_F(Stage, PlatformUnderALitSpotShowsTheLightLayer) {
   MakeCurrentPlain();
   glClearColor(0, 0, 0, 0);
   glClear(GL_COLOR_BUFFER_BIT);
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  glOrtho(-500, 500, -500, 500, -1000, 1000);
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
-  glRotatef(90, 1, 0, 0);
+  scenegl::TopView();
   scenegl::GlCheck gl;
   FgrDraw_Sbor::Plato1(&p);
   EXPECT_TRUE(gl.Same());

@@ -14,16 +14,13 @@ using looksgl::Prim;
 
 class Walk : public looksgl::LooksGl {
  protected:
-  int savedVis[30];
+  looksgl::AllKindsShown shown;
   void SetUp() override {
     LooksGl::SetUp();
-    for (int i = 0; i < 30; ++i) {
-      savedVis[i] = org2n[org2::Vis_Wall + i];
-      org2n[org2::Vis_Wall + i] = 1;
-    }
+    shown.On();
   }
   void TearDown() override {
-    for (int i = 0; i < 30; ++i) org2n[org2::Vis_Wall + i] = savedVis[i];
+    shown.Off();
     LooksGl::TearDown();
   }
   // Everything fn draws: primitives, meshes and render orders, in one string.

@@ -3,6 +3,7 @@
 // and small generated pictures and meshes for model group 0.
 #pragma once
 #include <GL/gl.h>
+#include <GL/glu.h>
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -11,9 +12,11 @@
 
 #include "foundation/log.h"
 #include "foundation/switches.h"
+#include "game/hero.h"
 #include "render/glext2.h"
 #include "render/mdlgru.h"
 #include "render/pix.h"
+#include "render/screen.h"
 #include "scene/scene.h"
 #include "support/gl_fixture.h"
 #include "support/readback.h"
@@ -225,5 +228,30 @@ class SceneGl : public GlFixture {
     LogSetFolder("");
   }
 };
+
+// Top view of -500..500 in x and z, the model view looking down -y.
+inline void TopView() {
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glOrtho(-500, 500, -500, 500, -1000, 1000);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  glRotatef(90, 1, 0, 0);
+}
+
+// A w x h window as the screen, a 60-degree view with the eye at the origin
+// looking down -z, stored as the scene pass stores it.
+inline void EyeAtOriginView(int w, int h) {
+  Ekran.W = w;
+  Ekran.H = h;
+  glViewport(0, 0, w, h);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  gluPerspective(60, 1, 1, 1000);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  HeroV[1].glazPos = mV3(0, 0, 0);
+  StoreEyeView();
+}
 
 }  // namespace scenegl

@@ -7,6 +7,7 @@
 #include "render/glext2.h"
 #include "render/mdlgru.h"
 #include "support/gl_fixture.h"
+#include "scene_gl.h"
 #include "terrain_fixtures.h"
 
 using terrainfx::Desc;
@@ -463,15 +464,7 @@ TEST_F(TerrainDescription, UV2CorrectionFiles) {
 
 namespace {
 
-// Top view of -500..500 in x and z, the model view looking down -y.
-void TopView() {
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  glOrtho(-500, 500, -500, 500, -1000, 1000);
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
-  glRotatef(90, 1, 0, 0);
-}
+using scenegl::TopView;
 
 TEST_F(TerrainGl, PlatformGridDrawsFromMemoryAndFromBuffers) {
   org2n[org2::UseVBO] = 1;
