@@ -17,6 +17,7 @@ class HeroTest : public GameFrameTest {
   void SetUp() override {
     GameFrameTest::SetUp();
     t_Car& car = Rulo[Rulo_Player];
+    car.CopyTo(savedCar_);
     for (int i = 0; i <= tCar::n_Last; ++i) car.n[i] = 0;
     for (int i = 0; i <= tCar::nf_Last; ++i) car.nf[i] = 0;
     car.nf[42] = 1;
@@ -34,6 +35,11 @@ class HeroTest : public GameFrameTest {
     Glob_OneMoreRangStarFlash = Glob_OneMoreRangStarFlashExtra = 0;
     Player_OldMotorMode = -1;
   }
+  // The player's vehicle as it was: later tests drive it.
+  void TearDown() override {
+    savedCar_.CopyTo(Rulo[Rulo_Player]);
+    GameFrameTest::TearDown();
+  }
   // Hero details over ms in steps of 10 ms, the clock moving with them.
   static void Details(int ms) {
     gFrameTime = GFrameTime = 10;
@@ -42,6 +48,8 @@ class HeroTest : public GameFrameTest {
       _Game_Sbor::Update_HeroDetails();
     }
   }
+
+  t_Car savedCar_;
 };
 
 TEST_F(HeroTest, ChaseOffsetsByGearModeAndSpeed) {

@@ -2,9 +2,8 @@
 // the default data under Xvfb: a cannon turret fires at the craft, then its
 // wreck stays.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstring>
+#include <filesystem>
 
 #include "app/app.h"
 #include "app/resources.h"
@@ -16,60 +15,31 @@
 #include "render/screen.h"
 #include "scene/scene.h"
 #include "sim/sim.h"
-#include "support/game_gl.h"
-#include "support/gl_fixture.h"
+#include "support/game_window.h"
 #include "world/world.h"
+#include "game_frame.h"
 
 namespace {
 
-class DefenceGl : public GlFixture {
+class DefenceGl : public GameWindowTest {
  protected:
   void SetUp() override {
     GlFixture::SetUp();
     if (!std::filesystem::exists(GameData() / "lvl" / "e13")) GTEST_SKIP() << "no game data";
-    ASSERT_EQ(GameExtensions(), 1);
-    std::memcpy(savedOrg_, org2n, sizeof savedOrg_);
-    savedEkran_ = Ekran;
-    Ekran.W = kW;
-    Ekran.H = kH;
-    Ekran.CentrX = kW / 2;
-    Ekran.CentrY = kH / 2;
-    ASSERT_TRUE(data_.Enter("zor_defence"));
-    entered_ = true;
-    static unsigned testClock = 7000000;
-    testClock += 10000000;
-    gMilli = testClock;
-    Root_IPPI = t_Root_IPPI();
-    nsMKeys::nFlushProc();
+    ASSERT_NO_FATAL_FAILURE(EnterGame("zor_defence", kW, kH));
+    ClockForward(7000000);
     menu::ik_InitProc();
     ASSERT_EQ(LoadGeneralRes(), 1);
   }
   void TearDown() override {
-    if (!entered_) return;
-    nsMKeys::nFlushProc();
     for (Fgr_xLineika* c : {&Zon, &Plato, &Holm, &Kub, &Fish, &i1_m0, &i1_m1, &FgrWarFly,
                             &Fgr_Vr1, &Snar, &Fgr_MVert})
       c->ClearSlots();
     Land_SbrosAll();
     G_EtapResult = 0;
     GameChangeStatus = 0;
-    Root_IPPI = t_Root_IPPI();
-    data_.Leave();
-    std::memcpy(org2n, savedOrg_, sizeof savedOrg_);
-    Ekran = savedEkran_;
+    GameWindowTest::TearDown();
   }
-  static void Frame(int ms) {
-    gFrameTime = GFrameTime = ms;
-    gMilli += static_cast<unsigned>(ms);
-    Root_IPPI.NomChangeTo = -1;
-    ippi_zor1::Game_Step();
-    for (plat::Msg m; plat::PeekMessage(&m, plat::PM_REMOVE);) {
-    }
-  }
-  GameDataCopy data_;
-  bool entered_ = false;
-  int savedOrg_[7501];
-  t_Main_Ekran savedEkran_;
 };
 
 TEST_F(DefenceGl, TheCannonFiresAtTheCraftAndItsWreckDrawsThroughTheGameFrame) {
@@ -88,12 +58,12 @@ TEST_F(DefenceGl, TheCannonFiresAtTheCraftAndItsWreckDrawsThroughTheGameFrame) {
   // The craft 120 ahead of the cannon, inside its yaw window.
   const mV3 c = cannon->obb.pos;
   Fgr_MVert.fgr[0].SetPos(mV3(c.x, c.y + 20, c.z + 120));
-  for (int i = 0; i < 500; ++i) Frame(20);
+  for (int i = 0; i < 500; ++i) GameFrame(20);
   EXPECT_LT(cannon->n[28], charges) << "the cannon fired";
   EXPECT_LT(Count1.General_Armor, 100000);
   // Shot down, it keeps its wreck look for the rest of the frames.
   cannon->n[34] = 0;
-  for (int i = 0; i < 100; ++i) Frame(20);
+  for (int i = 0; i < 100; ++i) GameFrame(20);
   EXPECT_EQ(cannon->n[5], 0);
   EXPECT_EQ(cannon->n[n_Fgr_ExtraMesh1], -1);
   EXPECT_EQ(GameChangeStatus, 20);

@@ -2,10 +2,8 @@
 // over the picture, and Esc into the pause screen's texts.
 #include <gtest/gtest.h>
 #include <GL/gl.h>
-#include <unistd.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -13,15 +11,16 @@
 #include "app/app.h"
 #include "app/config.h"
 #include "foundation/clock.h"
-#include "foundation/log.h"
 #include "foundation/switches.h"
 #include "game/game.h"
 #include "menu/menu.h"
 #include "platform/platform.h"
-#include "render/glext2.h"
 #include "render/render.h"
 #include "render/tbuf.h"
 #include "sim/sim.h"
+#include "support/game_window.h"
+#include "support/gl_context.h"
+#include "support/read_file.h"
 #include "world/world.h"
 
 namespace fs = std::filesystem;
@@ -36,30 +35,22 @@ plat::LResult FrameProc(plat::Wnd w, unsigned msg, plat::WParam wp, plat::LParam
   return plat::DefWindowProc(w, msg, wp, lp);
 }
 
-struct Window {
-  plat::Wnd wnd = nullptr;
-  plat::Dc dc = nullptr;
-  plat::Glrc rc = nullptr;
-};
+// The game's 1024 x 768 window, current in every test.
+class HudWindow : public ::testing::Test {
+ public:
+  static const HiddenGl& Shared() {
+    static const HiddenGl s = OpenHiddenGl(kW, kH, "zorHudFrame", FrameProc);
+    return s;
+  }
+  static plat::Wnd Window() { return Shared().wnd; }
+  static plat::Dc Dc() { return Shared().dc; }
 
-Window& Shared() {
-  static Window s = [] {
-    Window w;
-    if (!plat::PlatformInit()) return w;
-    plat::WndClass wc = {"zorHudFrame", plat::CS_OWNDC, FrameProc, 0};
-    plat::RegisterClass(wc);
-    w.wnd = plat::CreateWindowEx(0, "zorHudFrame", "hud", plat::WS_POPUP, 0, 0, kW, kH);
-    if (!w.wnd) return w;
-    w.dc = plat::GetDC(w.wnd);
-    plat::PixelFormatDescriptor pfd = {
-        plat::PFD_DRAW_TO_WINDOW | plat::PFD_SUPPORT_OPENGL | plat::PFD_DOUBLEBUFFER, 32, 24, 8};
-    const int format = plat::ChoosePixelFormat(w.dc, pfd);
-    if (!format || !plat::SetPixelFormat(w.dc, format)) return w;
-    w.rc = plat::CreateContext(w.dc, nullptr);
-    return w;
-  }();
-  return s;
-}
+ protected:
+  void SetUp() override {
+    ASSERT_NE(Shared().rc, nullptr) << "no OpenGL context (is the test run under xvfb-run?)";
+    ASSERT_EQ(plat::MakeCurrent(Shared().dc, Shared().rc), 1);
+  }
+};
 
 void Pump() {
   plat::Msg msg;
@@ -69,45 +60,16 @@ void Pump() {
   }
 }
 
-class HudFrame : public ::testing::Test {
+class HudFrame : public GameWindowOn<HudWindow> {
  protected:
   void SetUp() override {
-    Window& w = Shared();
-    ASSERT_NE(w.rc, nullptr) << "no OpenGL context (is the test run under xvfb-run?)";
-    ASSERT_EQ(plat::MakeCurrent(w.dc, w.rc), 1);
-    static int extensions = 0;
-    if (!extensions) {
-      initExtensions(w.dc);
-      extensions = Init_Extensions(1, 1);
-    }
-    ASSERT_EQ(extensions, 1);
-    std::memcpy(savedOrg_, org2n, sizeof savedOrg_);
-    savedEkran_ = Ekran;
-    org2n[org2::State2D] = 0;
-    Ekran.W = kW;
-    Ekran.H = kH;
-    Ekran.CentrX = kW / 2;
-    Ekran.CentrY = kH / 2;
-    gMilli += 10000000;  // the clock only runs forward: timers remember it
-    char tmpl[] = "/tmp/zor_hudframe_XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir_ = tmpl;
-    const fs::path built = fs::path(ZOR_GAME_DATA);
-    fs::copy(fs::exists(built / "base") ? built : fs::path(ZOR_TEST_DATA), dir_,
-             fs::copy_options::recursive);
-    ASSERT_TRUE(getcwd(cwd_, sizeof cwd_) != nullptr);
-    ASSERT_EQ(chdir(dir_.c_str()), 0);
-    LogSetFolder(dir_.c_str());
-    Root_IPPI = t_Root_IPPI();
-    Main_Done = 0;
+    HudWindow::SetUp();
+    home_ = fs::current_path().string();
+    ASSERT_NO_FATAL_FAILURE(EnterGame("zor_hudframe", kW, kH));
+    ClockForward(0);
     gFrameTime = GFrameTime = 10;
-    nsMKeys::nFlushProc();
-    ASSERT_EQ(LoadMsgBase(), 1);
-    ASSERT_EQ(LoadGeneralRes(), 1);
-    // The pictures and fonts the main window loads.
-    ASSERT_TRUE(LoadRisGru("base/ris_sbr0.txt"));
-    ASSERT_TRUE(LoadWinFonts("base/wfont_sbr0.txt"));
-    ASSERT_TRUE(LoadFontProektors("base/proj_sbr0.txt"));
+    ASSERT_NO_FATAL_FAILURE(LoadGameBase());
+    ASSERT_NO_FATAL_FAILURE(LoadMainWindow());
     org2n[org2::AktivIPPI] = ippi_Game;
     GameChangeStatus = 20;
     G_EtapResult = 0;
@@ -115,39 +77,14 @@ class HudFrame : public ::testing::Test {
     Count1.General_Armor = 800;
     G_UchotIgnorVictory = 1;
     Glob_BuksGameAfterMenu = 0;
-    // The projection the configuration file gives.
-    savedGlaz_[0] = glaz1[0], savedGlaz_[1] = glaz1[1], savedGlaz_[2] = glaz1[2];
-    glaz1[0] = 60, glaz1[1] = 1, glaz1[2] = 3000;
   }
   void TearDown() override {
     // No failure line in the run's log.
-    const std::string log = Slurp(dir_ + "/log.txt");
+    const std::string log = ReadAll(data_.Dir() + "/log.txt");
     EXPECT_EQ(log.find("fail"), std::string::npos) << log;
-    Extras_Kill();
-    Fonts_Sbros();
-    gr_Pix_Sbros(0);
-    FreeMsgBase();
-    org2n[org2::State2D] = 0;
-    Root_IPPI = t_Root_IPPI();
     GameChangeStatus = 0;
     G_UchotIgnorVictory = 0;
-    nsMKeys::nFlushProc();
-    LogSetFolder(nullptr);
-    if (chdir(cwd_) != 0) ADD_FAILURE() << "cannot return to " << cwd_;
-    fs::remove_all(dir_);
-    std::memcpy(org2n, savedOrg_, sizeof savedOrg_);
-    Ekran = savedEkran_;
-    glaz1[0] = savedGlaz_[0], glaz1[1] = savedGlaz_[1], glaz1[2] = savedGlaz_[2];
-  }
-  static std::string Slurp(const std::string& path) {
-    std::string s;
-    if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
-      char b[4096];
-      size_t n;
-      while ((n = std::fread(b, 1, sizeof b, f)) > 0) s.append(b, n);
-      std::fclose(f);
-    }
-    return s;
+    GameWindowOn::TearDown();
   }
   static std::string Text(int index) {
     const orgT_TBuf_& b = gr_TBuf[0][index];
@@ -175,11 +112,7 @@ class HudFrame : public ::testing::Test {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
 
-  std::string dir_;
-  char cwd_[4096];
-  int savedOrg_[7501];
-  t_Main_Ekran savedEkran_;
-  double savedGlaz_[3];
+  std::string home_;
 };
 
 struct Rect {
@@ -237,7 +170,7 @@ TEST_F(HudFrame, AGameFrameDrawsTheHudOverThePicture) {
   ClearSky();
   gMilli += 1001;
   ippi_zor1::Game_Step();
-  const std::string bmp = std::string(cwd_) + "/hud_frame_1024.bmp";
+  const std::string bmp = home_ + "/hud_frame_1024.bmp";
   EXPECT_EQ(OGL_SaveViewportToBMP(bmp), 1);
   for (size_t i = 0; i < plain.size(); ++i) {
     const Rect& r = rects[i];
@@ -283,10 +216,10 @@ TEST_F(HudFrame, EscHeldAcrossAFrameFillsThePauseTexts) {
   Count1.ResetAll();
   Count1.General_Armor = 700;
   gMilli += 100000;  // past Esc's minimum interval
-  plat::TestInjectKey(Shared().wnd, 27, 1);
+  plat::TestInjectKey(Window(), 27, 1);
   Pump();
   ippi_zor1::Game_Step();
-  plat::TestInjectKey(Shared().wnd, 27, 0);
+  plat::TestInjectKey(Window(), 27, 0);
   Pump();
   ASSERT_EQ(Root_IPPI.NomChangeTo, ippi_Menu);
   ASSERT_EQ(ippi_zor1::Game_ToMenu(), 1);

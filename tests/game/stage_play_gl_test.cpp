@@ -9,12 +9,9 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/app.h"
 #include "foundation/foundation.h"
@@ -26,42 +23,31 @@
 #include "render/render.h"
 #include "scene/scene.h"
 #include "sim/sim.h"
-#include "support/game_gl.h"
-#include "support/gl_fixture.h"
+#include "support/game_window.h"
+#include "support/read_file.h"
 #include "world/world.h"
-
-namespace fs = std::filesystem;
+#include "game_frame.h"
 
 namespace {
 
 // The generator's fixture stage without targets (the bunker ahead of the start).
 const int kAheadStage = 47;
 
-class StagePlayGl : public GlFixture {
+class StagePlayGl : public GameWindowTest {
  protected:
   void SetUp() override {
     GlFixture::SetUp();
-    ASSERT_EQ(GameExtensions(), 1);
-    std::memcpy(savedOrg_, org2n, sizeof savedOrg_);
-    savedEkran_ = Ekran;
     saved_ = ArenV[1];
-    // The clock only runs forward: key commands remember when they last fired.
-    gMilli += 10000000;
-    Ekran.W = Ekran.H = kW;
-    Ekran.CentrX = Ekran.CentrY = kW / 2;
     char here[4096];
     ASSERT_NE(getcwd(here, sizeof here), nullptr);
     home_ = here;
-    ASSERT_TRUE(data_.Enter("zor_stageplay"));
-    ASSERT_NE(getcwd(here, sizeof here), nullptr);
-    dir_ = here;
+    ASSERT_NO_FATAL_FAILURE(EnterGame("zor_stageplay", kW, kH));
+    ClockForward(0);
+    dir_ = data_.Dir();
     const std::string gen = std::string(ZOR_TOOLS_BIN) + "/gen_stages '" + dir_ + "' --fixtures > /dev/null";
     ASSERT_EQ(std::system(gen.c_str()), 0) << gen;
-    Root_IPPI = t_Root_IPPI();
-    nsMKeys::nFlushProc();
     gFrameTime = GFrameTime = 1;
     // The view of the shipped konfig.txt (field of view, near and far).
-    std::memcpy(savedGlaz_, glaz1, sizeof savedGlaz_);
     savedFov_ = glaz1_GlobFOV_const;
     glaz1[0] = glaz1_GlobFOV_const = 60;
     glaz1[1] = 1;
@@ -73,12 +59,9 @@ class StagePlayGl : public GlFixture {
     org2n[org2::FirstTimeGL] = 0;
     InitGL();
     ASSERT_EQ(LoadGeneralRes(), 1) << Log();
-    MainEtap.FirstInitDone = 0;  // each test is a fresh start of the stage tree
     ASSERT_EQ(ZOR_ELS.init_Sbor(), 1);
   }
   void TearDown() override {
-    nsMKeys::nFlushProc();
-    Extras_Kill();
     Land_SbrosAll();
     GrassPiv_ResetPreStartEtap();
     StaPrizeTex_Sbros();
@@ -86,22 +69,13 @@ class StagePlayGl : public GlFixture {
                             &Snar, &Fgr_MVert})
       c->ClearSlots();
     ResetMega();
-    Root_IPPI = t_Root_IPPI();
     G_EtapResult = 0;
     GameChangeStatus = 0;
-    data_.Leave();
     ArenV[1] = saved_;
-    std::memcpy(org2n, savedOrg_, sizeof savedOrg_);
-    Ekran = savedEkran_;
-    std::memcpy(glaz1, savedGlaz_, sizeof savedGlaz_);
     glaz1_GlobFOV_const = savedFov_;
+    GameWindowTest::TearDown();
   }
-  std::string Log() const {
-    std::ifstream in(dir_ + "/log.txt", std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
+  std::string Log() const { return ReadAll(dir_ + "/log.txt"); }
   // The stage loaded and mode 2 entered the way the menu starts a stage,
   // with the menu's vehicle (slot 3) copied into the player's.
   static void Start(int n) {
@@ -119,23 +93,11 @@ class StagePlayGl : public GlFixture {
     plat::TestInjectKey(Window(), key, down);
     nsMKeys::n[key] = static_cast<short>(down);
   }
-  static void Frame(int ms) {
-    gFrameTime = GFrameTime = ms;
-    gMilli += static_cast<unsigned>(ms);
-    Root_IPPI.NomChangeTo = -1;
-    Root_IPPI._3_PreUpdate();
-    ippi_zor1::Game_Step();
-    for (plat::Msg m; plat::PeekMessage(&m, plat::PM_REMOVE);) {
-    }
-  }
   static mV3 Craft() { return Fgr_MVert.fgr[0].Pos(1); }
 
-  GameDataCopy data_;
   std::string home_, dir_;
   Arena_vars saved_;
-  int savedOrg_[7501];
-  double savedGlaz_[3], savedFov_ = 0;
-  t_Main_Ekran savedEkran_;
+  double savedFov_ = 0;
 };
 
 TEST_F(StagePlayGl, DefaultStageOneStartsWithFullArmourWeaponOneAndTwoOpenSlots) {
@@ -172,7 +134,7 @@ TEST_F(StagePlayGl, HeldForwardOnStageOneShowsTheStageFromTheChaseCamera) {
   const mV3 start = Craft();
   const int left = ArenV[1].TimeLeft;
   Forward(1);
-  for (int t = 0; t < 3000; t += 20) Frame(20);
+  for (int t = 0; t < 3000; t += 20) GameFrame(20);
   Forward(0);
   EXPECT_EQ(ArenV[1].TimeLeft, left - 3000);
   EXPECT_EQ(G_EtapResult, 0);
@@ -185,7 +147,7 @@ TEST_F(StagePlayGl, HeldForwardOnStageOneShowsTheStageFromTheChaseCamera) {
   EXPECT_GT(eye.y, craft.y + 2);
   EXPECT_LT((eye - craft) | travel, -3.0f);
 
-  Frame(20);
+  GameFrame(20);
   EXPECT_EQ(OGL_SaveViewportToBMP(home_ + "/game_stage1.bmp"), 1);
   const std::vector<unsigned char> px = ReadRegion(0, 0, kW, kH);
   auto at = [&px](int x, int y) { return &px[(static_cast<size_t>(y) * kW + x) * 4]; };
@@ -215,7 +177,7 @@ TEST_F(StagePlayGl, AStageStartedAfterAnotherRunsOnlyItsOwnRenderOrders) {
     int solid, translucent;
   };
   auto orders = [] {
-    for (int i = 0; i < 10; ++i) Frame(20);
+    for (int i = 0; i < 10; ++i) GameFrame(20);
     for (int i = 1; i <= RenderSys2::NowIn_RS2_M0Z; ++i)
       EXPECT_TRUE(RS2_M0Z[i].fgr->isOK()) << "order " << i;
     for (int i = 1; i <= RenderSys2::NowIn_RS2_M0ZAlf; ++i)
@@ -242,26 +204,26 @@ TEST_F(StagePlayGl, AStageStartedAfterAnotherRunsOnlyItsOwnRenderOrders) {
 // victory, the 200 ms film, then the menu's result frame.
 TEST_F(StagePlayGl, OnAStageWithoutTargetsTheCruiseReachesTheOpenBunker) {
   Start(kAheadStage);
-  Frame(20);
+  GameFrame(20);
   EXPECT_EQ(G_BunkerIsOpen, 1);
   Forward(1);
-  Frame(20);
-  Frame(20);
+  GameFrame(20);
+  GameFrame(20);
   Forward(0);
   int frames = 0;
   while (G_EtapResult == 0 && frames < 600) {
-    Frame(50);
+    GameFrame(50);
     ++frames;
   }
   ASSERT_EQ(G_EtapResult, 1) << "craft at " << Craft().x << " " << Craft().z;
   EXPECT_EQ(Box0_PointInTop2D(Craft().x, Craft().z, &G_BunkerBox), 1);
   frames = 0;
   while (GameChangeStatus != 200 && frames < 20) {
-    Frame(20);
+    GameFrame(20);
     ++frames;
   }
   EXPECT_EQ(GameChangeStatus, 200);
-  Frame(20);
+  GameFrame(20);
   EXPECT_EQ(Root_IPPI.NomChangeTo, ippi_Menu);
   menu::TekFrame = -1;
   EXPECT_EQ(ippi_zor1::Game_ToMenu(), 1);
@@ -278,12 +240,12 @@ TEST_F(StagePlayGl, StageOneCruisedThroughItsTargetsEndsInTheBunker) {
   const int targets = G_UchotVictoryWasReg;
   ASSERT_GT(targets, 0);
   Forward(1);
-  Frame(20);
-  Frame(20);
+  GameFrame(20);
+  GameFrame(20);
   Forward(0);
   int frames = 0;
   while (G_EtapResult == 0 && frames < 2400) {
-    Frame(50);
+    GameFrame(50);
     ++frames;
   }
   EXPECT_EQ(G_UchotVictoryNow, targets);
