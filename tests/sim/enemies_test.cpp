@@ -20,20 +20,12 @@ void ExpectSame(const mV3& a, const mV3& b) {
 }
 
 using simfx::Live;
-using simfx::SimWorld;
 
-class Enemies : public SimWorld {
+class Enemies : public simfx::BattleWorld {
  protected:
   void SetUp() override {
-    SimWorld::SetUp();
-    FlatGround();
-    PlaceHero(mV3(0, 5, 0));
+    BattleWorld::SetUp();
     Count1.General_Armor = 3000;
-    ArenV[1].VragiOn = 1;
-    org2n[org2::Hero_NoDamage] = 0;
-    org2n[org2::Medal_Bolt] = 0;
-    Glob_MomentFire_WaitNewStart = Glob_SnarV1_WaitNewStart = 0;
-    GameHero1_BlokFireKmd = 0;
     spe_Vrag1PrizeNakop = 0;
     savedBonus_ = First5_PushkaBonus;
     ski3_now = 0;
@@ -41,17 +33,7 @@ class Enemies : public SimWorld {
   void TearDown() override {
     First5_PushkaBonus = savedBonus_;
     First5_PushkaCount = 0;
-    Glob_MomentFire_WaitNewStart = Glob_SnarV1_WaitNewStart = 0;
-    GameHero1_BlokFireKmd = 0;
-    SimWorld::TearDown();
-  }
-  // A ground enemy of the default preset standing at p.
-  t_Fgr& Enemy(int slot, const mV3& p) {
-    t_Fgr& e = Fgr_Vr1.fgr[slot];
-    e.ClearAll();
-    EXPECT_EQ(Fgr_Vr1_InitFromCode(&e, wrk_Vrag1, 0), 1);
-    e.SetPos(p);
-    return e;
+    BattleWorld::TearDown();
   }
   // A turret of the sub-type's preset at p, loaded.
   t_Fgr& Turret(int slot, int sub, const mV3& p) {

@@ -12,30 +12,19 @@
 namespace {
 
 using simfx::Live;
-using simfx::SimWorld;
 
-class Flyers : public SimWorld {
+class Flyers : public simfx::BattleWorld {
  protected:
   void SetUp() override {
-    SimWorld::SetUp();
-    FlatGround();
-    PlaceHero(mV3(0, 5, 0));
-    ArenV[1].VragiOn = 1;
+    BattleWorld::SetUp();
     Count1.General_Armor = 3000;
-    org2n[org2::Hero_NoDamage] = 0;
-    Glob_WarFlyFirePauz = 0;
     spe_GromBallPrizeNakop = 0;
-    WarFlyZK.Klv = 0;
     savedBonus_ = First5_WarFlyBonus;
-    ski2_now = ski3_now = ski5_now = 0;
   }
   void TearDown() override {
     First5_WarFlyBonus = savedBonus_;
     First5_WarFlyCount = 0;
-    Glob_WarFlyFirePauz = 0;
-    WarFlyZK.Klv = 0;
-    ski2_now = ski3_now = ski5_now = 0;
-    SimWorld::TearDown();
+    BattleWorld::TearDown();
   }
   t_Fgr& Make(int slot, int kind, int preset, const mV3& p) {
     t_Fgr& f = FgrWarFly.fgr[slot];

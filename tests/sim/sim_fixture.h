@@ -217,4 +217,37 @@ class SimWorld : public ::testing::Test {
   Box0 oldCamBox_;
 };
 
+// The world of the enemy tests: flat ground, the craft at (0, 5, 0) taking
+// damage, enemies on, the shared fire pauses and the flyer queue empty.
+class BattleWorld : public SimWorld {
+ protected:
+  void SetUp() override {
+    SimWorld::SetUp();
+    FlatGround();
+    PlaceHero(mV3(0, 5, 0));
+    ArenV[1].VragiOn = 1;
+    org2n[org2::Hero_NoDamage] = 0;
+    org2n[org2::Medal_Bolt] = 0;
+    Glob_MomentFire_WaitNewStart = Glob_SnarV1_WaitNewStart = Glob_WarFlyFirePauz = 0;
+    GameHero1_BlokFireKmd = 0;
+    WarFlyZK.Klv = 0;
+    ski2_now = ski3_now = ski5_now = 0;
+  }
+  void TearDown() override {
+    Glob_MomentFire_WaitNewStart = Glob_SnarV1_WaitNewStart = Glob_WarFlyFirePauz = 0;
+    GameHero1_BlokFireKmd = 0;
+    WarFlyZK.Klv = 0;
+    ski2_now = ski3_now = ski5_now = 0;
+    SimWorld::TearDown();
+  }
+  // A ground enemy of the default preset standing at p.
+  t_Fgr& Enemy(int slot, const mV3& p) {
+    t_Fgr& e = Fgr_Vr1.fgr[slot];
+    e.ClearAll();
+    EXPECT_EQ(Fgr_Vr1_InitFromCode(&e, wrk_Vrag1, 0), 1);
+    e.SetPos(p);
+    return e;
+  }
+};
+
 }  // namespace simfx

@@ -12,29 +12,17 @@
 namespace {
 
 using simfx::Live;
-using simfx::SimWorld;
 
-class Spawners : public SimWorld {
+class Spawners : public simfx::BattleWorld {
  protected:
   void SetUp() override {
-    SimWorld::SetUp();
-    FlatGround();
-    PlaceHero(mV3(0, 5, 0));
-    ArenV[1].VragiOn = 1;
+    BattleWorld::SetUp();
     Count1.General_Armor = 100000;
-    org2n[org2::Hero_NoDamage] = 0;
-    org2n[org2::Medal_Bolt] = 0;
     Glob_NewVrag1Wait = 0;
-    Glob_MomentFire_WaitNewStart = Glob_SnarV1_WaitNewStart = Glob_WarFlyFirePauz = 0;
-    WarFlyZK.Klv = 0;
-    ski3_now = 0;
   }
   void TearDown() override {
     Glob_NewVrag1Wait = 50234;
-    Glob_MomentFire_WaitNewStart = Glob_SnarV1_WaitNewStart = Glob_WarFlyFirePauz = 0;
-    GameHero1_BlokFireKmd = 0;
-    WarFlyZK.Klv = 0;
-    SimWorld::TearDown();
+    BattleWorld::TearDown();
   }
   t_Fgr& Spawner(int slot, int kind, const mV3& p) {
     t_Fgr& s = i1_m0.fgr[slot];
@@ -49,13 +37,6 @@ class Spawners : public SimWorld {
     EXPECT_EQ(Holm_InitFromCode(&s, wrk_Sektor, 0), 1);
     s.SetPos(p);
     return s;
-  }
-  t_Fgr& Enemy(int slot, const mV3& p) {
-    t_Fgr& e = Fgr_Vr1.fgr[slot];
-    e.ClearAll();
-    EXPECT_EQ(Fgr_Vr1_InitFromCode(&e, wrk_Vrag1, 0), 1);
-    e.SetPos(p);
-    return e;
   }
   static int Count(Fgr_xLineika& l, int kind) {
     int k = 0;
