@@ -284,7 +284,7 @@ const PumLine k_hm3[] = {
     {294, " nf[]  from  Pred (if same wrk)", nullptr},
     {0, nullptr, nullptr},
     {278, " n[] & nf[]  from  Pred (if same wrk)", nullptr},
-    {279, " Clon Pred (if same wrk) (spec-copy)", nullptr},
+    {279, " Clon Pred (if same wrk) (base-copy)", nullptr},
     {0, nullptr, nullptr},
     {281, "Start-\xF4\xE8\xED-\xF7\xE5\xEA LapOFF (\xE8\xF1\xEF\xEE\xEB\xED\xFF\xF2 \xEF\xF0\xE8 1\xEE\xEC GameUpd)", nullptr},
     {268, " MeshNom (hold M add + or -)", nullptr},

@@ -48,7 +48,7 @@ const KmdName kNames[] = {
     {276, " .SetZ  from  PredSelected"},
     {277, "\xD6\xE2\xE5\xF2 Export To ColorDialog"},
     {278, "n[] & nf[]  from  Pred (if same wrk)"},
-    {279, "Clon Pred (if same wrk) (spec-copy)"},
+    {279, "Clon Pred (if same wrk) (base-copy)"},
     {280, "\xD0\xE5\xE6\xE8\xEC \xE7\xE0\xF5\xE2\xE0\xF2\xE0 "
           "\xF6\xE2\xE5\xF2\xE0 (\xF6.\xFD\xEA\xF0)"},
     {281, "Start-LapOFF (exe in 1 GameUpd)"},
