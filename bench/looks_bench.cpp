@@ -13,6 +13,7 @@
 
 #include "app/globals.h"
 #include "bench/bench_gl.h"
+#include "tests/support/live_fgr.h"
 #include "foundation/clock.h"
 #include "foundation/helpers.h"
 #include "foundation/switches.h"
@@ -32,21 +33,7 @@ CCamera gCam;
 t_Fgr gNozzle[5];
 
 t_Fgr* Live(t_Fgr& f, int kind, float x, float z, int mesh) {
-  f.ClearAll();
-  f.n[n_Fgr_Status] = f.n[n_Fgr_Active] = 1;
-  f.n[n_Fgr__Wrk] = kind;
-  f.SetPos(x, 1, z);
-  f.n[n_Fgr_Mesh] = mesh;
-  f.n[n_Fgr_ShowMesh] = 1;
-  f.n[n_Fgr_RenderWay] = 1;
-  f.n[n_Fgr_SvetMesh1] = 1;
-  for (int k = n_Fgr_ExtraMesh1; k <= n_Fgr_ExtraMesh4; ++k) f.n[k] = -1;
-  f.n[n_Fgr_Tex2] = -1;
-  for (int k = nf_Fgr_DkrSX; k <= nf_Fgr_DkrSZ; ++k) f.nf[k] = 1;
-  f.nf[nf_Fgr_ClrR] = 0.8f;
-  f.nf[nf_Fgr_ClrG] = 0.5f;
-  f.nf[nf_Fgr_ClrB] = 0.3f;
-  return &f;
+  return &MeshLookFgr(f, kind, x, z, mesh, 0.8f, 0.5f, 0.3f);
 }
 
 // The game data's model group 0, group-0 pictures and materials, and the

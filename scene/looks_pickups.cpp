@@ -29,8 +29,11 @@ void FgrDraw_Sbor::ImitDrawProp1(int blend, int texType, int a, int b) {
     Tex_KombiCase(0, -1, 0, -1, 0);
 }
 
-void FgrDraw_Sbor::Patrons_AsMedalsMoment(t_Fgr* f) {
-  if (f == nullptr) return;
+namespace {
+
+// The small medal's disc above the figure, turned by its yaw and the shared
+// spin; leaves the matrix at the figure pushed for the caller's parts.
+void SmallMedalBody(t_Fgr* f) {
   glPushMatrix();
   const mV3& p = f->obb.pos;
   glTranslatef(p.x, p.y + Glob_MedalDekorUp, p.z);
@@ -43,6 +46,13 @@ void FgrDraw_Sbor::Patrons_AsMedalsMoment(t_Fgr* f) {
   _Mesh_Sbor::DrawMesh(65, 0, 0, 0, 0);
   glPopMatrix();
   Tex_KombiCase(0, -1, 0, -1, 0);
+}
+
+}  // namespace
+
+void FgrDraw_Sbor::Patrons_AsMedalsMoment(t_Fgr* f) {
+  if (f == nullptr) return;
+  SmallMedalBody(f);
   if (f->n[n_Fgr_SvetMesh2] != 0) Svet::ProcCase(f->n[n_Fgr_SvetMesh2]);
   glPushMatrix();
   if (f->n[n_Fgr_ExtraMesh1] < 0) {
@@ -133,18 +143,7 @@ void FgrDraw_Sbor::Pr2(t_Fgr* f) {
 
 void FgrDraw_Sbor::Medals_Moment(t_Fgr* f) {
   if (f == nullptr) return;
-  glPushMatrix();
-  const mV3& p = f->obb.pos;
-  glTranslatef(p.x, p.y + Glob_MedalDekorUp, p.z);
-  Svet::ProcCase(f->n[n_Fgr_SvetMesh1]);
-  glRotatef(f->nf[nf_Fgr_RotY], 0, 1, 0);
-  Tex_KombiCase(1, 0, 15, -1, 0);
-  ColorMatF(1, 0, 0.78f, 1);
-  glPushMatrix();
-  if (GlobBluMed_WaitRot <= 0) glRotatef(GlobBluMed_YUg, 0, 1, 0);
-  _Mesh_Sbor::DrawMesh(65, 0, 0, 0, 0);
-  glPopMatrix();
-  Tex_KombiCase(0, -1, 0, -1, 0);
+  SmallMedalBody(f);
   if (f->n[n_Fgr_ExtraMesh1] >= 0) {
     if (f->n[n_Fgr_SvetMesh2] != 0) Svet::ProcCase(f->n[n_Fgr_SvetMesh2]);
     ColorMatF(1, f->nf[nf_Fgr_x1], f->nf[nf_Fgr_x2], f->nf[nf_Fgr_x3]);

@@ -22,6 +22,7 @@
 #include "render/pix.h"
 #include "scene_gl.h"
 #include "sim/car.h"
+#include "support/live_fgr.h"
 #include "world/world.h"
 
 namespace {
@@ -80,22 +81,8 @@ class LooksFrame : public scenegl::SceneGl {
   t_Fgr& Add(const char* name, int kind, float x, float z, int mesh, float lift = 0) {
     figs.emplace_back();
     names.push_back({name, lift});
-    t_Fgr& f = figs.back();
-    f.ClearAll();
-    f.n[n_Fgr_Status] = f.n[n_Fgr_Active] = 1;
-    f.n[n_Fgr__Wrk] = kind;
-    f.SetPos(x, 1, z);
-    f.n[n_Fgr_Mesh] = mesh;
-    f.n[n_Fgr_ShowMesh] = 1;
-    f.n[n_Fgr_RenderWay] = 1;
-    f.n[n_Fgr_SvetMesh1] = 1;
+    t_Fgr& f = MeshLookFgr(figs.back(), kind, x, z, mesh, 0.9f, 0.5f, 0.2f);
     f.n[n_Fgr_UnderSun] = 1;
-    for (int k = n_Fgr_ExtraMesh1; k <= n_Fgr_ExtraMesh4; ++k) f.n[k] = -1;
-    f.n[n_Fgr_Tex2] = -1;
-    for (int k = nf_Fgr_DkrSX; k <= nf_Fgr_DkrSZ; ++k) f.nf[k] = 1;
-    f.nf[nf_Fgr_ClrR] = 0.9f;
-    f.nf[nf_Fgr_ClrG] = 0.5f;
-    f.nf[nf_Fgr_ClrB] = 0.2f;
     f.nf[nf_Fgr_x1] = f.nf[nf_Fgr_x2] = f.nf[nf_Fgr_x3] = 0.7f;
     return f;
   }

@@ -24,3 +24,23 @@ inline t_Fgr& LiveCube(Fgr_xLineika& l, int slot, int kind, const mV3& p, float 
   f.nf[nf_Fgr_FreeRadius] = h;
   return f;
 }
+
+// A live figure of the given kind at (x, 1, z) that draws mesh `mesh` in
+// colour (r, g, b): no extra meshes, no second texture, unit decor scale.
+inline t_Fgr& MeshLookFgr(t_Fgr& f, int kind, float x, float z, int mesh, float r, float g, float b) {
+  f.ClearAll();
+  f.n[n_Fgr_Status] = f.n[n_Fgr_Active] = 1;
+  f.n[n_Fgr__Wrk] = kind;
+  f.SetPos(x, 1, z);
+  f.n[n_Fgr_Mesh] = mesh;
+  f.n[n_Fgr_ShowMesh] = 1;
+  f.n[n_Fgr_RenderWay] = 1;
+  f.n[n_Fgr_SvetMesh1] = 1;
+  for (int k = n_Fgr_ExtraMesh1; k <= n_Fgr_ExtraMesh4; ++k) f.n[k] = -1;
+  f.n[n_Fgr_Tex2] = -1;
+  for (int k = nf_Fgr_DkrSX; k <= nf_Fgr_DkrSZ; ++k) f.nf[k] = 1;
+  f.nf[nf_Fgr_ClrR] = r;
+  f.nf[nf_Fgr_ClrG] = g;
+  f.nf[nf_Fgr_ClrB] = b;
+  return f;
+}
