@@ -6,6 +6,9 @@
 #include <GL/glu.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -23,6 +26,17 @@
 #include "support/tmp_dir.h"
 
 namespace scenegl {
+
+// The game folder's general pictures (group 0), loaded from ZOR_GAME_DATA
+// when the folder has been assembled: `loaded` 1 when they loaded, else left
+// as it is. The current folder is kept.
+inline void LoadGameFolderPictures(int& loaded) {
+  char cwd[4096] = {0};
+  if (getcwd(cwd, sizeof cwd) == nullptr || chdir(ZOR_GAME_DATA) != 0) return;
+  std::ifstream probe("ris/softglow/letterbox.tga");
+  if (probe) loaded = LoadRisGru("base/ris_sbr0.txt");
+  ASSERT_EQ(chdir(cwd), 0);
+}
 
 inline GLint GetInt(GLenum name) {
   GLint v = 0;

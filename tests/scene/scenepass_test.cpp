@@ -87,12 +87,7 @@ class ScenePass : public scenegl::SceneGl {
     Land[0].tex1Group = 3;
     Land[0].tex1Index = 0;
     // The game folder's general pictures when it has been assembled.
-    char cwd[4096] = {0};
-    if (getcwd(cwd, sizeof cwd) != nullptr && chdir(ZOR_GAME_DATA) == 0) {
-      std::ifstream probe("ris/softglow/letterbox.tga");
-      if (probe) pictures = LoadRisGru("base/ris_sbr0.txt");
-      ASSERT_EQ(chdir(cwd), 0);
-    }
+    ASSERT_NO_FATAL_FAILURE(scenegl::LoadGameFolderPictures(pictures));
   }
   int pictures = 0;
   void TearDown() override {
@@ -255,12 +250,7 @@ class StageFrames : public scenegl::SceneGl {
     glaz1[2] = 5000;
     // The game folder's general pictures (the ground is picture 11) when it
     // has been assembled.
-    char cwd[4096] = {0};
-    if (getcwd(cwd, sizeof cwd) != nullptr && chdir(ZOR_GAME_DATA) == 0) {
-      std::ifstream probe("ris/softglow/letterbox.tga");
-      if (probe) pictures = LoadRisGru("base/ris_sbr0.txt");
-      ASSERT_EQ(chdir(cwd), 0);
-    }
+    ASSERT_NO_FATAL_FAILURE(scenegl::LoadGameFolderPictures(pictures));
     tmp.Enter();
     stagefx::WriteStage(1, stagefx::GeneralLines());
     ASSERT_EQ(ArenaStart::_LoadEtapNom(1), 1) << tmp.Log();

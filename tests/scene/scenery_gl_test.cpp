@@ -259,12 +259,7 @@ class SceneryStage : public SceneryGl {
     glaz1[0] = 60;
     glaz1[1] = 1;
     glaz1[2] = 5000;
-    char cwd[4096] = {0};
-    if (getcwd(cwd, sizeof cwd) != nullptr && chdir(ZOR_GAME_DATA) == 0) {
-      std::ifstream probe("ris/softglow/letterbox.tga");
-      if (probe) pictures = LoadRisGru("base/ris_sbr0.txt");
-      ASSERT_EQ(chdir(cwd), 0);
-    }
+    ASSERT_NO_FATAL_FAILURE(scenegl::LoadGameFolderPictures(pictures));
     Camera1 = oldCam;  // the stage start renews the shell's camera
     tmp.Enter();
     stagefx::WriteStage(1, stagefx::GeneralLines());
