@@ -180,20 +180,36 @@ int t_Root_IPPI::SaveScreenShot() {
     t_Str256 back;
     bool left = false;
     bool written = false;
-    if (org2n[org2::UserDirE] && HDD_FreeSpace(game_user_dir0.s, 1)) {
+    // Why no picture was written; the writer logs its own failures.
+    auto not_written = [](const char* why) {
+        LogInfo("\n%s.. screenshot not written: %s\n", MixDateCh(0, 0, 1), why);
+    };
+    if (!org2n[org2::UserDirE]) {
+        not_written("there is no users folder");
+    } else if (!HDD_FreeSpace(game_user_dir0.s, 1)) {
+        not_written("the disk of the users folder is (nearly) full");
+    } else {
         ++org2n[org2::NomScreen];
         char name[300];
         ScreenShotName(name, sizeof name, org2n[org2::NomScreen]);
-        if (std::strlen(name) <= 255 && GetCwd(back)) {
-            if (chdir(game_user_dir0.s) == 0) {
-                left = true;
+        if (std::strlen(name) > 255) {
+            not_written("its file name is too long");
+        } else if (!GetCwd(back)) {
+            not_written("the current folder cannot be read");
+        } else if (chdir(game_user_dir0.s) != 0) {
+            not_written("the users folder cannot be entered");
+        } else {
+            left = true;
+            if (chdir("screens1") != 0) {
+                std::error_code ec;
+                std::filesystem::create_directory("screens1", ec);
                 if (chdir("screens1") != 0) {
-                    std::error_code ec;
-                    std::filesystem::create_directory("screens1", ec);
-                    if (chdir("screens1") != 0) goto done;
+                    not_written("the folder users/screens1 cannot be made or entered");
+                    goto done;
                 }
-                written = OGL_SaveViewportToBMP(name) != 0;
             }
+            written = OGL_SaveViewportToBMP(name) != 0;
+            if (!written) not_written(name);
         }
     }
 done:
@@ -276,14 +292,26 @@ void MessageLoop() {
     }
 }
 
+namespace {
+// A start that stopped ends the process with status 1, after its own messages.
+int StartFailed(const char* step) {
+    LogInfo("\n%s.. %s failed: the start ends\n", MixDateCh(0, 0, 1), step);
+    return 1;
+}
+}  // namespace
+
 int WinMain() {
     if (!WinProg_PrepOK()) {
         // The window paths clean up after themselves; the menus were never loaded.
         if (NeedKillALData) KillALData();
         ShutDown();
-        return 0;
+        return StartFailed("WinProg_PrepOK");
     }
-    if (LoadGeneralRes() && NowProj->init_Sbor() && Root_IPPI.First(org2n[org2::AktivIPPI])) {
+    const char* failed = nullptr;
+    if (!LoadGeneralRes()) failed = "LoadGeneralRes";
+    else if (!NowProj->init_Sbor()) failed = "init_Sbor";
+    else if (!Root_IPPI.First(org2n[org2::AktivIPPI])) failed = "Root_IPPI.First";
+    if (failed == nullptr) {
         cWinPopUpMenu::UpdateX();
         plat::ShowCursor(false);
         MessageLoop();
@@ -292,7 +320,7 @@ int WinMain() {
     _Menu_Sbor::DestroyMenu0();
     if (NeedKillALData) KillALData();
     ShutDown();
-    return 0;
+    return failed != nullptr ? StartFailed(failed) : 0;
 }
 
 int PrivetUser() {

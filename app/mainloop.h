@@ -13,6 +13,7 @@ extern t_FPS FPS0;
 extern int Main_Done;
 extern short PrintFPS_TBuf;
 
+// Start-up, loop, shut-down; the process status: 0, or 1 when the start stopped.
 int WinMain();
 int WinProg_PrepOK();
 bool Start1();

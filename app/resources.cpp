@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "app/config.h"
 #include "app/globals.h"
 #include "app/keybind.h"
 #include "app/keys.h"
@@ -251,6 +252,8 @@ const t_OrgDefault kOrgDefaults[] = {
     {org2::Vis_WarFly, 1},
 };
 
+const char* const kRuloFile = "base/rulo-v3e.txt";
+
 void SetOrgDefaults() {
   for (const t_OrgDefault& d : kOrgDefaults) org2n[d.index] = d.value;
   HeroMotor_MouseTurnMidlZonHalf = static_cast<int>(Ekran.W * 0.07);
@@ -334,7 +337,13 @@ int LoadGeneralRes() {
   if (!InitTexSveKvad()) return 0;
   SetOrgDefaults();
   TryVBO_ForUseFlag();
-  for (int i = 2; i <= 4; ++i) Rulo[i].LoadFromTxt("base/rulo-v3e.txt");
+  // The craft's drive values: without them it cannot move.
+  for (int i = 2; i <= 4; ++i)
+    if (!Rulo[i].LoadFromTxt(kRuloFile)) {
+      LogInfo("\n%s..\n %s: %s, the vehicle's drive values; the game cannot start\n",
+              MixDateCh(0, 0, 1), MsgBase(26), kRuloFile);
+      return 0;
+    }
   InitLineWaves();
   if (!MasLineZna._Load("base/linezna1.txt")) return 0;
   if (!LoadMenus()) return 0;

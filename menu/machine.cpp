@@ -5,6 +5,8 @@
 #include <AL/al.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <string>
 
 #include "app/config.h"
 #include "app/globals.h"
@@ -15,6 +17,7 @@
 #include "foundation/box.h"
 #include "foundation/clock.h"
 #include "foundation/helpers.h"
+#include "foundation/log.h"
 #include "foundation/switches.h"
 #include "game/count.h"
 #include "game/game.h"
@@ -159,6 +162,16 @@ void PlayingVictoryMusic() {
   }
 }
 
+// Back on the grid after a stage that did not start: a log line and the
+// status message, one for a level line without stage files.
+void StageStartFailed(int level) {
+  const std::string folder = "lvl/e" + std::to_string(level);
+  const bool none = !std::filesystem::is_directory(folder);
+  LogInfo("\n%s.. level grid: level %d does not start (%s)\n", MixDateCh(0, 0, 1), level,
+          none ? ("no stage files, " + folder + "/ is missing").c_str() : "its stage does not load");
+  MenuStatusMessage(none ? menu::MsgNoStageFiles : menu::MsgStageNotLoaded);
+}
+
 int LoadEtap(int level) {
   return Menu_LoadEtapFn != nullptr ? Menu_LoadEtapFn(level) : ArenaStart::_LoadEtapNom(level);
 }
@@ -184,6 +197,7 @@ void Frm3Update() {
         GameChangeStatus = 0;
         _Menu_Sbor::SetAktivFrm(1);
         Menu_NeedPrintRecords = 0;
+        StageStartFailed(LvlGrid::SelectedLvl);
       }
       return;
     case 2:
@@ -243,13 +257,27 @@ int RaiseSkill(int& level, int& allowance) {
 
 }  // namespace
 
-void SetAlterHintInMenu(int i) {
-  if (i < 0 || i > org2::Last) return;
-  TBufUpdate(0, MenuAlterHint_TBuf, "org2n[%d] = %d", i, org2n[i]);
+namespace {
+// Line MenuAlterHint_TBuf of text group 0 (already filled) as the first hint,
+// kept from the buttons' hints for 3100 ms.
+void ShowAlterHint() {
   MenuAlterStatusBar = 3100;
   AfterTime_Hint1 = 0;
   Hint1_Hide = 0;
   HintOn(1, 0, MenuAlterHint_TBuf, MenuAlterHint_TBuf);
+}
+}  // namespace
+
+void SetAlterHintInMenu(int i) {
+  if (i < 0 || i > org2::Last) return;
+  TBufUpdate(0, MenuAlterHint_TBuf, "org2n[%d] = %d", i, org2n[i]);
+  ShowAlterHint();
+}
+
+void MenuStatusMessage(int message) {
+  TBufUpdate(0, MenuAlterHint_TBuf, "%s", MsgBase(message));
+  ShowAlterHint();
+  menu::NowHint2_E = 0;
 }
 
 int _Menu_Sbor::SetAktivFrm(int n) {

@@ -64,6 +64,14 @@ extern int skiPoints;
 // Shows "org2n[i] = value" in line MenuAlterHint_TBuf of text group 0 as the
 // first hint for 3100 ms; nothing for i outside 0..7500.
 void SetAlterHintInMenu(int i);
+// The same line with a message of the message base, as the only hint.
+void MenuStatusMessage(int message);
+
+namespace menu {
+// Message-base numbers of the grid's status messages after a failed start.
+const int MsgNoStageFiles = 228;     // the level line has no stage files
+const int MsgStageNotLoaded = 229;   // the stage does not load
+}  // namespace menu
 
 // Test seam: the stage loader frame type 3 calls (ArenaStart::_LoadEtapNom
 // when null).

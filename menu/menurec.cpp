@@ -4,6 +4,7 @@
 
 #include <GL/gl.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -37,17 +38,62 @@ const int kKnoN = tMK::n_Last + 1;
 const int kFrmEntry = 2 + 2 * kFrmN;
 const int kKnoEntry = 2 + 2 * kKnoN + 2 + 16;
 
-// The leading integer of a line; anything else, or no line, reads 0.
-long LineValue(std::istream& in) {
-  std::string line;
-  if (!StreamReadLine(in, line)) return 0;
-  const char* s = line.c_str();
-  char* end = nullptr;
-  const long v = std::strtol(s, &end, 10);
-  if (end == s) return 0;
-  if (v > 0x7fffffffL) return 0x7fffffff;
-  if (v < -0x7fffffffL - 1) return -0x7fffffffL - 1;
-  return v;
+// The value lines of a text record, after its header (line 1). A value is
+// the leading integer of its line and must fit the 16 bits the cache keeps;
+// a missing line, a line without a number or a number outside -32768..32767
+// reads as the record default 0, logged with the file and line (a record that
+// ends early is logged once).
+class ValueLines {
+ public:
+  ValueLines(std::istream& in, const char* path) : in_(in), path_(path) {}
+
+  int Next() {
+    ++line_;
+    if (ended_) return 0;
+    std::string text;
+    if (!StreamReadLine(in_, text)) {
+      ended_ = true;
+      LogInfo("\n%s.. menu record %s ends at line %d: the values from there on keep the default 0\n",
+              MixDateCh(0, 0, 1), path_, line_);
+      return 0;
+    }
+    const char* s = text.c_str();
+    char* end = nullptr;
+    errno = 0;
+    const long v = std::strtol(s, &end, 10);
+    if (end != s && errno == 0 && v >= -32768 && v <= 32767) return static_cast<int>(v);
+    LogInfo("\n%s.. menu record %s line %d: \"%.40s\" is no 16-bit number, the default 0 is kept\n",
+            MixDateCh(0, 0, 1), path_, line_, s);
+    return 0;
+  }
+  // What follows the value lines, white-space separated: 0 and one log line
+  // for the first that is missing or not a number.
+  template <typename T>
+  T Word(const char* what) {
+    T v = 0;
+    if (in_ >> v) return v;
+    if (!wordFailed_)
+      LogInfo("\n%s.. menu record %s: no %s after line %d, the default 0 is kept\n",
+              MixDateCh(0, 0, 1), path_, what, line_);
+    wordFailed_ = true;
+    return 0;
+  }
+
+ private:
+  std::istream& in_;
+  const char* path_;
+  int line_ = 1;
+  bool ended_ = false;
+  bool wordFailed_ = false;
+};
+
+// The size a binary record must have: three header words, the values, the
+// flag word and four floats. A shorter one is logged; its missing values read 0.
+int BinShort(const ByteLenta& t, unsigned need, const char* path) {
+  if (t.size >= need) return 0;
+  LogInfo("\n%s.. menu record %s: %u bytes, %u needed; the missing values keep the default 0\n",
+          MixDateCh(0, 0, 1), path, t.size, need);
+  return 1;
 }
 
 template <typename T>
@@ -72,9 +118,10 @@ void FixFractions(float (&fl)[4], const char* path) {
 }
 
 // Appends the button values as the cache holds them.
+// Every value fits 16 bits (the readers refuse others); the flag is kept as 0 / 1.
 void TapeKno(const t_MenuKno& k, int flag) {
   for (int i = 0; i < kKnoN; ++i) specMenuBL.ShortWrite(static_cast<short>(k.n[i]), 1);
-  specMenuBL.ShortWrite(static_cast<short>(flag), 1);
+  specMenuBL.ShortWrite(static_cast<short>(flag != 0 ? 1 : 0), 1);
   for (float f : k.Fl) specMenuBL.FloWrite(f, 1);
 }
 
@@ -113,8 +160,9 @@ int t_MenuFrm::LoadFromTxt(const char* path) {
   if (!in) return 0;
   std::string header;
   StreamReadLine(in, header);
+  ValueLines lines(in, path);
   for (int i = 0; i < kFrmN; ++i) {
-    n[i] = static_cast<short>(LineValue(in));
+    n[i] = static_cast<short>(lines.Next());
     specMenuBL.ShortWrite(n[i], 1);
   }
   UpdateGabarPlus(0);
@@ -125,6 +173,7 @@ int t_MenuFrm::LoadFromTxt(const char* path) {
 int t_MenuFrm::LoadBin(const char* path, const char* tag) {
   ByteLenta t;
   if (!GetByteLenta(t, path, "", tag, 0)) return 0;
+  BinShort(t, 12 + 2 * kFrmN + 4 + 16, path);
   t.IntRead(1);
   t.UIntRead(1);
   t.IntRead(1);
@@ -225,9 +274,10 @@ int t_MenuKno::LoadFromTxt(const char* path) {
   if (!in) return 0;
   std::string header;
   StreamReadLine(in, header);
-  for (int i = 0; i < kKnoN; ++i) n[i] = static_cast<int>(LineValue(in));
-  const int flag = ReadOr0<int>(in);
-  for (float& f : Fl) f = ReadOr0<float>(in);
+  ValueLines lines(in, path);
+  for (int i = 0; i < kKnoN; ++i) n[i] = lines.Next();
+  const int flag = lines.Word<int>("geometry flag");
+  for (float& f : Fl) f = lines.Word<float>("screen fraction");
   FixFractions(Fl, path);
   TapeKno(*this, flag);
   UpdateGabarPlus(flag);
@@ -239,10 +289,17 @@ int t_MenuKno::LoadFromTxt(const char* path) {
 int t_MenuKno::LoadBin(const char* path, const char* tag) {
   ByteLenta t;
   if (!GetByteLenta(t, path, "", tag, 0)) return 0;
+  BinShort(t, 12 + 4 * kKnoN + 4 + 16, path);
   t.IntRead(1);
   t.UIntRead(1);
   t.IntRead(1);
-  for (int i = 0; i < kKnoN; ++i) n[i] = t.IntRead(1);
+  for (int i = 0; i < kKnoN; ++i) {
+    n[i] = t.IntRead(1);
+    if (n[i] >= -32768 && n[i] <= 32767) continue;
+    LogInfo("\n%s.. menu record %s: value %d is %d, no 16-bit number; the default 0 is kept\n",
+            MixDateCh(0, 0, 1), path, i, n[i]);
+    n[i] = 0;
+  }
   const int flag = t.IntRead(1);
   for (float& f : Fl) f = t.FloRead(1);
   FixFractions(Fl, path);

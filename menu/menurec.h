@@ -22,7 +22,7 @@ const short UpdateCase = 34;  // frame type of the per-frame procedure, 0 none
 const short n_Last = 34;
 }  // namespace tMenuFrm
 
-// Button parameter indexes (32-bit values, 16-bit in the cache).
+// Button parameter indexes (32-bit values that the records keep within 16 bits).
 namespace tMK {
 const short Status = 0, Err = 1;
 const short InFrm = 2, MultiFrm = 3, LogCase = 4, mList = 5;
@@ -67,10 +67,12 @@ struct t_MenuFrm {
   void Sbros_n();
 
   // Header line, then one value a line (rest of the line a comment); each
-  // value goes onto the cache tape. A missing or non-number value reads 0.
-  // 0 only when the file does not open.
+  // value goes onto the cache tape. A missing line, or one whose leading
+  // number is missing or outside -32768..32767, reads 0 and is logged with
+  // the file and line. 0 only when the file does not open.
   int LoadFromTxt(const char* path);
   // Binary record; a tag over 4 characters or an unreadable file answers 0.
+  // A short record is logged, its missing values read 0.
   int LoadBin(const char* path, const char* tag);
   // The whole screen (or the four fractions with a non-zero flag), hint places to pixels.
   void UpdateGabarPlus(int flag);
@@ -99,7 +101,11 @@ struct t_MenuKno {
   void Sbros_n();
 
   // Header, 69 value lines, then the geometry flag and four fractions.
-  // Missing values read 0. 0 only when the file does not open.
+  // Values as in frame records: each must fit 16 bits, as the cache keeps
+  // them, else it reads 0 (logged with the file and line, or the value's
+  // index in a binary record); so the cache gives back what the records gave.
+  // A missing flag or fraction reads 0 (logged). 0 only when the file does
+  // not open.
   int LoadFromTxt(const char* path);
   int LoadBin(const char* path, const char* tag);
   // Non-zero flag: the rectangle from the fractions; then UpdateTitulCoord.
@@ -218,9 +224,13 @@ struct _Menu_Sbor {
   static void ResetMachine();
 };
 
-// The cache file into the empty cache tape and from it into both arrays;
-// 1 / 0. Refused (logged): no frames or buttons, fewer than 58 buttons, a
-// size other than 4 + 72 F + 158 K bytes, an index out of range.
+// The cache "menu/sbornik", little-endian, no header: int16 frame count F,
+// F entries of int16 index + 35 int16 values; int16 button count K, K entries
+// of int16 index + 69 int16 values + int16 geometry flag (0 / 1) + 4 float32
+// fractions. Values are those of the records before the geometry step.
+// _MenuLoadBinBlock reads it into the empty cache tape and from it into both
+// arrays; 1 / 0. Refused (logged): no frames or buttons, fewer than 58
+// buttons, a size other than 4 + 72 F + 158 K bytes, an index out of range.
 int _MenuLoadBinBlock(const char* path);
 // Writes the whole cache tape, deleting an old file first.
 void _MenuSaveBinBlock(const char* path);

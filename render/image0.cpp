@@ -1,8 +1,10 @@
 // TGA reader, BMP writers and image conversions.
 #include "render/image0.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <new>
 
 #include "foundation/helpers.h"
@@ -271,6 +273,32 @@ void ResizeImage(bitmap* b, int newWidth, int newHeight) {
   b->Height = newHeight;
 }
 
+int WriteWholeFile(const char* path, const unsigned char* head, size_t headSize,
+                   const unsigned char* body, size_t bodySize) {
+  if (!path || !path[0]) return 0;
+  std::FILE* f = std::fopen(path, "wb");
+  if (!f) {
+    LogInfo("\n%s.. %s cannot be written: %s\n", MixDateCh(0, 0, 1), path, std::strerror(errno));
+    return 0;
+  }
+  errno = 0;
+  bool ok = std::fwrite(head, 1, headSize, f) == headSize &&
+            (bodySize == 0 || std::fwrite(body, 1, bodySize, f) == bodySize) && std::fflush(f) == 0;
+  int why = errno;
+  if (std::fclose(f) != 0 && ok) {
+    ok = false;
+    why = errno;
+  }
+  if (ok) return 1;
+  // Never leave a part of the file; only a plain file is removed.
+  std::error_code ec;
+  const bool plain = std::filesystem::is_regular_file(path, ec);
+  if (plain) std::remove(path);
+  LogInfo("\n%s.. %s could not be written whole (%s)%s\n", MixDateCh(0, 0, 1), path,
+          why != 0 ? std::strerror(why) : "short write", plain ? "; the part written is removed" : "");
+  return 0;
+}
+
 int writeBmp24(const char* path, int width, int height, const unsigned char* rgb, int flipRows,
                int swapRB) {
   if (!path || !rgb || width <= 0 || height <= 0) return 0;
@@ -281,19 +309,9 @@ int writeBmp24(const char* path, int width, int height, const unsigned char* rgb
   if (imageSize > 0xFFFFFFFFull - 54) return 0;
   unsigned char h[54];
   BmpHeader(h, width, height, 24, imageSize, 54, 0, 2952);
-  std::FILE* f = std::fopen(path, "wb");
-  if (!f) {
-    LogInfo("\n Error opening file %s (bitmap24)", path);
-    return 0;
-  }
-  if (std::fwrite(h, 1, 14, f) != 14 || std::fwrite(h + 14, 1, 40, f) != 40) {
-    std::fclose(f);
-    return 0;
-  }
   unsigned char* buf = new (std::nothrow) unsigned char[size_t(imageSize)]();
   if (!buf) {
     LogInfo("\n Error allocating memory (bitmap24)");
-    std::fclose(f);
     return 0;
   }
   for (size_t i = 0; i < size_t(height); ++i) {
@@ -310,15 +328,9 @@ int writeBmp24(const char* path, int width, int height, const unsigned char* rgb
       std::memcpy(d, s, line);
     }
   }
-  if (std::fwrite(buf, 1, size_t(imageSize), f) != size_t(imageSize)) {
-    LogInfo("\n Error writing bitmap24 data.");
-    delete[] buf;
-    std::fclose(f);
-    return 0;
-  }
-  std::fclose(f);
+  const int ok = WriteWholeFile(path, h, 54, buf, size_t(imageSize));
   delete[] buf;
-  return 1;
+  return ok;
 }
 
 int write8BitBmpFile(const char* path, unsigned width, unsigned height, const unsigned char* pixels,

@@ -1,5 +1,6 @@
 // Image files: the TGA reader, BMP writers and in-memory conversions.
 #pragma once
+#include <cstddef>
 #include <string>
 
 // A decoded image. Pixels are Width x Height x Bpp/8 bytes, tightly packed;
@@ -38,6 +39,11 @@ void ResizeImage(bitmap* b, int newWidth, int newHeight);
 // The 54-byte header of an uncompressed BMP file.
 void BmpHeader(unsigned char h[54], int width, int height, int bits, unsigned long long imageSize,
                unsigned pixelOffset, unsigned coloursUsed, int perMetre);
+// Writes head then body as the whole file path; 1 / 0. A file that cannot be
+// written whole (open, write, flush or close fails) is removed when it is a
+// plain file, and the reason is logged.
+int WriteWholeFile(const char* path, const unsigned char* head, size_t headSize,
+                   const unsigned char* body, size_t bodySize);
 // 24-bit BMP of 3 x width byte rows; flipRows takes the source rows last
 // first, swapRB turns R, G, B sources into B, G, R bytes. 1 / 0.
 int writeBmp24(const char* path, int width, int height, const unsigned char* rgb, int flipRows,

@@ -340,11 +340,7 @@ int SaveBMP_FromStdPix(const char* path, const Pix_& p) {
   const size_t imageSize = size_t(p.Width) * size_t(p.Height) * 3;
   unsigned char h[54];
   BmpHeader(h, p.Width, p.Height, 24, imageSize, 54, 0, 0);
-  std::FILE* f = std::fopen(path, "wb");
-  if (!f) return 0;
-  const int ok = std::fwrite(h, 1, 54, f) == 54 && std::fwrite(p.Pixels, 1, imageSize, f) == imageSize;
-  std::fclose(f);
-  return ok;
+  return WriteWholeFile(path, h, 54, p.Pixels, imageSize);
 }
 
 int OGL_SaveViewportToBMP(const std::string& path) {
@@ -363,6 +359,7 @@ int OGL_SaveViewportToBMP(const std::string& path) {
   glPixelStorei(GL_PACK_SKIP_PIXELS, 0);
   glReadPixels(0, 0, vp[2], vp[3], GL_BGR, GL_UNSIGNED_BYTE, pic.Pixels);
   glPopClientAttrib();
-  if (SaveBMP_FromStdPix(path.c_str(), pic)) return 1;
+  // Rows of a multiple of 4 bytes are written as they are, others padded.
+  if ((3 * vp[2]) % 4 == 0) return SaveBMP_FromStdPix(path.c_str(), pic);
   return writeBmp24(path.c_str(), vp[2], vp[3], pic.Pixels, 0, 0);
 }

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "app/config.h"
 #include "foundation/bytelenta.h"
 #include "foundation/files.h"
 #include "foundation/helpers.h"
@@ -65,6 +66,8 @@ bool ZvuAlutReady() {
 namespace {
 
 const int kMaxSampleRate = 768000;
+// Message-base text of the box shown when no output device opens.
+const int kMsgNoSoundDevice = 230;
 
 unsigned Le32(const unsigned char* b) { return b[0] | b[1] << 8 | b[2] << 16 | unsigned(b[3]) << 24; }
 unsigned Be32(const unsigned char* b) { return b[3] | b[2] << 8 | b[1] << 16 | unsigned(b[0]) << 24; }
@@ -148,7 +151,7 @@ bool InitializeOpenAL() {
   pDevice = gHook.open("DirectSound3D");
   if (pDevice == nullptr) pDevice = gHook.open(nullptr);
   if (pDevice == nullptr) {
-    plat::MessageBox(nullptr, "DirectSound3D  sound device not present", "Error",
+    plat::MessageBox(nullptr, MsgBase(kMsgNoSoundDevice), "Error",
                      plat::MB_OK | plat::MB_ICONWARNING);
     return false;
   }

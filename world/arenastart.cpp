@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <initializer_list>
 #include <limits>
@@ -17,6 +18,7 @@
 #include "app/textinput.h"
 #include "editors/editors.h"
 #include "foundation/files.h"
+#include "foundation/helpers.h"
 #include "foundation/log.h"
 #include "foundation/switches.h"
 #include "game/game.h"
@@ -47,6 +49,12 @@ template <class... T>
 void ReadLine(std::istream& in, T&... v) {
   (void)std::initializer_list<int>{((in >> v), 0)...};
   SkipRest(in);
+}
+
+// A stage start that stops: one log line with the reason; 0.
+int EtapFails(int n, const std::string& why) {
+  LogInfo("\n%s.. stage %d does not start: %s\n", MixDateCh(0, 0, 1), n, why.c_str());
+  return 0;
 }
 
 // The nine collections a stage folder holds, in load order.
@@ -533,12 +541,16 @@ int ArenaStart::_LoadEtapNom(int n) {
   a.SbrosZna();
   a.LevelNom = level;
   a.EtapNom = n;
-  if (!Arena_ReadGeneral(folder + "general.txt")) return 0;
+  if (!Arena_ReadGeneral(folder + "general.txt")) {
+    if (!std::filesystem::is_directory(folder))
+      return EtapFails(n, "the stage folder " + folder + " is missing");
+    return EtapFails(n, folder + "general.txt does not load");
+  }
   a.LandLast = Land_LoadSbor((folder + "lnd_sbr.txt").c_str()) - 1;
-  if (a.LandLast < 0) return 0;
+  if (a.LandLast < 0) return EtapFails(n, folder + "lnd_sbr.txt gives no terrain");
   a.ReservD = 0;
-  if (!LoadRisGru(folder + "ris_sbr.txt")) return 0;
-  if (!ProverArenaZna()) return 0;
+  if (!LoadRisGru(folder + "ris_sbr.txt")) return EtapFails(n, folder + "ris_sbr.txt does not load");
+  if (!ProverArenaZna()) return EtapFails(n, "its values or background pictures are refused");
   org2n[org2::NeedLoadEtapZvuOK] = 0;
   if (org2n[org2::NeedLoadEtapZvu] != 0 && LoadZvuGru((folder + "zvu_sbr.txt").c_str()))
     org2n[org2::NeedLoadEtapZvuOK] = 1;
@@ -547,13 +559,22 @@ int ArenaStart::_LoadEtapNom(int n) {
     org2n[org2::NeedLoadEtapMeshOK] = 1;
   Create_SkyBelt1(250.0f, 24, a.SkyClr[0], a.SkyClr[1], a.SkyClr[2], a.FogClr[0], a.FogClr[1],
                   a.FogClr[2]);
-  for (Fgr_xLineika* k : StageKolls) k->_Load(a.EtapNom, "");
+  // A stage holds the collections it has folders for; one whose folder is
+  // there but whose file is missing or refused plays empty.
+  for (Fgr_xLineika* k : StageKolls) {
+    if (k->_Load(a.EtapNom, "")) continue;
+    const std::string dir = k->LevelFolder(a.EtapNom, "");
+    if (std::filesystem::is_directory(dir))
+      LogInfo("\n%s.. stage %d: collection %s (%s/%s) is missing or refused, the stage plays without it\n",
+              MixDateCh(0, 0, 1), n, k->name.c_str(), dir.c_str(), ctZaglavName.c_str());
+  }
   Fgr_MVert.ClearSlots();
   Snar.ClearSlots();
   posleVVodLoading();
   LoadEtap_preFinalSet(n);
   LoadEtap_FinalSet();
-  if (a.ArenaX != 0 && !StartArenaX(a.ArenaX)) return 0;
+  if (a.ArenaX != 0 && !StartArenaX(a.ArenaX))
+    return EtapFails(n, "its arena kind " + std::to_string(a.ArenaX) + " is not known");
   a.Loaded = 1;
   if (org2n[org2::DoFruToAllFromLoadLvl] != 0) SpeFgr_TrySetFruAll();
   SveKvad_box_InitAfterArenaStart();

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 #include "support/read_file.h"
 
 namespace fs = std::filesystem;
@@ -136,11 +137,72 @@ TEST_F(GameStart, TheFirstStartWritesTheMenuCacheAndTheNextReadsIt) {
     EXPECT_EQ(log.find("ail"), std::string::npos) << log;
 }
 
-TEST_F(GameStart, WithoutKonfigItEndsCleanlyWithALogLine) {
-    EXPECT_EQ(Run(5), 0) << ReadAll(dir_ / "out.txt");
-    const std::string log = ReadAll(dir_ / "log.txt");
-    EXPECT_NE(log.find("konfig.txt"), std::string::npos) << log;
-    EXPECT_EQ(log.find("Window created"), std::string::npos);
+// A start that stops ends with status 1 after its log lines: without a
+// usable konfig.txt (log in the start folder), or with a vehicle file that
+// does not load (log in the game data folder).
+TEST_F(GameStart, AFailedStartEndsWithStatusOneAfterItsLogLines) {
+    const fs::path konfig = fs::path(ZOR_TEST_DATA).parent_path() / "tools" / "konfig.txt";
+    const fs::path rulo = dir_ / "data" / "base" / "rulo-v3e.txt";
+    const std::string whole = ReadAll(rulo);
+    enum Konfig { kNoKonfig, kEmptyKonfig, kDefaultKonfig };
+    const struct {
+        const char* name;
+        Konfig konfig;
+        int values;       // the vehicle file keeps its header and this many values; -1: removed
+        const char* log;  // in the start folder or the game data folder
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"no konfig.txt", kNoKonfig, 99, "log.txt",
+         {"konfig.txt: missing or unreadable", "WinProg_PrepOK failed: the start ends"}},
+        {"empty konfig.txt", kEmptyKonfig, 99, "log.txt",
+         {"konfig.txt: missing or unreadable", "WinProg_PrepOK failed: the start ends"}},
+        {"cut vehicle file", kDefaultKonfig, 34, "data/log.txt",
+         {"base/rulo-v3e.txt holds 34 of 99 values",
+          "base/rulo-v3e.txt, the vehicle's drive values; the game cannot start",
+          "LoadGeneralRes failed: the start ends"}},
+        {"no vehicle file", kDefaultKonfig, -1, "data/log.txt",
+         {"base/rulo-v3e.txt, the vehicle's drive values; the game cannot start",
+          "LoadGeneralRes failed: the start ends"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(dir_ / "konfig.txt");
+        fs::remove(dir_ / "log.txt");
+        fs::remove(dir_ / "data" / "log.txt");
+        if (c.konfig == kDefaultKonfig) fs::copy_file(konfig, dir_ / "konfig.txt");
+        if (c.konfig == kEmptyKonfig) std::ofstream(dir_ / "konfig.txt").flush();
+        fs::remove(rulo);
+        if (c.values >= 0) {
+            size_t cut = 0;
+            for (int line = 0; line <= c.values && cut != std::string::npos; ++line)
+                cut = whole.find('\n', cut) + 1;
+            std::ofstream(rulo, std::ios::binary) << whole.substr(0, cut);
+        }
+        EXPECT_EQ(Run(5), 1) << ReadAll(dir_ / "out.txt");
+        const std::string log = ReadAll(dir_ / c.log);
+        for (const std::string& l : c.lines) EXPECT_NE(log.find(l), std::string::npos) << l << "\n" << log;
+        EXPECT_EQ(log.find("general resources loaded"), std::string::npos) << log;
+    }
+}
+
+// A stage whose collection file is missing, and one whose collection file
+// is refused, still plays; each is logged by name.
+TEST_F(GameStart, AStageLogsEachCollectionItCannotRead) {
+    fs::copy_file(fs::path(ZOR_TEST_DATA).parent_path() / "tools" / "konfig.txt", dir_ / "konfig.txt");
+    const fs::path e1 = dir_ / "data" / "lvl" / "e1";
+    ASSERT_TRUE(fs::exists(e1 / "kub" / "zaglav.bin"));
+    ASSERT_TRUE(fs::exists(e1 / "holm" / "zaglav.bin"));
+    fs::remove(e1 / "kub" / "zaglav.bin");
+    std::ofstream(e1 / "holm" / "zaglav.bin", std::ios::binary) << "short";
+    EXPECT_EQ(Run(5, "ZOR_START_STAGE=1"), 0) << ReadAll(dir_ / "out.txt");
+    const std::string log = ReadAll(dir_ / "data" / "log.txt");
+    for (const char* name : {"kub", "holm"})
+        EXPECT_NE(log.find(std::string("stage 1: collection ") + name + " (lvl/e1/" + name +
+                           "/zaglav.bin) is missing or refused"),
+                  std::string::npos)
+            << name << "\n" << log;
+    EXPECT_EQ(log.find("collection fish"), std::string::npos) << log;
+    EXPECT_EQ(log.find("start stage"), std::string::npos) << log;  // the stage started
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "render/screen.h"
 #include "render/tbuf.h"
 #include "menu_window.h"
+#include "support/read_file.h"
 #include "world/stage_fixture.h"
 #include "world/world.h"
 
@@ -145,6 +146,50 @@ TEST_F(MenuFlow, FromTheTitleToAStageAndBackToTheGrid) {
   EXPECT_EQ(LvlGrid::SelectedLvl, 2);
   EXPECT_EQ(LvlGrid::SLvlOld, 2);
   G_EtapResult = 0;
+}
+
+// START on a level line without stage files, and on a stage that does not
+// load: back on the grid, a status message from the message base and a log
+// line naming what is missing.
+TEST_F(MenuFlow, AStartThatFailsReturnsToTheGridWithAMessage) {
+  fs::remove("lvl/e1/ris_sbr.txt");
+  ASSERT_FALSE(fs::exists("lvl/e2"));
+  const struct {
+    int line;  // of part 0
+    int message;
+    const char* log[2];
+  } cases[] = {
+      {2, menu::MsgNoStageFiles,
+       {"stage 2 does not start: the stage folder lvl/e2/ is missing",
+        "level grid: level 2 does not start (no stage files, lvl/e2/ is missing)"}},
+      {1, menu::MsgStageNotLoaded,
+       {"stage 1 does not start: lvl/e1/ris_sbr.txt does not load",
+        "level grid: level 1 does not start (its stage does not load)"}},
+  };
+  Step(10);
+  ClickKno(menu::Kno_Tutor0);
+  ASSERT_EQ(menu::TekFrame, 1);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    ClickAt(LvlGrid::X + LvlGrid::W / 2, LvlGrid::mLY[c.line - 1]);
+    ASSERT_EQ(LvlGrid::SelectedLvl, c.line);
+    Step(70);
+    ClickKno(menu::Kno_Start);
+    Step(5);
+    EXPECT_EQ(menu::TekFrame, 1);
+    EXPECT_EQ(GameChangeStatus, 0);
+    EXPECT_EQ(menu::NowHint1_E, 1);
+    EXPECT_EQ(menu::NowHint1_EngTBufGru, 0);
+    EXPECT_EQ(menu::NowHint1_EngTBufNom, MenuAlterHint_TBuf);
+    EXPECT_EQ(menu::NowHint2_E, 0);
+    EXPECT_STREQ(gr_TBuf[0][MenuAlterHint_TBuf].Text, MsgBase(c.message));
+    const std::string log = ReadAll(data_.Dir() + "/log.txt");
+    for (const char* l : c.log) EXPECT_NE(log.find(l), std::string::npos) << l << "\n" << log;
+    // Pointing at a button does not replace it at once.
+    MoveTo(menu::pKnopki[menu::Kno_Start].n[tMK::X] + 2, menu::pKnopki[menu::Kno_Start].n[tMK::Y] + 2);
+    Step(20);
+    EXPECT_EQ(menu::NowHint1_EngTBufNom, MenuAlterHint_TBuf);
+  }
 }
 
 // A won stage with a placing score: the result frame waits 3000 ms, the

@@ -36,18 +36,6 @@ Snapshot Take() {
   return s;
 }
 
-// Replaces the leading value of line `line` (1 = the header) of a record file.
-void SetRecordValue(const std::string& path, int line, long value) {
-  std::ifstream in(path, std::ios::binary);
-  std::vector<std::string> lines;
-  for (std::string l; std::getline(in, l);) lines.push_back(l);
-  in.close();
-  std::string& l = lines.at(size_t(line - 1));
-  l = std::to_string(value) + l.substr(l.find(' '));
-  std::ofstream out(path, std::ios::binary);
-  for (const std::string& s : lines) out << s << "\n";
-}
-
 class MenuRecords : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -84,8 +72,7 @@ class MenuRecords : public ::testing::Test {
   t_Main_Ekran savedEkran_;
 };
 
-TEST_F(MenuRecords, ListsCacheAndReloadGiveTheSameRecordsApartFromTheSixteenBitCut) {
-  SetRecordValue("menu/kno/k03.txt", 2 + tMK::R, 70000);
+TEST_F(MenuRecords, ListsCacheAndReloadGiveTheSameRecords) {
   ASSERT_EQ(LoadLists(), 1);
   ASSERT_EQ(menu::pFrms_Last, 7);
   ASSERT_EQ(menu::pKnopki_Last, 66);
@@ -94,7 +81,7 @@ TEST_F(MenuRecords, ListsCacheAndReloadGiveTheSameRecordsApartFromTheSixteenBitC
     EXPECT_EQ(menu::pKnopki[i].n[tMK::Status], 1) << i;
     EXPECT_EQ(menu::pKnopki[i].Tms, 5000u) << i;
   }
-  EXPECT_EQ(menu::pKnopki[3].n[tMK::R], 70000);
+  EXPECT_EQ(tmp_.Log().find("menu record"), std::string::npos) << tmp_.Log();
   Snapshot lists = Take();
 
   _MenuSaveBinBlock("menu/sbornik");
@@ -103,12 +90,65 @@ TEST_F(MenuRecords, ListsCacheAndReloadGiveTheSameRecordsApartFromTheSixteenBitC
   specMenuBL.Sbros();
   ASSERT_EQ(_MenuLoadBinBlock("menu/sbornik"), 1);
   Snapshot cache = Take();
-  EXPECT_EQ(cache.kno[3][tMK::R], 4464);
-  cache.kno[3][tMK::R] = 70000;
   EXPECT_EQ(cache.frm, lists.frm);
   EXPECT_EQ(cache.kno, lists.kno);
   EXPECT_EQ(cache.knoFl, lists.knoFl);
   for (int i = 0; i <= 66; ++i) EXPECT_EQ(menu::pKnopki[i].Tms, 0u) << i;
+}
+
+// A value the 16-bit cache cannot hold, a line without a number and a record
+// that ends early read the default 0, logged with the file and line; the
+// cache written afterwards gives the same records back.
+TEST_F(MenuRecords, BadRecordValuesReadTheDefaultAndTheCacheGivesTheSameBack) {
+  const struct Case {
+    const char* file;
+    int line;          // 1 = the header
+    const char* text;  // the new line; null: the file ends before it
+    bool button;
+    int record, index;
+    const char* log;
+  } cases[] = {
+      {"menu/kno/k03.txt", 2 + tMK::R, "40000  R", true, 3, tMK::R, "k03.txt line 20: \"40000"},
+      {"menu/kno/k03.txt", 2 + tMK::Mark_MigInterval, "-32769", true, 3, tMK::Mark_MigInterval,
+       "k03.txt line 29: \"-32769"},
+      {"menu/frm/f01.txt", 2 + tMenuFrm::FonR, "70000 FonR", false, 1, tMenuFrm::FonR,
+       "f01.txt line 10: \"70000"},
+      {"menu/frm/f01.txt", 2 + tMenuFrm::FonG, "green", false, 1, tMenuFrm::FonG,
+       "f01.txt line 11: \"green"},
+      {"menu/kno/k05.txt", 2 + tMK::Ttl_PlusX, nullptr, true, 5, tMK::Ttl_EngTBufNom,
+       "k05.txt ends at line 42"},
+  };
+  for (const Case& c : cases) {
+    std::ifstream in(c.file, std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    in.close();
+    if (c.text != nullptr)
+      lines.at(size_t(c.line - 1)) = c.text;
+    else
+      lines.resize(size_t(c.line - 1));
+    std::ofstream out(c.file, std::ios::binary);
+    for (const std::string& l : lines) out << l << "\r\n";
+  }
+  ASSERT_EQ(LoadLists(), 1);
+  const std::string log = tmp_.Log();
+  for (const Case& c : cases) {
+    const int v = c.button ? menu::pKnopki[c.record].n[c.index] : menu::pFrms[c.record].n[c.index];
+    EXPECT_EQ(v, 0) << c.log;
+    EXPECT_NE(log.find(c.log), std::string::npos) << c.log << "\n" << log;
+  }
+  EXPECT_NE(log.find("k05.txt: no geometry flag after line"), std::string::npos) << log;
+  EXPECT_EQ(menu::pKnopki[5].Fl[2], 0.0f);
+  Snapshot lists = Take();
+
+  _MenuSaveBinBlock("menu/sbornik");
+  _Menu_Sbor::DestroyMenu0();
+  specMenuBL.Sbros();
+  ASSERT_EQ(_MenuLoadBinBlock("menu/sbornik"), 1);
+  Snapshot cache = Take();
+  EXPECT_EQ(cache.frm, lists.frm);
+  EXPECT_EQ(cache.kno, lists.kno);
+  EXPECT_EQ(cache.knoFl, lists.knoFl);
 }
 
 TEST_F(MenuRecords, DefaultButtonsFollowTheirRolesAndUseExistingTexts) {
@@ -232,17 +272,31 @@ TEST_F(MenuRecords, BinaryButtonRecordReadsAndFeedsTheTapeAsTheTextReaderDoes) {
   gMilli = 777;
   t_MenuKno k;
   ASSERT_EQ(k.LoadBin("menu/kno/b.bin", ""), 1);
-  EXPECT_EQ(k.n[tMK::R], 70000);
+  // 70000 does not fit the cache's 16 bits: the default 0, logged.
+  EXPECT_EQ(k.n[tMK::R], 0);
+  EXPECT_NE(tmp_.Log().find("b.bin: value 18 is 70000"), std::string::npos) << tmp_.Log();
+  EXPECT_EQ(k.n[tMK::G], tMK::G);
   EXPECT_EQ(k.n[tMK::Status], 1);
   EXPECT_EQ(k.n[tMK::X], 512);
   EXPECT_EQ(k.n[tMK::H], 48);
   EXPECT_EQ(k.Tms, 777u);
   EXPECT_EQ(k.Fl[3], 0.0625f);
   ASSERT_EQ(specMenuBL.size, 138u + 2u + 16u);
-  EXPECT_EQ(specMenuBL.AnShortRead(tMK::R), 4464);
+  EXPECT_EQ(specMenuBL.AnShortRead(tMK::R), 0);
+  EXPECT_EQ(specMenuBL.AnShortRead(tMK::G), tMK::G);
   EXPECT_EQ(specMenuBL.AnShortRead(tMK::n_Last + 1), 1);
   EXPECT_EQ(specMenuBL.AnFloRead((138 + 2) / 4 + 1), 0.25f);
   EXPECT_EQ(k.LoadBin("menu/kno/none.bin", ""), 0);
+
+  // A record cut inside its values reads, its missing values 0, logged.
+  const Bytes whole = imgfx::ReadFile("menu/kno/b.bin");
+  imgfx::WriteFile("menu/kno/c.bin", Bytes(whole.begin(), whole.begin() + 100));
+  t_MenuKno cut;
+  ASSERT_EQ(cut.LoadBin("menu/kno/c.bin", ""), 1);
+  EXPECT_NE(tmp_.Log().find("c.bin: 100 bytes, 308 needed"), std::string::npos) << tmp_.Log();
+  EXPECT_EQ(cut.n[tMK::G], tMK::G);
+  EXPECT_EQ(cut.n[tMK::Ttl_Font], 0);
+  EXPECT_EQ(cut.Fl[3], 0.0f);
 }
 
 TEST_F(MenuRecords, CacheRefusalsFallBackToTheLists) {

@@ -265,7 +265,8 @@ TEST_F(ImageFileTest, WriteBmp24ByteExact) {
   const Bytes g = imgfx::ReadFile("b.bmp");
   EXPECT_EQ(Bytes(g.begin() + 54, g.begin() + 69), Bytes(rgb.begin() + 15, rgb.end()));
   EXPECT_EQ(writeBmp24("/nonexistent-dir/x.bmp", 5, 2, rgb.data(), 0, 0), 0);
-  EXPECT_NE(tmp_.Log().find("Error opening file /nonexistent-dir/x.bmp (bitmap24)"), std::string::npos);
+  EXPECT_NE(tmp_.Log().find("/nonexistent-dir/x.bmp cannot be written: No such file or directory"),
+            std::string::npos);
   EXPECT_EQ(writeBmp24("c.bmp", 0, 2, rgb.data(), 0, 0), 0);
 }
 

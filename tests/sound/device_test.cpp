@@ -1,6 +1,7 @@
 // The sound list reader, group reloads, the start-up and NotSound.
 #include <filesystem>
 
+#include "app/config.h"
 #include "sound_fixture.h"
 
 using sndtest::Entry;
@@ -204,16 +205,37 @@ TEST_F(SoundTest, ABadGeneralListLeavesSoundOffForTheRun) {
   KillALData();
 }
 
+// The box names what is missing here, in the chosen language of the message base.
 TEST_F(SoundTest, NoDeviceLeavesSoundOffWithTheMessage) {
+  std::filesystem::create_directory(dir_ + "/base");
+  std::filesystem::copy_file(std::string(ZOR_TEST_DATA) + "/base/msgbase.txt", dir_ + "/base/msgbase.txt");
+  ASSERT_EQ(LoadMsgBase(), 1);
   SoundDeviceHook none = {[](const char*) -> ALCdevice* { return nullptr; }, nullptr};
   SoundSetDeviceHook(&none);
-  plat::TestClearMessageBoxes();
-  StartOpenAL();
-  EXPECT_EQ(org2n[org2::SoundE], 0);
-  EXPECT_EQ(NeedKillALData, 0);
-  EXPECT_EQ(plat::TestMessageBoxCount(), 1);
-  EXPECT_STREQ(plat::TestLastMessageBoxText(), "DirectSound3D  sound device not present");
-  EXPECT_STREQ(plat::TestLastMessageBoxCaption(), "Error");
+  const int english = org2n[org2::EngText];
+  const struct {
+    int english;
+    const char* text;
+  } cases[] = {
+      {1, "No OpenAL sound output device: the game runs without sound."},
+      {0, "\xcd\xe5\xf2 \xf3\xf1\xf2\xf0\xee\xe9\xf1\xf2\xe2\xe0 \xe2\xfb\xe2\xee\xe4\xe0 "
+          "\xe7\xe2\xf3\xea\xe0 OpenAL: \xe8\xe3\xf0\xe0 \xef\xee\xe9\xe4\xe5\xf2 "
+          "\xe1\xe5\xe7 \xe7\xe2\xf3\xea\xe0."},
+  };
+  for (const auto& c : cases) {
+    org2n[org2::EngText] = c.english;
+    plat::TestClearMessageBoxes();
+    StartOpenAL();
+    EXPECT_EQ(org2n[org2::SoundE], 0);
+    EXPECT_EQ(NeedKillALData, 0);
+    EXPECT_EQ(plat::TestMessageBoxCount(), 1);
+    EXPECT_STREQ(plat::TestLastMessageBoxText(), c.text);
+    EXPECT_STREQ(plat::TestLastMessageBoxCaption(), "Error");
+  }
+  // Headless, the box is a log line.
+  EXPECT_NE(Log().find("MessageBox [Error]: No OpenAL sound output device"), std::string::npos) << Log();
+  FreeMsgBase();
+  org2n[org2::EngText] = english;
 }
 
 // The assembled game data: the general list loads and every named sound decodes.
