@@ -11,11 +11,13 @@
 #include "app/textinput.h"
 #include "foundation/clock.h"
 #include "foundation/helpers.h"
+#include "foundation/log.h"
 #include "foundation/switches.h"
 #include "platform/platform.h"
 #include "render/render.h"
 #include "editors/editors.h"
 #include "menu/menu.h"
+#include "support/tmp_dir.h"
 
 namespace {
 
@@ -301,8 +303,13 @@ TEST(ScreenShot, NameCarriesTheCounterAndNeedsAUsersFolder) {
     EXPECT_EQ(s.substr(s.size() - 9), "_0003.bmp");
     org2n_InitProc();
     const int before = org2n[org2::NomScreen];
-    EXPECT_EQ(Root_IPPI.SaveScreenShot(), 0);  // no users folder: nothing written
+    TmpDir logs;
+    LogSetFolder(logs.File("").c_str());
+    EXPECT_EQ(Root_IPPI.SaveScreenShot(), 0);  // no users folder: nothing written, the log says why
+    LogSetFolder("");
     EXPECT_EQ(org2n[org2::NomScreen], before);
+    EXPECT_NE(logs.Read("log.txt").find("screenshot not written: there is no users folder"), std::string::npos)
+        << logs.Read("log.txt");
 }
 
 }  // namespace

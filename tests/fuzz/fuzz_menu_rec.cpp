@@ -20,6 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (pick & 1) {
     t_MenuKno k;
     if ((pick & 2) ? k.LoadBin(path.c_str(), "") : k.LoadFromTxt(path.c_str())) {
+      // Every value fits the cache's 16 bits, so the cache gives it back.
+      for (int i = 0; i <= tMK::n_Last; ++i)
+        if (k.n[i] < -32768 || k.n[i] > 32767) __builtin_trap();
       for (int i = 0; i <= tMK::n_Last; ++i) fuzz::Use(k.n[i]);
       fuzz::Use(k.MigNormProc());
     }

@@ -30,6 +30,7 @@
 #include "render/glext2.h"
 #include "render/pix.h"
 #include "render/screen.h"
+#include "render/tbuf.h"
 #include "menu_window.h"
 #include "support/gl_context.h"
 #include "world/stage_fixture.h"
@@ -129,6 +130,28 @@ class MenuShots : public MenuWindowOn<ShotsWindow> {
 
   std::string shots_;
 };
+
+// START on a level line without stage files: the grid comes back with the
+// message in its hint bar, where the frame's start hint stood.
+TEST_F(MenuShots, AFailedStartShowsItsMessageInTheHintBar) {
+  ASSERT_FALSE(fs::exists("lvl/e2"));
+  MoveTo(5, 5);
+  Step(10);
+  ClickKno(menu::Kno_Tutor0);
+  ClickAt(LvlGrid::X + LvlGrid::W / 2, LvlGrid::mLY[1]);
+  ASSERT_EQ(LvlGrid::SelectedLvl, 2);
+  Step(70);
+  MoveTo(5, 5);
+  Step(20);
+  const std::vector<unsigned char> before = Region(0, 0, kW, menu::HintBarH);
+  ClickKno(menu::Kno_Start);
+  MoveTo(5, 5);
+  Step(20);
+  ASSERT_EQ(menu::TekFrame, 1);
+  Shot("frame1_no_stage.bmp");
+  EXPECT_STREQ(gr_TBuf[0][MenuAlterHint_TBuf].Text, MsgBase(menu::MsgNoStageFiles));
+  EXPECT_GT(Differs(before, Region(0, 0, kW, menu::HintBarH)), 0.01) << "the message";
+}
 
 TEST_F(MenuShots, EachFrameDrawsWhatThePlayerNeeds) {
   // Title: the poster over the sky picture, the decoration, a lit button.

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 #include <GL/gl.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -440,6 +443,37 @@ TEST_F(PixTest, ScreenshotWritesTheViewport) {
   EXPECT_EQ((Bytes{f[54 + 183], f[54 + 184], f[54 + 185], f[54 + 186], f[54 + 187]}),
             (Bytes{0, 0, 255, 0, 0}));
   EXPECT_EQ(OGL_SaveViewportToBMP(""), 0);
+  glViewport(0, 0, kW, kH);
+}
+
+// A file that grows past the size limit stands for a full disk: neither
+// writer leaves a part of the picture, and the log says why.
+TEST_F(PixTest, AScreenshotThatCannotBeWrittenWholeIsRemovedAndLogged) {
+  glClear(GL_COLOR_BUFFER_BIT);
+  const struct {
+    int w;
+    const char* name;
+  } cases[] = {{64, "whole.bmp"}, {62, "padded.bmp"}};  // rows as held, rows padded
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    glViewport(0, 0, c.w, 64);  // about 12 KB
+    std::remove("log.txt");
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    void (*oldSignal)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const int written = OGL_SaveViewportToBMP(c.name);
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldSignal);
+    EXPECT_EQ(written, 0);
+    EXPECT_FALSE(std::ifstream(c.name).good());
+    EXPECT_NE(tmp_.Log().find(std::string(c.name) + " could not be written whole (File too large); "
+                              "the part written is removed"),
+              std::string::npos)
+        << tmp_.Log();
+  }
   glViewport(0, 0, kW, kH);
 }
 
