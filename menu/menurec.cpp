@@ -87,13 +87,12 @@ class ValueLines {
   bool wordFailed_ = false;
 };
 
-// The size a binary record must have: three header words, the values, the
-// flag word and four floats. A shorter one is logged; its missing values read 0.
-int BinShort(const ByteLenta& t, unsigned need, const char* path) {
-  if (t.size >= need) return 0;
+// A binary record shorter than its three header words, values, flag word
+// and four floats is logged; its missing values read 0.
+void LogIfShort(const ByteLenta& t, unsigned need, const char* path) {
+  if (t.size >= need) return;
   LogInfo("\n%s.. menu record %s: %u bytes, %u needed; the missing values keep the default 0\n",
           MixDateCh(0, 0, 1), path, t.size, need);
-  return 1;
 }
 
 template <typename T>
@@ -117,8 +116,8 @@ void FixFractions(float (&fl)[4], const char* path) {
             MixDateCh(0, 0, 1), path);
 }
 
-// Appends the button values as the cache holds them.
-// Every value fits 16 bits (the readers refuse others); the flag is kept as 0 / 1.
+// Appends the button values as the cache holds them: every value fits 16
+// bits (the readers refuse others), the flag is kept as 0 / 1.
 void TapeKno(const t_MenuKno& k, int flag) {
   for (int i = 0; i < kKnoN; ++i) specMenuBL.ShortWrite(static_cast<short>(k.n[i]), 1);
   specMenuBL.ShortWrite(static_cast<short>(flag != 0 ? 1 : 0), 1);
@@ -173,7 +172,7 @@ int t_MenuFrm::LoadFromTxt(const char* path) {
 int t_MenuFrm::LoadBin(const char* path, const char* tag) {
   ByteLenta t;
   if (!GetByteLenta(t, path, "", tag, 0)) return 0;
-  BinShort(t, 12 + 2 * kFrmN + 4 + 16, path);
+  LogIfShort(t, 12 + 2 * kFrmN + 4 + 16, path);
   t.IntRead(1);
   t.UIntRead(1);
   t.IntRead(1);
@@ -289,7 +288,7 @@ int t_MenuKno::LoadFromTxt(const char* path) {
 int t_MenuKno::LoadBin(const char* path, const char* tag) {
   ByteLenta t;
   if (!GetByteLenta(t, path, "", tag, 0)) return 0;
-  BinShort(t, 12 + 4 * kKnoN + 4 + 16, path);
+  LogIfShort(t, 12 + 4 * kKnoN + 4 + 16, path);
   t.IntRead(1);
   t.UIntRead(1);
   t.IntRead(1);
