@@ -613,6 +613,16 @@ TEST_F(ShellGl, LandEditorStopsOnAnUnloadedLandAndClampsTheVertex) {
   EXPECT_EQ(ippi_zor1::EditLands_Step(), 1);
   EXPECT_EQ(Edit_ModeInfo_Upd, 1000);
   EXPECT_EQ(Line(0, Edit_ModeInfo_TBuf).substr(0, 8), "EdL: \xC7\xE5\xEC");
+  // "/" still leads back to a loaded piece.
+  Land[14].loaded = 1;
+  Land[14].vertexCount = 5;
+  gMilli += 100000;
+  nsMKeys::n[111] = 1;
+  ippi_zor1::EditLands_Step();
+  nsMKeys::n[111] = 0;
+  EXPECT_EQ(LandSelected, 14);
+  Land[14].MainSbros();
+  LandSelected = 15;
   Land[15].loaded = 1;
   Land[15].vertexCount = 11;
   Land[15].vertsPerSide = 4;
