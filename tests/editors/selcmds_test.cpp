@@ -135,6 +135,16 @@ TEST_F(SelCmds, PositionCopiesTakeTheirAxesOnlyAndSkipChildren) {
   Run(271);  // undo point here
   Run(273);
   EXPECT_FLOAT_EQ(f.obb.pos.y, 8);
+  // A move and a world update between save and undo do not shift the undo place,
+  // nor does another figure's undo place.
+  f.SetPos(40, 41, 42);
+  f.basePos = mV3(-5, -5, -5);
+  t_Fgr& other = Live(i1_m0, 3, wrk_WallOBB, VVodaID_i1_m0, mV3(60, 61, 62));
+  FgrGlobManipul_Sel = &other;
+  Run(271);
+  Run(272);
+  EXPECT_FLOAT_EQ(other.obb.pos.x, 60);
+  FgrGlobManipul_Sel = &f;
   Run(272);
   EXPECT_FLOAT_EQ(f.obb.pos.x, 7);
   EXPECT_FLOAT_EQ(f.obb.pos.y, 2);
