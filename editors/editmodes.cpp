@@ -122,9 +122,10 @@ int Edit1_Step() {
   Ed1_Fgr_DopKombiKeys_Smen();
   if (ik_EscF12[6].TryKmd(1)) FgrCreate_RepeatKmd();
   if (FgrGlobManipul_Sel != nullptr) {
-    if (ik_EscF12[0].TryKmd(1))
+    if (ik_EscF12[0].TryKmd(1)) {
       FgrGlobManipul_Sel_Reset();
-    else if (ik_EscF12[7].TryKmd(1))
+      Edit_ModeInfo_Upd = Edit_ModeInfo_UpdZna;  // the status line drops the selection now
+    } else if (ik_EscF12[7].TryKmd(1))
       Fgr_RepeatKmdForSel();
   }
   if (FgrGlobManipul_Sel != nullptr) Edit1_MoveTurn_Sel();

@@ -519,6 +519,7 @@ TEST_F(Popup, CubeColoursTestDriveAndNames) {
                {583, "Bolt (\xF1\xE1\xE8\xE2. \xF8\xEB\xFF\xEF\xEA\xE0)"},
                {667, "m3  Turbo"},
                {713, " i1_m1 now empty"},
+               {545, "LapGate TimeTrial"},
                {475, "<?>"},
                {790, "<?>"},
                {532, "<?>"},
