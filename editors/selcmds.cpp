@@ -329,7 +329,7 @@ void partWPUM_ProcMsgForSelFgr(unsigned id) {
     case 296: RandColor(sel, 0.1f, 20); break;
     case 299: RandColor(sel, 0.25f, 10); break;
     case 300: SwapTexPairs(sel); break;
-    case 301: sel->SaveBin("selfgr", 1); break;
+    case 301: Ed1_SaveResult(sel->SaveBin("selfgr"), "selfgr"); break;
     default: break;
   }
 }

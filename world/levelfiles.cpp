@@ -175,10 +175,10 @@ int Fgr_xLineika::_Save(int stage, const std::string& path) {
     if (src.n[n_Fgr__Wrk] == wrk_WarFly && !stored) {
       t_Fgr copy = src;
       UndoFlyerLoadStep(copy);
-      ok = copy.SaveBin(file, 1);
+      ok = copy.SaveBin(file);
       src.n[n_Fgr_Uchot] = copy.n[n_Fgr_Uchot];
     } else {
-      ok = src.SaveBin(file, 1);
+      ok = src.SaveBin(file);
     }
     if (!ok) return run.Fail();
   }
