@@ -68,7 +68,9 @@ void EncodeRecord(const t_Fgr& f, int header, unsigned char* buf) {
   o.I(header);
   o.U(0);
   o.I(n_Fgr_Last + 1);
-  for (int v : f.n) o.I(v);
+  // A switch-off by this run's stage options is not the figure's own state.
+  for (int i = 0; i <= n_Fgr_Last; ++i)
+    o.I(i == n_Fgr_Err && f.n[i] == Fgr_ErrSwitchedOff ? 0 : f.n[i]);
   o.I(nf_Fgr_Last + 1);
   for (float v : f.nf) o.F(v);
   o.I(f.logIndex);
