@@ -6,7 +6,6 @@
 #include <cstring>
 #include <string>
 
-#include "app/config.h"
 #include "app/keys.h"
 #include "app/resources.h"
 #include "app/textinput.h"
@@ -16,6 +15,7 @@
 #include "render/tbuf.h"
 #include "tests/editors/typed_char.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/msgbase.h"
 #include "tests/world/world_files_util.h"
 #include "tests/world/world_test_util.h"
 
@@ -23,7 +23,11 @@ namespace {
 
 class CoordsBin : public WorldFiles {
  protected:
-  static void SetUpTestSuite() { LoadGeneral_InitTBufs(); }
+  static void SetUpTestSuite() {
+    LoadGeneral_InitTBufs();
+    LoadDataMsgBase();
+  }
+  static void TearDownTestSuite() { FreeMsgBase(); }
   void SetUp() override {
     WorldFiles::SetUp();
     std::memcpy(savedOrg_, org2n, sizeof savedOrg_);
