@@ -64,7 +64,8 @@ Fgr_xLineika* SaveColl(int k) {
 // figure and no file has nothing to save and counts as saved.
 int SaveOne(Fgr_xLineika* c, int stage, int block) {
   int live = 0;
-  for (int i = 0; c->fgr != nullptr && i <= c->capacity; ++i) live += c->fgr[i].n[n_Fgr_Status] != 0;
+  for (int i = 0; c->fgr != nullptr && i <= c->capacity; ++i)
+    live += c->fgr[i].n[n_Fgr_Status] != 0;
   const std::string dir = c->LevelFolder(stage, "");
   if (live == 0 && !FileReadable(dir + "/" + ctZaglavName)) return 1;
   return block ? c->_Save_Block(stage, "") : c->_Save(stage, "");

@@ -165,8 +165,12 @@ int FileAppendWhole(const std::string& path, const void* bytes, size_t n) {
   while (ok && left > 0) {
     const ssize_t w = write(fd, p, left);
     if (w < 0 && errno == EINTR) continue;
-    if (w <= 0) ok = false;
-    else p += w, left -= static_cast<size_t>(w);
+    if (w <= 0) {
+      ok = false;
+    } else {
+      p += w;
+      left -= static_cast<size_t>(w);
+    }
   }
   if (!ok && old >= 0 && ftruncate(fd, old) != 0)
     LogInfo("\n Error: %s could not be cut back to %ld bytes\n", path.c_str(), long(old));

@@ -333,7 +333,8 @@ void AchTab1_ForLiveLevel() {
 }
 
 int FileRecTableMix_Wrt(const std::string& fileName) {
-  const int ok = FileReplace(fileName, [](std::FILE* f) {
+  // FileReplace logs a failure; the old file stays.
+  return FileReplace(fileName, [](std::FILE* f) {
     int bytes = IntWrite(kHeader1, f);
     bytes += UIntWrite(kHeader2, f);
     const int opt[6] = {Arena_NaviOn, Arena_NaviLock, Arena_AntiOn,
@@ -349,10 +350,6 @@ int FileRecTableMix_Wrt(const std::string& fileName) {
     return std::fflush(f) == 0 && std::ftell(f) == RecFileSize &&
            bytes == RecFileSize - objTableRec::BlockSize;
   });
-  if (!ok)
-    LogInfo("\n LvlGrid: records file \"%s\" could not be written; the old one is kept\n",
-            fileName.c_str());
-  return ok;
 }
 
 void UpdateGalochKno() {
