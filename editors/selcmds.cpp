@@ -85,15 +85,16 @@ t_Fgr* SameKindOld(const t_Fgr* sel) {
 // and world updates leave them alone.
 struct UndoPlace {
   const t_Fgr* fgr;
+  int logIndex;  // the figure's, so that a slot filled by a later stage load has none
   mV3 pos;
 };
 std::vector<UndoPlace>& UndoPlaces() {
   static std::vector<UndoPlace> places;
   return places;
 }
-UndoPlace* UndoPlaceOf(const t_Fgr* f) {
-  for (UndoPlace& u : UndoPlaces())
-    if (u.fgr == f) return &u;
+const UndoPlace* UndoPlaceOf(const t_Fgr* f) {
+  for (const UndoPlace& u : UndoPlaces())
+    if (u.fgr == f && u.logIndex == f->logIndex) return &u;
   return nullptr;
 }
 void ForgetUndoPlace(const t_Fgr* f) {
@@ -226,10 +227,8 @@ void partWPUM_ProcMsgForSelFgr(unsigned id) {
     case 270: Ed1_DeleteFgr(sel); break;
     case 271:
       if (!sel->isChild()) {
-        if (UndoPlace* u = UndoPlaceOf(sel))
-          u->pos = sel->obb.pos;
-        else
-          UndoPlaces().push_back({sel, sel->obb.pos});
+        ForgetUndoPlace(sel);
+        UndoPlaces().push_back({sel, sel->logIndex, sel->obb.pos});
       }
       break;
     case 272:

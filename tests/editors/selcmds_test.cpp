@@ -147,6 +147,11 @@ TEST_F(SelCmds, PositionCopiesTakeTheirAxesOnlyAndSkipChildren) {
   Run(271);
   Run(272);
   EXPECT_FLOAT_EQ(other.obb.pos.x, 60);
+  // The slot filled by another figure (a new log index) has no undo place.
+  other.SetPos(70, 61, 62);
+  ++other.logIndex;
+  Run(272);
+  EXPECT_FLOAT_EQ(other.obb.pos.x, 70);
   FgrGlobManipul_Sel = &f;
   Run(272);
   EXPECT_FLOAT_EQ(f.obb.pos.x, 7);
