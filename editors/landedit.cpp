@@ -192,7 +192,10 @@ void EditLand_VrtUV2_TrySave() {
   if (piece > Land_Last) return;
   cTerra& t = Land[piece];
   const std::string path = EditLand_UV2PiecePath(piece);
-  if (path.empty()) return;
+  if (path.empty()) {
+    Ed1_SaveResult(0, EditLand_UV2FileName(piece).c_str());  // no piece loaded there
+    return;
+  }
   int ok = EditLand_VrtUV2_Save(piece, path);
   if (ok && t.uv2Path.empty()) {
     ok = NameUV2InDesc(t.descPath, path);
