@@ -59,15 +59,15 @@ int RecordCount(const ByteLenta& tape) {
   return tape.data != nullptr ? int(tape.size / unsigned(CoordsBin_RecSize)) : 0;
 }
 
-void AppendRecord() {
-  std::FILE* f = BinFileWrite(kFile, "", 0, 2);
-  if (f == nullptr) return;
+// One record appended whole, or the file left at its old length; 1 appended.
+int AppendRecord() {
   const PendingRecord& r = gPending;
-  IntWrite(ArenV[1].EtapNom, f);
-  IntWrite(r.kind, f);
-  IntWrite(r.logIndex, f);
-  for (float v : {r.x, r.y, r.z, r.sx, r.sy, r.sz}) FloWrite(v, f);
-  std::fclose(f);
+  ByteLenta rec;
+  rec.IntWrite(ArenV[1].EtapNom, 1);
+  rec.IntWrite(r.kind, 1);
+  rec.IntWrite(r.logIndex, 1);
+  for (float v : {r.x, r.y, r.z, r.sx, r.sy, r.sz}) rec.FloWrite(v, 1);
+  return FileAppendWhole(kFile, rec.data, rec.size);
 }
 
 }  // namespace
@@ -166,14 +166,16 @@ void _Edit_Sbor::SelFgrCoordLine_UpdateDraw() {
       break;
     case 2: {
       SelFgrCoordLine_Step = 0;
-      AppendRecord();
+      const int appended = AppendRecord();
       CoordsBin_Forget();
       const PendingRecord& r = gPending;
+      org2n[86] = r.savedKursor;
+      Ed1_SaveResult(appended, kFile);
+      if (!appended) break;
       LogInfo("\n\n%s..\n \xDD\xF2\xE0\xEF:%d.  wrk_Fgr:%d (LogIndex %d) ..\n"
               "  Pos: x:%5.2f  y:%5.2f  z:%5.2f  (gabar-box: %5.2f  %5.2f  %5.2f)\n    // .. %s \n",
               MixDateCh(0, 0, 1), ArenV[1].EtapNom, r.kind, r.logIndex, double(r.x), double(r.y),
               double(r.z), double(r.sx), double(r.sy), double(r.sz), nsUniIS::_String.c_str());
-      org2n[86] = r.savedKursor;
       break;
     }
     case -1:

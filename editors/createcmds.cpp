@@ -20,7 +20,7 @@ const FgrCreateKmd FgrCreateKmds[] = {
     {542, VVodaID_i1_m0, wrk_StaRace1, 0, 0, 0, "StaRace1"},
     {543, VVodaID_i1_m0, wrk_LapGate, 0, 0, 0, "LapGate AnyTime"},
     {544, VVodaID_i1_m0, wrk_LapGate, 1, 0, 0, "LapGate RaceOne"},
-    {545, VVodaID_i1_m0, wrk_LapGate, 2, 0, 0, "LapGate Indy500"},
+    {545, VVodaID_i1_m0, wrk_LapGate, 2, 0, 0, "LapGate TimeTrial"},
     {546, VVodaID_i1_m0, wrk_VragPushka, 3, 0, 0, "VragPushka1_Tank"},
     {547, VVodaID_i1_m0, wrk_VragPushka, 4, 0, 0, "VragPushka2_Tank"},
     {554, VVodaID_i1_m0, wrk_Spawner, 0, 0, 0, "Spawner"},

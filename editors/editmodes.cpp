@@ -122,9 +122,10 @@ int Edit1_Step() {
   Ed1_Fgr_DopKombiKeys_Smen();
   if (ik_EscF12[6].TryKmd(1)) FgrCreate_RepeatKmd();
   if (FgrGlobManipul_Sel != nullptr) {
-    if (ik_EscF12[0].TryKmd(1))
+    if (ik_EscF12[0].TryKmd(1)) {
       FgrGlobManipul_Sel_Reset();
-    else if (ik_EscF12[7].TryKmd(1))
+      Edit_ModeInfo_Upd = Edit_ModeInfo_UpdZna;  // the status line drops the selection now
+    } else if (ik_EscF12[7].TryKmd(1))
       Fgr_RepeatKmdForSel();
   }
   if (FgrGlobManipul_Sel != nullptr) Edit1_MoveTurn_Sel();
@@ -225,6 +226,15 @@ int EditLands_Step() {
 
   if (LandSelected < 0) LandSelected = 0;
   if (LandSelected > Land_Last) LandSelected = Land_Last;
+  // The piece keys come first: they lead back from a piece that is not loaded.
+  bool pieceKey = true;
+  if (ik_Divid.TryKmd(1)) {
+    if (LandSelected > 0) --LandSelected;
+  } else if (ik_Multip.TryKmd(1)) {
+    if (LandSelected < Land_Last) ++LandSelected;
+  } else {
+    pieceKey = false;
+  }
   if (!Land[LandSelected].loaded) {
     TBufUpdate(0, Edit_ModeInfo_TBuf,
                "EdL: \xC7\xE5\xEC\xEB\xFF %d \xED\xE5-\xE7\xE0\xE3\xF0\xF3\xE6\xE5\xED\xE0.",
@@ -232,22 +242,18 @@ int EditLands_Step() {
     Edit_ModeInfo_Upd = 1000;
     return 1;
   }
-  int& vertex = LandSelectedVertex[LandSelected];
-  if (ik_Divid.TryKmd(1)) {
-    if (LandSelected > 0) --LandSelected;
-  } else if (ik_Multip.TryKmd(1)) {
-    if (LandSelected < Land_Last) ++LandSelected;
-  } else if (ik_edL_up.TryKmd(1)) {
-    --vertex;
-  } else if (ik_edL_dn.TryKmd(1)) {
-    ++vertex;
-  } else if (ik_edL_left.TryKmd(1)) {
-    vertex -= Land[LandSelected].vertsPerSide;
-  } else if (ik_edL_rt.TryKmd(1)) {
-    vertex += Land[LandSelected].vertsPerSide;
-  }
   cTerra& land = Land[LandSelected];
-  if (!land.loaded) return 1;
+  if (!pieceKey) {
+    int& vertex = LandSelectedVertex[LandSelected];
+    if (ik_edL_up.TryKmd(1))
+      --vertex;
+    else if (ik_edL_dn.TryKmd(1))
+      ++vertex;
+    else if (ik_edL_left.TryKmd(1))
+      vertex -= land.vertsPerSide;
+    else if (ik_edL_rt.TryKmd(1))
+      vertex += land.vertsPerSide;
+  }
   int& v = LandSelectedVertex[LandSelected];
   if (v < 0) v = 0;
   if (v > land.vertexCount - 1) v = land.vertexCount - 1;

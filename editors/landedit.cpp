@@ -121,6 +121,16 @@ std::string EditLand_UV2FileName(int piece) {
   return name;
 }
 
+std::string EditLand_UV2PiecePath(int piece) {
+  if (piece < 0 || piece > Land_Last) return std::string();
+  const cTerra& t = Land[piece];
+  if (!t.uv2Path.empty()) return t.uv2Path;
+  if (t.descPath.empty()) return std::string();
+  const size_t slash = t.descPath.find_last_of('/');
+  const std::string folder = slash == std::string::npos ? "" : t.descPath.substr(0, slash + 1);
+  return folder + EditLand_UV2FileName(piece);
+}
+
 int EditLand_VrtUV2_Save(int piece, const std::string& path) {
   if (piece < 0 || piece > Land_Last) return 0;
   const cTerra& t = Land[piece];
@@ -130,34 +140,49 @@ int EditLand_VrtUV2_Save(int piece, const std::string& path) {
   int records = 0;
   for (int i = 0; i < count; ++i) records += flags[i] & 1;
   if (records == 0) return 0;
-  // The new file is written whole beside the old one before it takes its place.
-  const std::string tmp = path + ".tmp";
-  std::FILE* f = std::fopen(tmp.c_str(), "wb");
-  if (f == nullptr) return 0;
-  int ok = IntWrite(ArenV[1].EtapNom, f) == 4 && IntWrite(piece, f) == 4 &&
-           IntWrite(records, f) == 4;
-  for (int i = 0; ok && i < count; ++i) {
-    if ((flags[i] & 1) == 0) continue;
-    ok = IntWrite(i, f) == 4 && FloWrite(t.uv2[2 * i], f) == 4 &&
-         FloWrite(t.uv2[2 * i + 1], f) == 4;
-  }
-  ok = ok && IntWrite(0, f) == 4;
-  ok = (std::fclose(f) == 0) && ok;
-  std::error_code ec;
-  if (!ok) {
-    std::filesystem::remove(tmp, ec);
-    LogInfo("\n UV2 file %s not written\n", path.c_str());
-    return 0;
-  }
-  if (std::filesystem::exists(path, ec)) std::filesystem::rename(path, path + "_bak", ec);
-  std::filesystem::rename(tmp, path, ec);
-  if (ec) {
-    std::filesystem::remove(tmp, ec);
-    LogInfo("\n UV2 file %s not written\n", path.c_str());
-    return 0;
-  }
-  return 1;
+  return FileReplace(
+      path,
+      [&](std::FILE* f) {
+        int ok = IntWrite(ArenV[1].EtapNom, f) == 4 && IntWrite(piece, f) == 4 &&
+                 IntWrite(records, f) == 4;
+        for (int i = 0; ok && i < count; ++i) {
+          if ((flags[i] & 1) == 0) continue;
+          ok = IntWrite(i, f) == 4 && FloWrite(t.uv2[2 * i], f) == 4 &&
+               FloWrite(t.uv2[2 * i + 1], f) == 4;
+        }
+        return ok && IntWrite(0, f) == 4;
+      },
+      1);
 }
+
+namespace {
+
+// Line 5 of the description desc becomes name unless it names a UV2 file
+// already; the other lines and every line end stay. 1 when desc names a file.
+int NameUV2InDesc(const std::string& desc, const std::string& name) {
+  std::FILE* in = std::fopen(desc.c_str(), "rb");
+  if (in == nullptr) return 0;
+  std::string text;
+  char buf[4096];
+  for (size_t got; (got = std::fread(buf, 1, sizeof buf, in)) > 0;) text.append(buf, got);
+  std::fclose(in);
+  size_t start = 0;
+  for (int line = 1; line < 5 && start != std::string::npos; ++line) {
+    start = text.find('\n', start);
+    if (start != std::string::npos) ++start;
+  }
+  if (start == std::string::npos || start >= text.size()) return 0;
+  size_t end = text.find('\n', start);
+  if (end == std::string::npos) end = text.size();
+  if (end > start && text[end - 1] == '\r') --end;
+  if (TextTrimS(text.substr(start, end - start)).size() > 4) return 1;
+  text.replace(start, end - start, name);
+  return FileReplace(desc, [&text](std::FILE* f) {
+    return std::fwrite(text.data(), 1, text.size(), f) == text.size() ? 1 : 0;
+  });
+}
+
+}  // namespace
 
 void EditLand_VrtUV2_TrySave() {
   const int k = org2n[org2::ExportUV2Extras];
@@ -165,7 +190,18 @@ void EditLand_VrtUV2_TrySave() {
   org2n[org2::ExportUV2Extras] = 0;
   const int piece = k - 1;
   if (piece > Land_Last) return;
-  EditLand_VrtUV2_Save(piece, EditLand_UV2FileName(piece));
+  cTerra& t = Land[piece];
+  const std::string path = EditLand_UV2PiecePath(piece);
+  if (path.empty()) {
+    Ed1_SaveResult(0, EditLand_UV2FileName(piece).c_str());  // no piece loaded there
+    return;
+  }
+  int ok = EditLand_VrtUV2_Save(piece, path);
+  if (ok && t.uv2Path.empty()) {
+    ok = NameUV2InDesc(t.descPath, path);
+    if (ok) t.uv2Path = path;
+  }
+  Ed1_SaveResult(ok, path.c_str());
 }
 
 void AxisLine1_EditLandsTools() {

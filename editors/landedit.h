@@ -19,10 +19,14 @@ extern int AxisLine2_Land, AxisLine2_FirstNom, AxisLine2_LastNom, AxisLine2_Jump
 // Sets one vertex's UV2 and flags it; an unloaded piece or a vertex out of
 // range (its count, the flag room) is ignored.
 void EditLand_VrtUV2_SetZna(int piece, int vertex, float u, float v);
-// Entry 117 = k > 0: writes the UV2 file of piece k - 1 and clears the request.
+// Entry 117 = k > 0: writes the UV2 file of piece k - 1 (EditLand_UV2PiecePath;
+// a description without one gets its name on line 5) and clears the request.
 void EditLand_VrtUV2_TrySave();
 // "L01_UV2e.bin" for piece 0 .. "L16_UV2e.bin" for piece 15.
 std::string EditLand_UV2FileName(int piece);
+// The UV2 file of a loaded piece: the one its description names, else
+// EditLand_UV2FileName in the description's folder; "" without a description.
+std::string EditLand_UV2PiecePath(int piece);
 // Writes the flagged vertices of a loaded piece into `path` (the old file
 // moved to path + "_bak"); 1 written, 0 nothing written (old file whole).
 int EditLand_VrtUV2_Save(int piece, const std::string& path);

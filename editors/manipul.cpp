@@ -9,9 +9,11 @@
 #include "app/mainloop.h"
 #include "app/resources.h"
 #include "app/textinput.h"
+#include "app/config.h"
 #include "editors/editors.h"
 #include "foundation/geom.h"
 #include "foundation/helpers.h"
+#include "foundation/log.h"
 #include "foundation/switches.h"
 #include "render/camera.h"
 #include "render/pix.h"
@@ -63,6 +65,13 @@ void Ed1_Msg(int age, const char* format, ...) {
   std::vsnprintf(text, sizeof text, format, args);
   va_end(args);
   Ed_ModeInfo(age, text);
+}
+
+int Ed1_SaveResult(int ok, const char* what) {
+  const char* word = MsgBase(ok ? 209 : 210);
+  Ed1_Msg(0, "Ed: %s %s", word, what);
+  LogInfo("\n Ed: %s %s\n", word, what);
+  return ok;
 }
 
 int Ed1_N_ReadOnly(int index) {

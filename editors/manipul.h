@@ -21,6 +21,9 @@ extern int FgrCreate_RepeatKmd_KMD, FgrCreate_R_Spe, Fgr_RepeatKmdForSel_KMD, Gl
 
 // The message line with its age (Edit_ModeInfo_UpdZna - age ms shown).
 void Ed1_Msg(int age, const char* format, ...) __attribute__((format(printf, 2, 3)));
+// A save's result: "Ed: Saved: what" or "Ed: Not saved: what" (message base
+// 209 / 210) on the message line and in the log; ok back.
+int Ed1_SaveResult(int ok, const char* what);
 // 1 (with the message "Ed Fgr N[%d]: ReadOnly") for the int parameters the
 // editor never writes: the live flag n[0], the shadow vertex index n[45]
 // and the collection code n[117].

@@ -63,7 +63,7 @@ const PumLine k_hm4_1[] = {
     {542, " wrk_StaRace1", nullptr},
     {543, " LapGate AnyTime", nullptr},
     {544, " LapGate RaceOne", nullptr},
-    {545, " LapGate Indy500", nullptr},
+    {545, " LapGate TimeTrial", nullptr},
     {0, nullptr, nullptr},
     {546, " VragPushka1_Tank", nullptr},
     {547, " VragPushka2_Tank", nullptr},

@@ -6,6 +6,7 @@
 #include "app/globals.h"
 #include "app/resources.h"
 #include "editors/editors.h"
+#include "foundation/files.h"
 #include "foundation/helpers.h"
 #include "foundation/log.h"
 #include "foundation/switches.h"
@@ -59,20 +60,32 @@ Fgr_xLineika* SaveColl(int k) {
   return k >= 0 && k < 9 ? kColl[k] : nullptr;
 }
 
+// One collection saved in block form or the older one; a collection with no
+// figure and no file has nothing to save and counts as saved.
+int SaveOne(Fgr_xLineika* c, int stage, int block) {
+  int live = 0;
+  for (int i = 0; c->fgr != nullptr && i <= c->capacity; ++i)
+    live += c->fgr[i].n[n_Fgr_Status] != 0;
+  const std::string dir = c->LevelFolder(stage, "");
+  if (live == 0 && !FileReadable(dir + "/" + ctZaglavName)) return 1;
+  return block ? c->_Save_Block(stage, "") : c->_Save(stage, "");
+}
+
 void SaveAllEight(int block) {
   const int stage = ArenV[1].EtapNom;
+  int ok = 1;
   for (int k = 0; k < 9; ++k) {
     if (k == 1) continue;
-    if (block) SaveColl(k)->_Save_Block(stage, "");
-    else SaveColl(k)->_Save(stage, "");
+    if (!SaveOne(SaveColl(k), stage, block)) ok = 0;
   }
+  Ed1_SaveResult(ok, ("lvl/e" + std::to_string(stage)).c_str());
 }
 
 // Model group `group` into path, the folder "models1" made first.
 void SaveMdlGru(int group, const std::string& path) {
   std::error_code ec;
   std::filesystem::create_directory("models1", ec);
-  if (MdlGVBO[group].SaveBinBlok1(path) == 0) LogInfo("\n Ed: model group %d not saved\n", group);
+  Ed1_SaveResult(MdlGVBO[group].SaveBinBlok1(path) != 0, path.c_str());
 }
 
 void LogColour(const char* format, float r, float g, float b) {
@@ -121,8 +134,8 @@ void RunKmd(int id) {
   }
   if ((id >= 340 && id <= 348) || (id >= 350 && id <= 358)) {
     const int stage = ArenV[1].EtapNom;
-    if (id < 350) SaveColl(id - 340)->_Save(stage, "");
-    else SaveColl(id - 350)->_Save_Block(stage, "");
+    Fgr_xLineika* c = SaveColl(id < 350 ? id - 340 : id - 350);
+    Ed1_SaveResult(SaveOne(c, stage, id >= 350), c->LevelFolder(stage, "").c_str());
     return;
   }
   if (id >= 410 && id <= 414) {

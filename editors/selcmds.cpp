@@ -3,6 +3,7 @@
 #include "editors/selcmds.h"
 
 #include <cmath>
+#include <vector>
 
 #include "app/globals.h"
 #include "app/resources.h"
@@ -80,6 +81,31 @@ t_Fgr* SameKindOld(const t_Fgr* sel) {
   return old != nullptr && old->WrkAs(sel->n[n_Fgr__Wrk]) ? old : nullptr;
 }
 
+// Undo places saved by command 271, one for each figure it was given; moves
+// and world updates leave them alone.
+struct UndoPlace {
+  const t_Fgr* fgr;
+  int logIndex;  // the figure's, so that a slot filled by a later stage load has none
+  mV3 pos;
+};
+std::vector<UndoPlace>& UndoPlaces() {
+  static std::vector<UndoPlace> places;
+  return places;
+}
+const UndoPlace* UndoPlaceOf(const t_Fgr* f) {
+  for (const UndoPlace& u : UndoPlaces())
+    if (u.fgr == f && u.logIndex == f->logIndex) return &u;
+  return nullptr;
+}
+void ForgetUndoPlace(const t_Fgr* f) {
+  std::vector<UndoPlace>& v = UndoPlaces();
+  for (size_t i = 0; i < v.size(); ++i)
+    if (v[i].fgr == f) {
+      v.erase(v.begin() + static_cast<long>(i));
+      return;
+    }
+}
+
 // Pivot and box centre to p, leaving the undo position alone.
 void PlaceAt(t_Fgr* f, const mV3& p) {
   f->obb.pos = p;
@@ -148,6 +174,7 @@ void Ed1_DeleteFgr(t_Fgr* fgr) {
     for (int i = 0; i <= c->capacity; ++i)
       if (c->fgr[i].pLink[0] == fgr) c->fgr[i].Clear_pLinkParent();
   }
+  ForgetUndoPlace(fgr);
   fgr->n[n_Fgr_Active] = 0;
   fgr->n[n_Fgr_Status] = 0;
   for (Fgr_xLineika* c : kStageColls) c->ClearLinksToDeadFgrs();
@@ -199,10 +226,15 @@ void partWPUM_ProcMsgForSelFgr(unsigned id) {
     }
     case 270: Ed1_DeleteFgr(sel); break;
     case 271:
-      if (!sel->isChild()) sel->basePos = sel->obb.pos;
+      if (!sel->isChild()) {
+        ForgetUndoPlace(sel);
+        UndoPlaces().push_back({sel, sel->logIndex, sel->obb.pos});
+      }
       break;
     case 272:
-      if (!sel->isChild()) PlaceAt(sel, sel->basePos);
+      if (!sel->isChild()) {
+        if (const UndoPlace* u = UndoPlaceOf(sel)) PlaceAt(sel, u->pos);
+      }
       break;
     case 273:
     case 274:
@@ -296,7 +328,7 @@ void partWPUM_ProcMsgForSelFgr(unsigned id) {
     case 296: RandColor(sel, 0.1f, 20); break;
     case 299: RandColor(sel, 0.25f, 10); break;
     case 300: SwapTexPairs(sel); break;
-    case 301: sel->SaveBin("selfgr", 1); break;
+    case 301: Ed1_SaveResult(sel->SaveBin("selfgr"), "selfgr"); break;
     default: break;
   }
 }

@@ -1,9 +1,12 @@
 #include "foundation/files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <time.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -81,12 +84,10 @@ std::FILE* BinFileWrite(const std::string& path, const std::string& suffix, shor
   if (fileOpens(name)) {
     const std::string bak = name + "_bak";
     switch (backupMode) {
-      case 3: {
-        std::error_code ec;
-        fs::copy_file(name, bak, fs::copy_options::overwrite_existing, ec);
-        if (ec) return nullptr;
+      case 3:
+        // The backup is made whole beside an older one before it replaces it.
+        if (!FileCopyReplace(name, bak)) return nullptr;
         return std::fopen(name.c_str(), "r+b");
-      }
       case 2:
         if (fileOpens(bak) && !removeFile(bak)) return nullptr;
         if (std::rename(name.c_str(), bak.c_str()) != 0) return nullptr;
@@ -101,6 +102,85 @@ std::FILE* BinFileWrite(const std::string& path, const std::string& suffix, shor
   }
   const char* mode = openMode == 1 ? "w+b" : (openMode == 2 ? "a+b" : "wb");
   return std::fopen(name.c_str(), mode);
+}
+
+int FileReplace(const std::string& path, const std::function<int(std::FILE*)>& body,
+                int keepBak) {
+  if (path.empty()) return 0;
+  const std::string tmp = path + ".tmp";
+  std::FILE* f = std::fopen(tmp.c_str(), "wb");
+  if (f == nullptr) {
+    LogInfo("\n Error: %s cannot be written (no temporary file); the old file is kept\n",
+            path.c_str());
+    return 0;
+  }
+  int ok = body(f) != 0;
+  ok = ok && std::fflush(f) == 0 && std::ferror(f) == 0;
+  ok = (std::fclose(f) == 0) && ok;
+  const std::string bak = path + "_bak";
+  const bool moved = ok && keepBak != 0 && fileOpens(path) &&
+                     std::rename(path.c_str(), bak.c_str()) == 0;
+  if (ok && std::rename(tmp.c_str(), path.c_str()) != 0) {
+    ok = 0;
+    if (moved) std::rename(bak.c_str(), path.c_str());
+  }
+  if (!ok) {
+    removeFile(tmp);
+    LogInfo("\n Error: %s could not be written; the old file is kept\n", path.c_str());
+    return 0;
+  }
+  return 1;
+}
+
+int FileCopyReplace(const std::string& from, const std::string& to) {
+  std::FILE* in = fileOpens(from) ? std::fopen(from.c_str(), "rb") : nullptr;
+  if (in == nullptr) {
+    LogInfo("\n Error: %s does not read; %s is not written\n", from.c_str(), to.c_str());
+    return 0;
+  }
+  const int ok = FileReplace(to, [in](std::FILE* out) {
+    char buf[8192];
+    size_t got;
+    while ((got = std::fread(buf, 1, sizeof buf, in)) > 0)
+      if (std::fwrite(buf, 1, got, out) != got) return 0;
+    return std::ferror(in) == 0 ? 1 : 0;
+  });
+  std::fclose(in);
+  return ok;
+}
+
+int FileAppendWhole(const std::string& path, const void* bytes, size_t n) {
+  std::error_code ec;
+  if (path.empty() || fs::is_directory(path, ec)) return 0;
+  const int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT, 0644);
+  if (fd < 0) {
+    LogInfo("\n Error: %s cannot be opened for appending\n", path.c_str());
+    return 0;
+  }
+  struct stat st;
+  const off_t old = fstat(fd, &st) == 0 ? st.st_size : -1;
+  const char* p = static_cast<const char*>(bytes);
+  size_t left = old >= 0 ? n : 0;
+  bool ok = old >= 0;
+  while (ok && left > 0) {
+    const ssize_t w = write(fd, p, left);
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0) {
+      ok = false;
+    } else {
+      p += w;
+      left -= static_cast<size_t>(w);
+    }
+  }
+  if (!ok && old >= 0 && ftruncate(fd, old) != 0)
+    LogInfo("\n Error: %s could not be cut back to %ld bytes\n", path.c_str(), long(old));
+  if (close(fd) != 0) ok = false;
+  if (!ok) {
+    LogInfo("\n Error: appending %u bytes to %s failed; the file keeps its %ld bytes\n",
+            static_cast<unsigned>(n), path.c_str(), long(old));
+    return 0;
+  }
+  return 1;
 }
 
 int ShortWrite(short v, std::FILE* f) { return writeLE(&v, 2, f); }

@@ -1,6 +1,7 @@
 // Binary file helpers, picture-name resolution, free space and save folders.
 #pragma once
 #include <cstdio>
+#include <functional>
 #include <istream>
 #include <string>
 
@@ -9,6 +10,19 @@
 // other: refuse unless openMode is 2. openMode: 1 "w+b", 2 "a+b", other "wb".
 std::FILE* BinFileWrite(const std::string& path, const std::string& suffix, short backupMode,
                         short openMode);
+
+// Writes path whole: body writes into path + ".tmp" (1 when all it wrote
+// landed), which then takes the place of path; with keepBak an old file is
+// first moved to path + "_bak". 0 when the open, body, flush, close or
+// rename fails: the old file stays whole, the temporary file is removed and
+// a log line names path.
+int FileReplace(const std::string& path, const std::function<int(std::FILE*)>& body,
+                int keepBak = 0);
+// Copies the file from into to by FileReplace; 0 (to as before) on failure.
+int FileCopyReplace(const std::string& from, const std::string& to);
+// Appends n bytes to path (made when missing); when they do not all land the
+// file is cut back to its old length: 0 and a log line.
+int FileAppendWhole(const std::string& path, const void* bytes, size_t n);
 
 // Little-endian scalars on an open file; bytes written, 0 for a null file.
 int ShortWrite(short v, std::FILE* f);

@@ -127,8 +127,10 @@ int HeroSlots_TryAddMedal(t_Fgr* m) {
       return 0;
     }
   }
-  // Level data chooses the prize number: only the prize entries are writable.
-  if (prize < kFirstPrize || prize > kLastPrize || time <= 0) return 0;
+  // Level data chooses the prize number: only the prize entries are writable,
+  // and not 554 or 560 (the fast-cure counter), which no slot owns.
+  if (prize < kFirstPrize || prize > kLastPrize || prize == 554 || prize == 560 || time <= 0)
+    return 0;
   if ((effect == 5 || effect == 6) && ArenV[1].AntiOn) {
     org2n[org2::Medal_Bolt] = 0;
     GameStatBar_OneWaySendSys(50, 4000);

@@ -333,34 +333,23 @@ void AchTab1_ForLiveLevel() {
 }
 
 int FileRecTableMix_Wrt(const std::string& fileName) {
-  const std::string tmp = fileName + ".tmp";
-  std::FILE* f = BinFileWrite(tmp, "", 1, 0);
-  if (f == nullptr) {
-    LogInfo("\n LvlGrid: records file \"%s\" cannot be written\n", fileName.c_str());
-    return 0;
-  }
-  int bytes = IntWrite(kHeader1, f);
-  bytes += UIntWrite(kHeader2, f);
-  const int opt[6] = {Arena_NaviOn, Arena_NaviLock, Arena_AntiOn,
-                      Arena_AntiLock, Arena_VragiOn, Arena_VragiLock};
-  for (int v : opt) bytes += IntWrite(v, f);
-  AchTab1.AddTableToFile(f);
-  const int times[11] = {Glob_Race1_LastLap, Glob_Race1_BestLap, Glob_Race1_GenTimeLast,
-                         Glob_Race1_GenTimeBest, RaceOne_Q1Time,  RaceOne_Q2Time,
-                         RaceOne_Q3Time,     Indy500_TimeBest,   Indy500_TimeBestBonus,
-                         Indy500_QTime,      Indy500_QTimeMega};
-  for (int v : times) bytes += IntWrite(v, f);
-  for (int i = 0; i < kFillerKlv; ++i) bytes += IntWrite(kFiller, f);
-  const bool ok = std::ferror(f) == 0 && std::fflush(f) == 0 && std::ftell(f) == RecFileSize &&
-                  bytes == RecFileSize - objTableRec::BlockSize;
-  const bool closed = std::fclose(f) == 0;
-  if (!ok || !closed || std::rename(tmp.c_str(), fileName.c_str()) != 0) {
-    LogInfo("\n LvlGrid: records file \"%s\" could not be written; the old one is kept\n",
-            fileName.c_str());
-    std::remove(tmp.c_str());
-    return 0;
-  }
-  return 1;
+  // FileReplace logs a failure; the old file stays.
+  return FileReplace(fileName, [](std::FILE* f) {
+    int bytes = IntWrite(kHeader1, f);
+    bytes += UIntWrite(kHeader2, f);
+    const int opt[6] = {Arena_NaviOn, Arena_NaviLock, Arena_AntiOn,
+                        Arena_AntiLock, Arena_VragiOn, Arena_VragiLock};
+    for (int v : opt) bytes += IntWrite(v, f);
+    AchTab1.AddTableToFile(f);
+    const int times[11] = {Glob_Race1_LastLap, Glob_Race1_BestLap, Glob_Race1_GenTimeLast,
+                           Glob_Race1_GenTimeBest, RaceOne_Q1Time,  RaceOne_Q2Time,
+                           RaceOne_Q3Time,     Indy500_TimeBest,   Indy500_TimeBestBonus,
+                           Indy500_QTime,      Indy500_QTimeMega};
+    for (int v : times) bytes += IntWrite(v, f);
+    for (int i = 0; i < kFillerKlv; ++i) bytes += IntWrite(kFiller, f);
+    return std::fflush(f) == 0 && std::ftell(f) == RecFileSize &&
+           bytes == RecFileSize - objTableRec::BlockSize;
+  });
 }
 
 void UpdateGalochKno() {

@@ -3,10 +3,12 @@
 #include <GL/gl.h>
 #include <GL/glext.h>
 
+#include <cstring>
 #include <fstream>
 #include <new>
 #include <string>
 
+#include "editors/editors.h"
 #include "foundation/files.h"
 #include "foundation/geom.h"
 #include "foundation/helpers.h"
@@ -30,6 +32,8 @@ void Land_SbrosAll() {
     Land[i].MainSbros();
     Land[i].landNo = static_cast<short>(i);
   }
+  // Edits belong to the pieces just dropped.
+  std::memset(EditLand_VrtUV2Flag, 0, sizeof EditLand_VrtUV2Flag);
 }
 
 int LandNomOK(int i) { return i >= 0 && i <= Land_Last && Land[i].loaded != 0 ? 1 : 0; }

@@ -129,6 +129,8 @@ void cTerra::MainSbros() {
   freeArray(colors);
   freeArray(cellKinds);
   freeArray(cellNormals);
+  descPath.clear();
+  uv2Path.clear();
   cellCount = vertexCount = patchCount = 0;
   vertsPerSide = cellsPerSide = patchesPerSide = 0;
   side = patchSide = 0;
@@ -222,6 +224,8 @@ int cTerra::LoadFromMix(const char* path) {
     if (!applyUV2(*this, uv2Tape, uv2Name.c_str())) return 0;
   }
   StandartUV2_TryStartVBO();
+  descPath = path;
+  if (haveUV2) uv2Path = uv2Name;
   return 1;
 }
 

@@ -2,6 +2,8 @@
 // pieces and their list file, the ground probe under a point and the shared
 // platform grid.
 #pragma once
+#include <string>
+
 #include "foundation/box.h"
 #include "foundation/vec3.h"
 
@@ -76,6 +78,8 @@ struct cTerra {
   int patchCount;
   short* cellKinds;            // 5 per cell, what the cells' kind lists point into
   float* cellNormals;          // 6 per cell, what non-flat cells' normals point into
+  std::string descPath;        // the description the piece was loaded from ("" none)
+  std::string uv2Path;         // the UV2 file that description names ("" none)
 
   cTerra();
   ~cTerra();

@@ -106,11 +106,11 @@ int cTerra::GetYPereWithVertikOtrez(float x, float& y, float z, float y1, float 
     y = YchGlobMinY(cell);
     return 1;
   }
-  mV3 hit;
-  if (!gt3D::_TriugLinePere_V(VxGlob(a), VxGlob(b), VxGlob(c), mV3(x, y2, z), mV3(x, y1, z),
-                              &hit))
-    return 0;
-  y = hit.y;
+  // The chosen triangle's plane, so that border lines of cells answer like
+  // their inside; accepted within the segment, ends included.
+  const float h = TrgPlaneY(a, b, c, x, z);
+  if (h < (y1 < y2 ? y1 : y2) || h > (y1 < y2 ? y2 : y1)) return 0;
+  y = h;
   return 1;
 }
 

@@ -352,7 +352,8 @@ int t_Fgr::RenderCancelFromSektor(const CCamera* camera) {
 
 int Fgr_NearToHeroForDraw(t_Fgr* fgr, float range) {
   const float hx = HeroV[1].pos.x, hz = HeroV[1].pos.z;
-  const float fx = fgr->obb.pos.x, fz = fgr->obb.pos.z;
+  const mV3 p = fgr->Pos(1);  // a child's pivot is relative to its parent
+  const float fx = p.x, fz = p.z;
   const float lx = fx - HalfAxisFogFar, lz = fz - HalfAxisFogFar;
   if (hx < lx || hx > lx + HalfAxisFogFar2 || hz < lz || hz > lz + HalfAxisFogFar2) return 0;
   if (org2n[org2::Car_ZoomLook] != 0 || range < 50) return 1;

@@ -273,8 +273,10 @@ struct t_Fgr {
   // offset -1 reads at the tape's position, else at offset; 0 when the record
   // is not whole inside the tape or its counts are wrong (n[0] = 0 then).
   int LoadBin_ReadLenta(ByteLenta& tape, int offset);
-  // The record as a file of its own (and the ".lapgate" companion of a lap gate).
-  int SaveBin(const std::string& path, int backupMode);
+  // The record as a file of its own (and the ".lapgate" companion of a lap
+  // gate), each written whole before it replaces the old one; 0 and a log
+  // line when a write fails.
+  int SaveBin(const std::string& path);
   int LoadBin(const std::string& path, const std::string& tag);
   // Placement code n[44] of a loaded figure: support provider or bunker spot.
   void TrySmenPosition();

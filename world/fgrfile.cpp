@@ -68,7 +68,9 @@ void EncodeRecord(const t_Fgr& f, int header, unsigned char* buf) {
   o.I(header);
   o.U(0);
   o.I(n_Fgr_Last + 1);
-  for (int v : f.n) o.I(v);
+  // A switch-off by this run's stage options is not the figure's own state.
+  for (int i = 0; i <= n_Fgr_Last; ++i)
+    o.I(i == n_Fgr_Err && f.n[i] == Fgr_ErrSwitchedOff ? 0 : f.n[i]);
   o.I(nf_Fgr_Last + 1);
   for (float v : f.nf) o.F(v);
   o.I(f.logIndex);
@@ -211,28 +213,25 @@ void t_Fgr::TrySmenPosition() {
   box.SinhroToPivot(p.x, p.y, p.z);
 }
 
-int t_Fgr::SaveBin(const std::string& path, int backupMode) {
+int t_Fgr::SaveBin(const std::string& path) {
   if (path.empty()) return 0;
-  std::FILE* f = BinFileWrite(path, "", static_cast<short>(backupMode), 0);
-  if (f == nullptr) return 0;
   RaiseUchot(*this);
   unsigned char buf[FgrRecord_Size];
   EncodeRecord(*this, FgrRecord_Size, buf);
-  const int ok = FgrFileWrite(buf, sizeof buf, f);
-  if (std::fclose(f) != 0 || !ok) {
-    std::remove(path.c_str());
+  if (!FileReplace(path, [&buf](std::FILE* f) { return FgrFileWrite(buf, sizeof buf, f); }))
     return 0;
-  }
   const int u2 = n[n_Fgr_u2];
-  if (n[n_Fgr__Wrk] == wrk_LapGate && u2 > 0) {
-    std::FILE* g = BinFileWrite(path + ".lapgate", "", 1, 0);
-    if (g != nullptr) {
-      const int klv = u2 == 1 ? 3 : u2 == 2 ? 2 : 0;
-      for (int i = 0; i < klv; ++i) IntWrite(n[n_Fgr_Device1Src + i], g);
-      std::fclose(g);
-    }
+  if (n[n_Fgr__Wrk] != wrk_LapGate || u2 <= 0) return 1;
+  const int klv = u2 == 1 ? 3 : u2 == 2 ? 2 : 0;
+  unsigned char times[12];
+  for (int i = 0; i < klv; ++i) {
+    int v = n[n_Fgr_Device1Src + i];
+    leSwap(&v, 4);
+    std::memcpy(times + 4 * i, &v, 4);
   }
-  return 1;
+  return FileReplace(path + ".lapgate", [&times, klv](std::FILE* f) {
+    return klv == 0 || FgrFileWrite(times, 4 * static_cast<size_t>(klv), f);
+  });
 }
 
 int t_Fgr::LoadBin(const std::string& path, const std::string& tag) {

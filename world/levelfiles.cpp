@@ -175,10 +175,10 @@ int Fgr_xLineika::_Save(int stage, const std::string& path) {
     if (src.n[n_Fgr__Wrk] == wrk_WarFly && !stored) {
       t_Fgr copy = src;
       UndoFlyerLoadStep(copy);
-      ok = copy.SaveBin(file, 1);
+      ok = copy.SaveBin(file);
       src.n[n_Fgr_Uchot] = copy.n[n_Fgr_Uchot];
     } else {
-      ok = src.SaveBin(file, 1);
+      ok = src.SaveBin(file);
     }
     if (!ok) return run.Fail();
   }
@@ -267,7 +267,10 @@ void Fgr_xLineika::AfterLoadSwapProc() {
   for (int i = 0; i <= capacity; ++i) {
     t_Fgr& f = fgr[i];
     const int swap = f.n[n_Fgr_SpecSwap];
-    if (f.n[n_Fgr_Status] <= 0 || swap <= 0) continue;
+    if (f.n[n_Fgr_Status] <= 0) continue;
+    // A mark stored by an earlier save belongs to that run's options.
+    if (f.n[n_Fgr_Err] == Fgr_ErrSwitchedOff) f.n[n_Fgr_Err] = 0;
+    if (swap <= 0) continue;
     const int k = f.n[n_Fgr__Wrk];
     if (k == wrk_Kubik || k == wrk_Kubik_Spring || k == wrk_Kubik_Harvi)
       AfterLoadSwapProc_KubClr(&f);

@@ -402,6 +402,31 @@ TEST_F(ShellGl, F8InTheLevelEditorGoesToTheModelOrTheLandEditor) {
   FgrGlobManipul_Sel = nullptr;
 }
 
+TEST_F(ShellGl, EscapeInTheLevelEditorDeselectsAndTheStatusLineSaysSoAtOnce) {
+  ASSERT_EQ(LoadGeneralRes(), 1);
+  ASSERT_EQ(ZOR_ELS.init_Sbor(), 1);
+  EditModes_ResetFirstCalls();
+  ippi_zor1::Edit1_Step();
+  const int active = org2n[org2::AktivIPPI];
+  org2n[org2::AktivIPPI] = ippi_Edit1;
+  t_Fgr sel;
+  FgrGlobManipul_Sel = &sel;
+  TBufUpdate(0, Edit_ModeInfo_TBuf, "SelFgr: wall");
+  Edit_ModeInfo_Upd = 0;
+  gMilli += 100000;
+  plat::TestInjectKey(Window(), 27, 1);
+  nsMKeys::n[27] = 1;
+  ippi_zor1::Edit1_Step();
+  plat::TestInjectKey(Window(), 27, 0);
+  nsMKeys::n[27] = 0;
+  for (plat::Msg m; plat::PeekMessage(&m, plat::PM_REMOVE);) {
+  }
+  EXPECT_EQ(FgrGlobManipul_Sel, nullptr);
+  EXPECT_EQ(Line(0, Edit_ModeInfo_TBuf), "Ed: Glob.");
+  FgrGlobManipul_OldSel = nullptr;
+  org2n[org2::AktivIPPI] = active;
+}
+
 TEST_F(ShellGl, BackFromTheMenuTheWorldPausesUnlessAStageWasJustLoaded) {
   ASSERT_EQ(LoadGeneralRes(), 1);
   Glob_BuksGameAfterMenu_AfterLoadEtap = 0;
@@ -613,6 +638,16 @@ TEST_F(ShellGl, LandEditorStopsOnAnUnloadedLandAndClampsTheVertex) {
   EXPECT_EQ(ippi_zor1::EditLands_Step(), 1);
   EXPECT_EQ(Edit_ModeInfo_Upd, 1000);
   EXPECT_EQ(Line(0, Edit_ModeInfo_TBuf).substr(0, 8), "EdL: \xC7\xE5\xEC");
+  // "/" still leads back to a loaded piece.
+  Land[14].loaded = 1;
+  Land[14].vertexCount = 5;
+  gMilli += 100000;
+  nsMKeys::n[111] = 1;
+  ippi_zor1::EditLands_Step();
+  nsMKeys::n[111] = 0;
+  EXPECT_EQ(LandSelected, 14);
+  Land[14].MainSbros();
+  LandSelected = 15;
   Land[15].loaded = 1;
   Land[15].vertexCount = 11;
   Land[15].vertsPerSide = 4;

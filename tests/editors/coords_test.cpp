@@ -14,6 +14,8 @@
 #include "foundation/files.h"
 #include "render/tbuf.h"
 #include "tests/editors/typed_char.h"
+#include "tests/support/file_size_limit.h"
+#include "tests/support/msgbase.h"
 #include "tests/world/world_files_util.h"
 #include "tests/world/world_test_util.h"
 
@@ -21,7 +23,11 @@ namespace {
 
 class CoordsBin : public WorldFiles {
  protected:
-  static void SetUpTestSuite() { LoadGeneral_InitTBufs(); }
+  static void SetUpTestSuite() {
+    LoadGeneral_InitTBufs();
+    LoadDataMsgBase();
+  }
+  static void TearDownTestSuite() { FreeMsgBase(); }
   void SetUp() override {
     WorldFiles::SetUp();
     std::memcpy(savedOrg_, org2n, sizeof savedOrg_);
@@ -184,6 +190,29 @@ TEST_F(CoordsBin, ARecordBeyondTheEndLeavesTheSelectionWithOneMessage) {
   EXPECT_STREQ(gr_TBuf[0][Edit_ModeInfo_TBuf].Text, "-");  // shown once only
   _Edit_Sbor::SelFgrCoordsBin_SetPos(-1);
   EXPECT_FLOAT_EQ(f_->obb.pos.x, 7);
+}
+
+TEST_F(CoordsBin, AnAppendThatDoesNotFitLeavesTheFileAtItsOldLength) {
+  WriteRecords(2);
+  {
+    FileSizeLimit disk(2 * CoordsBin_RecSize + 28);  // 28 of the 36 bytes would land
+    Record("cut\r");
+  }
+  EXPECT_EQ(ReadWholeFile(dir_ + "/coords.bin").size(), 2u * CoordsBin_RecSize);
+  EXPECT_EQ(gr_TBuf[0][Edit_ModeInfo_TBuf].Text,
+            std::string("Ed: ") + MsgBase(210) + " coords.bin");
+  EXPECT_EQ(LogCount("// .. cut "), 0);
+  // The next record lands whole where the third belongs.
+  f_->SetPos(4, 5, 6);
+  Record("next\r");
+  ByteLenta tape;
+  ASSERT_EQ(GetByteLenta(tape, dir_ + "/coords.bin", "", "", 0), 1);
+  mV3 p;
+  ASSERT_EQ(CoordsBin_RecordPos(tape, 3, &p), 1);
+  EXPECT_FLOAT_EQ(p.x, 4);
+  EXPECT_FLOAT_EQ(p.z, 6);
+  EXPECT_EQ(gr_TBuf[0][Edit_ModeInfo_TBuf].Text,
+            std::string("Ed: ") + MsgBase(209) + " coords.bin");
 }
 
 TEST(CoordsTape, ARecordIsReadOnlyWhenWhole) {

@@ -168,6 +168,43 @@ TEST_F(LandEdit, TheTerrainLoaderAppliesAWrittenFileAndRefusesAnotherStage) {
   EXPECT_NE(Log().find("(\xDD\xF2\xE0\xEF" "5, Land1)"), std::string::npos);
 }
 
+TEST_F(LandEdit, EachLevelsPieceSavesIntoItsOwnFileNamedByItsDescription) {
+  // Piece 0 of two levels, each description in its level's folder without a UV2 name.
+  Desc d;
+  d.image = dir.Pic("land.tga", heightpic::Hills(33, 40, 20, 2));
+  d.layer2 = 9;
+  ASSERT_EQ(mkdir(dir.File("e4").c_str(), 0700), 0);
+  ASSERT_EQ(mkdir(dir.File("e5").c_str(), 0700), 0);
+  const std::string descs[2] = {WriteDesc("e4/land.txt", d), WriteDesc("e5/land.txt", d)};
+  const float us[2] = {0.25f, 0.75f};
+  for (int level = 0; level < 2; ++level) {
+    ArenV[1].EtapNom = 4 + level;
+    Land_SbrosAll();  // the level change drops the other level's edits
+    ASSERT_EQ(Land[0].LoadFromMix(descs[level].c_str()), 1);
+    EditLand_VrtUV2_SetZna(0, 10 + level, us[level], 0.5f);
+    org2n[org2::ExportUV2Extras] = 1;
+    EditLand_VrtUV2_TrySave();
+  }
+  for (int level = 0; level < 2; ++level) {
+    const std::string own = dir.File("e" + std::to_string(4 + level) + "/L01_UV2e.bin");
+    ByteLenta b;
+    b.IntWrite(4 + level, 1), b.IntWrite(0, 1), b.IntWrite(1, 1);
+    b.IntWrite(10 + level, 1), b.FloWrite(us[level], 1), b.FloWrite(0.5f, 1);
+    b.IntWrite(0, 1);
+    EXPECT_EQ(dir.Read("e" + std::to_string(4 + level) + "/L01_UV2e.bin"),
+              std::string(reinterpret_cast<const char*>(b.data), b.size));
+    EXPECT_EQ(dir.Read("e" + std::to_string(4 + level) + "/land.txt"),
+              [&] { Desc named = d; named.uv2 = own; return named.Text(); }());
+    // Its level's load applies it; the next save goes to the same file.
+    ArenV[1].EtapNom = 4 + level;
+    Land_SbrosAll();
+    ASSERT_EQ(Land[0].LoadFromMix(descs[level].c_str()), 1) << Log();
+    EXPECT_FLOAT_EQ(U(0, 10 + level), us[level]);
+    EXPECT_EQ(EditLand_UV2PiecePath(0), own);
+  }
+  EXPECT_EQ(dir.Read("L01_UV2e.bin"), "");
+}
+
 TEST_F(LandEdit, AxisLinesFollowTheSelectedVertexOfA33WidePiece) {
   Load33(1);
   LandSelected = 1;

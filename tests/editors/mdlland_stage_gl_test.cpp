@@ -194,22 +194,21 @@ TEST_F(EditorsOnStage, TheLandEditorSetsAnAxisLineAndItsUV2FileComesBackOnReload
   const int first = AxisLine1_FirstNom;
   org2n[org2::ExportUV2Extras] = 1;
   Frame(20);
-  ASSERT_TRUE(fs::exists("L01_UV2e.bin"));
-  EXPECT_EQ(fs::file_size("L01_UV2e.bin"), 16u + 12u * unsigned(n));
+  // The piece's own file in its level folder, named on line 5 of its description.
+  ASSERT_TRUE(fs::exists("lvl/e1/L01_UV2e.bin"));
+  EXPECT_EQ(fs::file_size("lvl/e1/L01_UV2e.bin"), 16u + 12u * unsigned(n));
   Press(plat::VK_F12);
   EXPECT_EQ(Root_IPPI.NomTek, ippi_Edit1);
-
-  // The designer names the file in the piece's description; the reload applies it.
   std::ifstream in("lvl/e1/land0.txt", std::ios::binary);
   std::stringstream s;
   s << in.rdbuf();
   in.close();
-  std::string desc = s.str();
+  const std::string desc = s.str();
   size_t at = 0;
   for (int line = 0; line < 4; ++line) at = desc.find('\n', at) + 1;
-  desc.replace(at, desc.find('\n', at) - at, "L01_UV2e.bin");
-  std::ofstream("lvl/e1/land0.txt", std::ios::binary) << desc;
-  std::memset(EditLand_VrtUV2Flag, 0, sizeof EditLand_VrtUV2Flag);
+  EXPECT_EQ(desc.substr(at, desc.find('\n', at) - at), "lvl/e1/L01_UV2e.bin");
+
+  // The reload applies it.
   ASSERT_EQ(ArenaStart::_LoadEtapNom(1), 1) << LogText();
   ASSERT_TRUE(LandNomOK(0));
   for (int i = first + n; i < n * n; i += n) {

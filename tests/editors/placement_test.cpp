@@ -94,7 +94,7 @@ TEST_F(EditPlace, AFigureFileGoesIntoItsCollection) {
   MakeLive(saved, wrk_LZon, mV3(5, 6, 7));
   saved.n[n_Fgr_VVodaID] = VVodaID_Zon;
   saved.n[n_Fgr_Fru_ax] = 70;
-  ASSERT_EQ(saved.SaveBin(dir_ + "/zone.bin", 0), 1);
+  ASSERT_EQ(saved.SaveBin(dir_ + "/zone.bin"), 1);
   org2n[org2::AutoSelNewFgr] = 1;
   Loadbinfgr_path = dir_ + "/start.bin";
   plat::TestPushFileAnswer((dir_ + "/zone.bin").c_str());

@@ -18,6 +18,7 @@
 #include "render/camera.h"
 #include "render/tbuf.h"
 #include "tests/editors/editor_window.h"
+#include "tests/support/msgbase.h"
 #include "tests/world/world_files_util.h"
 #include "tests/world/world_test_util.h"
 
@@ -46,7 +47,12 @@ std::string Status() { return gr_TBuf[0][testTriug_2TBuf].Text; }
 // The trees built over a scratch folder, with the switch table restored.
 class Popup : public WorldFiles {
  protected:
-  static void SetUpTestSuite() { LoadGeneral_InitTBufs(); }
+  static void SetUpTestSuite() {
+    LoadGeneral_InitTBufs();
+    LoadDataMsgBase();
+  }
+  static void TearDownTestSuite() { FreeMsgBase(); }
+  static std::string SaveLine() { return gr_TBuf[0][Edit_ModeInfo_TBuf].Text; }
   void SetUp() override {
     WorldFiles::SetUp();
     std::memcpy(savedOrg_, org2n, sizeof savedOrg_);
@@ -341,12 +347,15 @@ TEST_F(Popup, SavesAtStageZeroWriteNothing) {
     if (id != 360 && id != 362) cWinPopUpMenu::ProcMsg(id);
   for (const auto& e : fs::directory_iterator("."))
     EXPECT_EQ(e.path().filename(), "log.txt") << "written: " << e.path();
+  EXPECT_EQ(SaveLine(), std::string("Ed: ") + MsgBase(210) + " lvl/e0");
 }
 
 TEST_F(Popup, SavesWriteTheirCollectionsAndTheModelSaveMakesItsFolder) {
   FillNine();
   cWinPopUpMenu::ProcMsg(343);  // Kub, per figure
   EXPECT_TRUE(fs::exists("lvl/e12/" + Kub.name + "/zaglav.bin"));
+  EXPECT_EQ(SaveLine(), std::string("Ed: ") + MsgBase(209) + " lvl/e12/" + Kub.name);
+  EXPECT_EQ(LogCount(std::string("Ed: ") + MsgBase(209) + " lvl/e12/" + Kub.name), 1);
   EXPECT_TRUE(fs::exists("lvl/e12/" + Kub.name + "/0"));
   EXPECT_EQ(fs::directory_iterator("lvl/e12") == fs::directory_iterator(), false);
   cWinPopUpMenu::ProcMsg(351);  // i1_m1, block, no menu entry
@@ -358,6 +367,7 @@ TEST_F(Popup, SavesWriteTheirCollectionsAndTheModelSaveMakesItsFolder) {
   for (const auto& e : fs::directory_iterator("lvl/e12")) folders += e.is_directory();
   EXPECT_EQ(folders, 8);
   EXPECT_FALSE(fs::exists("lvl/e12/" + i1_m1.name));
+  EXPECT_EQ(SaveLine(), std::string("Ed: ") + MsgBase(209) + " lvl/e12");
   cWinPopUpMenu::ProcMsg(360);
   EXPECT_TRUE(fs::is_directory("models1"));
 }
@@ -519,6 +529,7 @@ TEST_F(Popup, CubeColoursTestDriveAndNames) {
                {583, "Bolt (\xF1\xE1\xE8\xE2. \xF8\xEB\xFF\xEF\xEA\xE0)"},
                {667, "m3  Turbo"},
                {713, " i1_m1 now empty"},
+               {545, "LapGate TimeTrial"},
                {475, "<?>"},
                {790, "<?>"},
                {532, "<?>"},

@@ -16,6 +16,7 @@
 #include "platform/dialogs.h"
 #include "render/tbuf.h"
 #include "scene/scene.h"
+#include "tests/support/msgbase.h"
 #include "tests/world/world_files_util.h"
 #include "tests/world/world_test_util.h"
 
@@ -26,7 +27,9 @@ class SelCmds : public WorldFiles {
   static void SetUpTestSuite() {
     LoadGeneral_InitAllKmd();
     LoadGeneral_InitTBufs();
+    LoadDataMsgBase();
   }
+  static void TearDownTestSuite() { FreeMsgBase(); }
   void SetUp() override {
     WorldFiles::SetUp();
     std::memcpy(savedOrg_, org2n, sizeof savedOrg_);
@@ -135,6 +138,21 @@ TEST_F(SelCmds, PositionCopiesTakeTheirAxesOnlyAndSkipChildren) {
   Run(271);  // undo point here
   Run(273);
   EXPECT_FLOAT_EQ(f.obb.pos.y, 8);
+  // A move and a world update between save and undo do not shift the undo place,
+  // nor does another figure's undo place.
+  f.SetPos(40, 41, 42);
+  f.basePos = mV3(-5, -5, -5);
+  t_Fgr& other = Live(i1_m0, 3, wrk_WallOBB, VVodaID_i1_m0, mV3(60, 61, 62));
+  FgrGlobManipul_Sel = &other;
+  Run(271);
+  Run(272);
+  EXPECT_FLOAT_EQ(other.obb.pos.x, 60);
+  // The slot filled by another figure (a new log index) has no undo place.
+  other.SetPos(70, 61, 62);
+  ++other.logIndex;
+  Run(272);
+  EXPECT_FLOAT_EQ(other.obb.pos.x, 70);
+  FgrGlobManipul_Sel = &f;
   Run(272);
   EXPECT_FLOAT_EQ(f.obb.pos.x, 7);
   EXPECT_FLOAT_EQ(f.obb.pos.y, 2);
@@ -307,6 +325,22 @@ TEST_F(SelCmds, StatusNamesAndTheSmallCommands) {
   EXPECT_FLOAT_EQ(f.obb.pos.z, 5);
   Run(301);
   EXPECT_EQ(ReadWholeFile(dir_ + "/selfgr").size(), 1072u);
+}
+
+TEST_F(SelCmds, SaveSelFgrShowsItsResultAndAFailureKeepsTheOldFile) {
+  t_Fgr& f = Live(i1_m0, 1, wrk_WallOBB, VVodaID_i1_m0, mV3(1, 2, 3));
+  FgrGlobManipul_Sel = &f;
+  Run(301);
+  EXPECT_EQ(std::string(Line(Edit_ModeInfo_TBuf)), std::string("Ed: ") + MsgBase(209) + " selfgr");
+  const std::string old = ReadWholeFile(dir_ + "/selfgr");
+  ASSERT_EQ(old.size(), 1072u);
+  f.SetPos(9, 9, 9);
+  std::filesystem::create_directory(dir_ + "/selfgr.tmp");  // the temporary file cannot be made
+  Run(301);
+  EXPECT_EQ(std::string(Line(Edit_ModeInfo_TBuf)),
+            std::string("Ed: ") + MsgBase(210) + " selfgr");
+  EXPECT_EQ(ReadWholeFile(dir_ + "/selfgr"), old);
+  EXPECT_EQ(LogCount(std::string(MsgBase(210)) + " selfgr"), 1);
 }
 
 }  // namespace

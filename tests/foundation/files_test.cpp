@@ -107,6 +107,45 @@ TEST_F(FilesTest, BinFileWriteModeThreeKeepsLengthAndCopies) {
   EXPECT_FALSE(Exists("new.bin_bak"));
 }
 
+TEST_F(FilesTest, AReplacedFileIsNewOnlyWhenItsWriteWasWhole) {
+  auto writes = [](const char* text) {
+    return [text](std::FILE* f) {
+      return std::fwrite(text, 1, std::strlen(text), f) == std::strlen(text) ? 1 : 0;
+    };
+  };
+  Write("a.bin", "old");
+  EXPECT_EQ(FileReplace(P("a.bin"), writes("new")), 1);
+  EXPECT_EQ(Read("a.bin"), "new");
+  EXPECT_FALSE(Exists("a.bin_bak"));
+  EXPECT_EQ(FileReplace(P("a.bin"), writes("third"), 1), 1);
+  EXPECT_EQ(Read("a.bin_bak"), "new");
+  // A body that fails, or a temporary file that cannot be made: all stays.
+  EXPECT_EQ(FileReplace(P("a.bin"), [](std::FILE*) { return 0; }, 1), 0);
+  ASSERT_TRUE(fs::create_directory(P("a.bin.tmp")));
+  EXPECT_EQ(FileReplace(P("a.bin"), writes("lost"), 1), 0);
+  fs::remove(P("a.bin.tmp"));
+  // The place taken by a folder: the rename fails.
+  ASSERT_TRUE(fs::create_directories(P("dir.bin/x")));
+  EXPECT_EQ(FileReplace(P("dir.bin"), writes("x")), 0);
+  EXPECT_EQ(Read("a.bin"), "third");
+  EXPECT_EQ(Read("a.bin_bak"), "new");
+  EXPECT_FALSE(Exists("a.bin.tmp"));
+  EXPECT_FALSE(Exists("dir.bin.tmp"));
+  // A copy the same way; a missing source writes nothing.
+  EXPECT_EQ(FileCopyReplace(P("a.bin"), P("c.bin")), 1);
+  EXPECT_EQ(Read("c.bin"), "third");
+  EXPECT_EQ(FileCopyReplace(P("none"), P("c.bin")), 0);
+  EXPECT_EQ(Read("c.bin"), "third");
+  // Appends land whole.
+  EXPECT_EQ(FileAppendWhole(P("c.bin"), "+4", 2), 1);
+  EXPECT_EQ(Read("c.bin"), "third+4");
+  EXPECT_EQ(FileAppendWhole(P("dir.bin"), "+4", 2), 0);
+  std::ifstream log(P("log.txt"));
+  std::stringstream ss;
+  ss << log.rdbuf();
+  EXPECT_NE(ss.str().find("a.bin could not be written; the old file is kept"), std::string::npos);
+}
+
 TEST_F(FilesTest, ScalarWritersAndReaders) {
   std::FILE* f = std::fopen(P("s.bin").c_str(), "w+b");
   ASSERT_NE(f, nullptr);

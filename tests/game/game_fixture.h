@@ -25,15 +25,12 @@
 #include "scene/scene.h"
 #include "sim/sim.h"
 #include "world/world.h"
+#include "tests/support/msgbase.h"
 
 class GameTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    char cwd[1024];
-    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
-    ASSERT_EQ(chdir(ZOR_TEST_DATA), 0);
-    ASSERT_EQ(LoadMsgBase(), 1);
-    ASSERT_EQ(chdir(cwd), 0);
+    LoadDataMsgBase();
     LoadGeneral_InitTBufs();
   }
   static void TearDownTestSuite() {

@@ -101,11 +101,16 @@ TEST_F(Slots, ShieldIsRefusedOnAnAntiStage) {
 
 TEST_F(Slots, PrizeNumbersOutsideThePrizeEntriesAreRefused) {
   org2n[org2::HeroFreeLook] = 1;
-  for (int prize : {7600, 501, 549, 564, -3}) {
+  org2n[554] = 3;
+  org2n[org2::Medal_Kub_FastCure] = 7;
+  for (int prize : {7600, 501, 549, 564, -3, 554, 560}) {
     EXPECT_EQ(HeroSlots_TryAddMedal(Medal(9, 7, prize, 5000, 0)), 0) << prize;
     EXPECT_EQ(HeroSlots[1].InUse, 0) << prize;
   }
   EXPECT_EQ(org2n[org2::HeroFreeLook], 1);
+  EXPECT_EQ(org2n[554], 3);
+  EXPECT_EQ(org2n[org2::Medal_Kub_FastCure], 7);
+  org2n[554] = org2n[org2::Medal_Kub_FastCure] = 0;
   EXPECT_EQ(HeroSlots_TryAddMedal(Medal(9, 7, 552, 0, 0)), 0);  // no time
 }
 

@@ -9,6 +9,7 @@
 #include "foundation/bytelenta.h"
 #include "menu/menu_fixture.h"
 #include "render/pix.h"
+#include "tests/support/file_size_limit.h"
 
 namespace {
 
@@ -202,6 +203,23 @@ TEST_F(LevelGrid, AFailedWriteKeepsTheOldFile) {
   LvlGrid::FileRecTableMix_Read(6);
   EXPECT_EQ(Glob_EmptyRecTableFile, 0);
   EXPECT_EQ(Preview_NaviLock, 1);
+}
+
+TEST_F(LevelGrid, OptionsWrittenOnAFullDiskKeepTheBackup) {
+  SetStage(1, 1);
+  const std::string file = "menu/grid/r_6";
+  ASSERT_EQ(LvlGrid::FileRecTableMix_Wrt(file), 1);
+  ASSERT_EQ(ArenaStart::WriteGalochki(file), 1);  // the first backup
+  const imgfx::Bytes good = imgfx::ReadFile(file + "_bak");
+  ASSERT_EQ(good.size(), size_t(LvlGrid::RecFileSize));
+  {
+    FileSizeLimit disk(100);
+    SetStage(0, 0);
+    EXPECT_EQ(ArenaStart::WriteGalochki(file), 0);
+  }
+  EXPECT_EQ(imgfx::ReadFile(file + "_bak"), good);
+  EXPECT_EQ(imgfx::ReadFile(file), good);
+  EXPECT_FALSE(fs::exists(file + "_bak.tmp"));
 }
 
 TEST_F(LevelGrid, LevelStartOptionCheck) {

@@ -316,6 +316,15 @@ TEST_F(TerrainLookup, GroundHeightBetweenTwoHeights) {
   EXPECT_FLOAT_EQ(y, t.YchGlobMinY(t.YchFromCoordXZ(x, z)));
   EXPECT_EQ(t.GetYPereWithVertikOtrez(900, y, z, 1, 0), 255);
   EXPECT_EQ(t.GetYPereWithVertikLine(900, y, z), 0);
+  // Border lines and corners of cells find the ground like their inside.
+  const float borders[][2] = {{16, 12}, {21, 16}, {16, 16}, {24, 20}, {20, 20}};
+  for (const auto& o : borders) {
+    const float bx = -28 + o[0], bz = -178 + o[1];
+    const float g = 30 + o[0] / 8 + 2 * o[1] / 8;
+    y = 0;
+    EXPECT_EQ(t.GetYPereWithVertikOtrez(bx, y, bz, g + 0.5f, g - 0.5f), 1) << o[0] << " " << o[1];
+    EXPECT_NEAR(y, g, 1e-3) << o[0] << " " << o[1];
+  }
 }
 
 class TerrainDescription : public TerrainTest {

@@ -287,6 +287,16 @@ TEST_F(Dispatch, DrawDistanceIsTheFogSquareThenTheRange) {
     org2n[org2::Car_ZoomLook] = c.zoom;
     EXPECT_EQ(Fgr_NearToHeroForDraw(&f, c.range), c.near) << c.hx << " " << c.hz << " " << c.range;
   }
+  // A child with a zero pivot stands at its parent: near the hero there, not at the origin.
+  t_Fgr parent, child;
+  MakeLive(parent, wrk_Stolb, mV3(3000, 0, 3000));
+  MakeLive(child, wrk_Stolb);
+  child.pLink[0] = &parent;  // as the editor's make-child command leaves it
+  org2n[org2::Car_ZoomLook] = 0;
+  for (int atParent : {1, 0}) {
+    HeroV[1].pos = atParent ? mV3(3010, 0, 3010) : mV3(0, 0, 0);
+    EXPECT_EQ(Fgr_NearToHeroForDraw(&child, 100), atParent) << atParent;
+  }
   // Walls, the craft and platforms are drawn at any distance; a cube only inside the range.
   ResidentMode game(0);
   org2n[org2::Car_ZoomLook] = 0;

@@ -120,7 +120,7 @@ TEST_F(FgrRecordFile, GoldenRecordInABlockAndAsAFile) {
   ExpectGolden(Bytes(two.begin() + 1072, two.end()), 1);
   EXPECT_EQ(f.SaveBin_AddToFile(nullptr), 0);
 
-  EXPECT_EQ(f.SaveBin("single.bin", 1), 1);
+  EXPECT_EQ(f.SaveBin("single.bin"), 1);
   const Bytes one = ReadBytes("single.bin");
   ExpectGolden(one, 1072);
 
@@ -139,13 +139,13 @@ TEST_F(FgrRecordFile, GoldenRecordInABlockAndAsAFile) {
   ASSERT_EQ(k.LoadBin("single.bin", "0"), 1);
   ExpectReadBack(k);
   EXPECT_EQ(k.LoadBin("missing.bin", ""), 0);
-  EXPECT_EQ(f.SaveBin("", 1), 0);
+  EXPECT_EQ(f.SaveBin(""), 0);
 }
 
 TEST_F(FgrRecordFile, ShortTapesAndWrongCountsAreRefused) {
   t_Fgr f;
   Distinctive(f);
-  ASSERT_EQ(f.SaveBin("single.bin", 1), 1);
+  ASSERT_EQ(f.SaveBin("single.bin"), 1);
   Bytes b = ReadBytes("single.bin");
   ByteLenta tape;
   t_Fgr g;
@@ -177,7 +177,7 @@ TEST_F(FgrRecordFile, ShortTapesAndWrongCountsAreRefused) {
 
 // Writes f, reads it back into g.
 void RoundTrip(t_Fgr& f, t_Fgr& g) {
-  ASSERT_EQ(f.SaveBin("fix.bin", 1), 1);
+  ASSERT_EQ(f.SaveBin("fix.bin"), 1);
   g.ClearAll();
   ASSERT_EQ(g.LoadBin("fix.bin", ""), 1);
 }
@@ -264,23 +264,39 @@ TEST_F(FgrRecordFile, LapGateCompanionFile) {
   for (const auto& c : cases) {
     f.n[n_Fgr_u2] = c.u2;
     const std::string name = "gate" + std::to_string(c.u2);
-    ASSERT_EQ(f.SaveBin(name, 1), 1);
+    ASSERT_EQ(f.SaveBin(name), 1);
     ASSERT_TRUE(std::filesystem::exists(name + ".lapgate")) << c.u2;
     const Bytes b = ReadBytes(name + ".lapgate");
     ASSERT_EQ(b.size(), c.size);
     for (size_t i = 0; i < c.size / 4; ++i) EXPECT_EQ(IntAt(b, 4 * i), 11 * (i + 1));
   }
   f.n[n_Fgr_u2] = 0;
-  ASSERT_EQ(f.SaveBin("gate0", 1), 1);
+  ASSERT_EQ(f.SaveBin("gate0"), 1);
   EXPECT_FALSE(std::filesystem::exists("gate0.lapgate"));
 }
 
-TEST_F(FgrRecordFile, AFailedWriteLeavesNoRecord) {
+TEST_F(FgrRecordFile, AFailedWriteKeepsTheOldRecordAndGateTimes) {
   t_Fgr f;
-  MakeLive(f, wrk_GabarNorm);
-  FgrFileSetWriteFailAfter(100);
-  EXPECT_EQ(f.SaveBin("cut.bin", 1), 0);
-  EXPECT_FALSE(std::filesystem::exists("cut.bin"));
+  MakeLive(f, wrk_LapGate);
+  f.n[n_Fgr_u2] = 1;
+  f.n[n_Fgr_Device1Src] = 11;
+  ASSERT_EQ(f.SaveBin("cut.bin"), 1);
+  const Bytes record = ReadBytes("cut.bin"), times = ReadBytes("cut.bin.lapgate");
+  f.n[n_Fgr_Device1Src] = 99;
+  f.obb.pos.x += 5;
+  // The record's write fails, then the companion's.
+  for (long long after : {100, FgrRecord_Size + 4}) {
+    FgrFileSetWriteFailAfter(after);
+    EXPECT_EQ(f.SaveBin("cut.bin"), 0) << after;
+    FgrFileSetWriteFailAfter(-1);
+    if (after == 100) {
+      EXPECT_EQ(ReadBytes("cut.bin"), record);
+    }
+    EXPECT_EQ(ReadBytes("cut.bin.lapgate"), times) << after;
+    EXPECT_FALSE(std::filesystem::exists("cut.bin.tmp")) << after;
+    EXPECT_FALSE(std::filesystem::exists("cut.bin.lapgate.tmp")) << after;
+  }
+  EXPECT_EQ(LogCount("could not be written; the old file is kept"), 2);
 }
 
 }  // namespace

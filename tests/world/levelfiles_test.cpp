@@ -285,6 +285,34 @@ TEST_F(LevelFiles, SwitchedOffFiguresAndTheShadowPass) {
   ArenV[1].SbrosZna();
 }
 
+TEST_F(LevelFiles, ASaveAfterAStartWithEnemiesOffKeepsTheGatedFiguresWorking) {
+  struct Case {
+    Fgr_xLineika* coll;
+    int kind;
+  };
+  const Case cases[] = {{&FgrWarFly, wrk_WarFly}, {&Fgr_Vr1, wrk_Vrag1}, {&Zon, wrk_LZon},
+                        {&Plato, wrk_Plato}, {&Holm, wrk_KustLug}};
+  for (int form = 0; form < 2; ++form) {
+    for (const Case& c : cases) {
+      c.coll->ClearSlots();
+      MakeLive(c.coll->fgr[1], c.kind);
+      c.coll->fgr[1].n[n_Fgr_SpecSwap] = 3;
+      ASSERT_EQ(Save(*c.coll, form, 12), 1);
+      ArenV[1].VragiOn = 0;  // the stage starts with enemies off, the editor saves
+      ASSERT_EQ(c.coll->_Load(12, ""), 1);
+      c.coll->AfterLoadSwapProc();
+      ASSERT_EQ(c.coll->fgr[0].n[n_Fgr_Err], Fgr_ErrSwitchedOff) << c.kind;
+      ASSERT_EQ(Save(*c.coll, form, 12), 1);
+      ArenV[1].VragiOn = 1;  // the next start has them on
+      ASSERT_EQ(c.coll->_Load(12, ""), 1);
+      c.coll->AfterLoadSwapProc();
+      EXPECT_EQ(c.coll->fgr[0].n[n_Fgr_Err], 0) << form << " " << c.kind;
+      EXPECT_EQ(c.coll->fgr[0].isOK(), 1) << form << " " << c.kind;
+    }
+  }
+  ArenV[1].SbrosZna();
+}
+
 TEST_F(LevelFiles, SupportUsersAndTheEditorPasses) {
   MakeLive(Zon.fgr[2], wrk_LZon);
   Zon.fgr[2].n[n_Fgr_BlendBox] = 301;
