@@ -252,10 +252,13 @@ Stage StageE1() {
 }
 
 // e13: defence. Enemies on and locked; turrets of the four sub-types (the
-// rail turret with its ends), ground enemies, flyers of the three presets
-// (the scout on a waypoint track), both spawner kinds, a sector with its
-// templates and a teleport with its target marker in link 1; four shooting
-// targets, runs of three cubes of one colour, ammunition and two medals. Sky box.
+// rail turret with its ends; the rocket turret, which starts without
+// charges, is loaded by a zone 15 s into the stage), ground enemies, flyers
+// of the three presets (the scout on a waypoint track), both spawner kinds,
+// a sector with its templates and a teleport with its target marker in link
+// 1 before the bunker, and on the way from the start to it the key-ports
+// medal that lets it transport; four shooting targets round the start, runs
+// of three cubes of one colour, ammunition and two more medals. Sky box.
 Stage StageE13() {
   Stage s;
   s.n = 13;
@@ -280,6 +283,15 @@ Stage StageE13() {
   for (int t = 1; t <= 4; ++t) {
     const int row = s.Add(R(Item, wrk_VragPushka, t, -200.0f + 130 * t, 150.0f * (t % 2), 20));
     if (t == 3) s.rails.push_back(Rail{row, 60});
+    if (t == 2) {
+      // A zone without a body acts once, 15 s after the start, and hands
+      // the rocket turret the order that sets its charges (order 4, 12).
+      const int loader = s.Add(R(Zone, wrk_LZon, 9, -200.0f + 130 * t, -40, 5));
+      s.sets.push_back(SetN{loader, 34, 15000});
+      s.sets.push_back(SetN{loader, n_Fgr_SendOrder, 4});
+      s.sets.push_back(SetN{loader, n_Fgr_SendOrder_, 12});
+      s.links.push_back(Link{loader, 1, row});
+    }
   }
   int enemy = 0;
   for (int i = 0; i < 3; ++i) enemy = s.Add(R(Enemy, wrk_Vrag1, 0, 300, -200.0f + 200 * i));
@@ -306,16 +318,23 @@ Stage StageE13() {
   s.sets.push_back(SetN{tpl, n_Fgr_Active, 0});
   s.links.push_back(Link{sector, 1, tpl});
   s.links.push_back(Link{sector, 2, enemy});
-  const int marker = s.Add(R(Item, wrk_OnlyDekor, 0, 500, -700, 20));
+  // The teleport carries the craft past the defences to a marker before
+  // the bunker.
+  const int marker = s.Add(R(Item, wrk_OnlyDekor, 0, 520, 520, 20));
   s.links.push_back(Link{s.Add(R(Item, wrk_TelePort, 0, -500, -500, 20)), 1, marker});
+  // The key-ports medal before the teleport's mouth, which opens to +z: a
+  // craft that takes it drives on into the mouth.
+  s.rows.push_back(R(Prize, wrk_Medals, 8, -500, -420));
   for (int i = 0; i < 12; ++i)
     s.rows.push_back(R(Cube, wrk_Kubik, 0, -400 + 70.0f * i, -300, 20, 1 + i / 3 % 4));
   s.rows.push_back(R(Prize, wrk_Patrons, 4, -650, -600));
   s.rows.push_back(R(Prize, wrk_Patrons, 5, -600, -650));
   s.rows.push_back(R(Prize, wrk_Medals, 5, -450, -600));
   s.rows.push_back(R(Prize, wrk_Medals, 13, 100, 250));
-  for (int i = 0; i < 4; ++i)
-    s.rows.push_back(R(Prize, wrk_FishTarget, 1, -300 + 200.0f * i, 100.0f * (i % 2) - 450));
+  // The shooting targets stand round the start's corner, clear of the
+  // enemies: the weapon is locked for a while after a transport.
+  const float targets[4][2] = {{-820, -420}, {-520, -820}, {-380, -640}, {-700, -330}};
+  for (const auto& t : targets) s.rows.push_back(R(Prize, wrk_FishTarget, 1, t[0], t[1]));
   return s;
 }
 

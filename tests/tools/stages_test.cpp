@@ -142,6 +142,8 @@ class Stages : public GlFixture {
     ASSERT_EQ(ArenaStart::_LoadEtapNom(n), 1) << Log();
     ASSERT_EQ(Rulo[Rulo_Player].LoadFromTxt(ZOR_TEST_DATA "/base/rulo-v3e.txt"), 1);
     G_EtapResult = 0;
+    savedLook_ = org2n[org2::HeroFreeLook];
+    savedCamera_ = Camera1;
     playMs_ = 0;
     playing_ = true;
   }
@@ -150,6 +152,8 @@ class Stages : public GlFixture {
     playing_ = false;
     HeroV[1].kmdGaz = HeroV[1].kmdFire = 0;
     org2n[org2::AktivIPPI] = savedMode_;
+    org2n[org2::HeroFreeLook] = savedLook_;
+    Camera1 = savedCamera_;
     savedCar_.CopyTo(Rulo[Rulo_Player]);
     G_EtapResult = 0;
     GameChangeStatus = 0;
@@ -165,27 +169,49 @@ class Stages : public GlFixture {
   }
   // One world frame of ms as a player drives it towards the point (x, z):
   // a full turn while the point lies more than 8 degrees off the nose, a soft
-  // one beyond 1.5; gas held (the cruise stays in gear 1, where the engine
+  // one beyond 0.4; gas held (the cruise stays in gear 1, where the engine
   // of rank 0 does not heat up); with shift, gas is let go for one frame
   // every second once the gear is at its top, so that the next press shifts up.
-  void DriveFrame(float x, float z, int ms = 40, int fire = 0, bool shift = false) {
+  // With aim, the player looks at that point with the mouse (free look: the
+  // eye just above the craft) and holds fire; shots leave along the look.
+  void DriveFrame(float x, float z, int ms = 40, const mV3* aim = nullptr, bool shift = false) {
     const float off = OffNose(x, z);
-    const int hard = std::fabs(off) > 8, soft = !hard && std::fabs(off) > 1.5f;
+    const int hard = std::fabs(off) > 8, soft = !hard && std::fabs(off) > 0.4f;
     const int right = off < 0;
     playMs_ += ms;
     const t_Car& car = Rulo[Rulo_Player];
-    HeroV[1].kmdGaz = shift && playMs_ % 1000 < ms && car.isUporGear() ? 0 : 1;
+    // At a standstill (gear 0) only a fresh press selects gear 1.
+    const int lift = car.n[tCar::MoveMode] == 0 ? playMs_ / ms % 2
+                                                : shift && playMs_ % 1000 < ms && car.isUporGear();
+    HeroV[1].kmdGaz = lift ? 0 : 1;
     HeroV[1].kmdTormoz = 0;
-    HeroV[1].kmdFire = fire;
+    org2n[org2::HeroFreeLook] = aim != nullptr;
+    Camera1 = aim != nullptr ? &look_ : savedCamera_;
+    if (aim != nullptr) {
+      const mV3 eye = Craft().obb.pos + mV3(0, 2, 0);
+      look_.PositionCamera(eye.x, eye.y, eye.z, aim->x, aim->y, aim->z, 0, 1, 0);
+    }
+    HeroV[1].kmdFire = aim != nullptr;
     Rulo[Rulo_Player].PovorotGetZna(hard && !right, hard && right, soft && !right, soft && right, 0);
     gFrameTime = GFrameTime = ms;
     gMilli += static_cast<unsigned>(ms);
-    _Game_Sbor::Update(1);
+    _Game_Sbor::Update(0);
+  }
+  // One world frame of ms with no key held.
+  void Idle(int ms) {
+    playMs_ += ms;
+    HeroV[1].kmdGaz = HeroV[1].kmdTormoz = HeroV[1].kmdFire = 0;
+    Rulo[Rulo_Player].PovorotGetZna(0, 0, 0, 0, 0);
+    gFrameTime = GFrameTime = ms;
+    gMilli += static_cast<unsigned>(ms);
+    _Game_Sbor::Update(0);
   }
   static std::string copy_, old_;
   Arena_vars saved_;
   t_Car savedCar_;
-  int savedMode_ = 0, playMs_ = 0;
+  CCamera look_;
+  CCamera* savedCamera_ = nullptr;
+  int savedMode_ = 0, savedLook_ = 0, playMs_ = 0;
   bool playing_ = false;
 };
 std::string Stages::copy_, Stages::old_;
@@ -586,6 +612,92 @@ TEST_F(Stages, TheRaceStageIsDrivenThroughItsThreeRaces) {
   EXPECT_GE(anyDone, 0) << "the any-time race ends";
   EXPECT_LT(anyDone, limit);
   EXPECT_EQ(G_EtapResult, 0) << "within the stage's time";
+}
+
+
+// e13 played to its end: the craft shoots the four targets round its start,
+// takes the key-ports medal on its way to the teleport, which sends it past
+// the defences to its marker before the bunker, and drives into the open
+// bunker.
+TEST_F(Stages, TheDefenceStageIsWonThroughItsTargetsAndTheTeleport) {
+  ASSERT_NO_FATAL_FAILURE(StartPlay(13));
+  ASSERT_EQ(G_UchotVictoryWasReg, 4);
+  t_Fgr* port = nullptr;
+  t_Fgr* key = nullptr;
+  std::vector<t_Fgr*> marks;
+  for (int i = 0; i <= i1_m0.capacity; ++i)
+    if (i1_m0.fgr[i].n[n_Fgr_Status] != 0 && i1_m0.fgr[i].n[n_Fgr__Wrk] == wrk_TelePort)
+      port = &i1_m0.fgr[i];
+  for (int i = 0; i <= Fish.capacity; ++i) {
+    t_Fgr& f = Fish.fgr[i];
+    if (f.n[n_Fgr_Status] == 0) continue;
+    if (f.n[n_Fgr__Wrk] == wrk_FishTarget) marks.push_back(&f);
+    if (f.n[n_Fgr__Wrk] == wrk_Medals && f.n[28] == 8) key = &f;
+  }
+  ASSERT_NE(port, nullptr);
+  ASSERT_NE(key, nullptr);
+  ASSERT_EQ(marks.size(), 4u);
+  ASSERT_NE(port->Get_pLink(1), nullptr);
+  const mV3 across = port->Get_pLink(1)->obb.pos;
+  auto drive = [&](const mV3& to, auto&& done, int most) {
+    for (int t = 0; t < most && G_EtapResult == 0 && !done(); t += 40) DriveFrame(to.x, to.z);
+  };
+  auto near = [](const mV3& p, float d) {
+    return [=] { return std::hypot(Craft().obb.pos.x - p.x, Craft().obb.pos.z - p.z) < d; };
+  };
+  // Each target in turn: the player heads for it and, from 160 on, looks at
+  // its middle and fires; a near miss goes on to the next one.
+  for (t_Fgr* m : marks) {
+    const mV3 q = m->obb.pos, middle = q + mV3(0, m->nf[33], 0);
+    for (int t = 0; t < 40000 && G_EtapResult == 0 && m->n[28] > 0 && !near(q, 45)(); t += 40) {
+      const bool inRange = near(q, 160)();
+      DriveFrame(q.x, q.z, 40, inRange ? &middle : nullptr);
+    }
+    EXPECT_LE(m->n[28], 0) << "target at " << q.x << " " << q.z;
+  }
+  EXPECT_EQ(G_UchotVictoryNow, 4);
+  EXPECT_EQ(G_BunkerIsOpen, 1);
+  // Without the medal the teleport only bounces the craft; the medal lies
+  // before its mouth (its entry point, which faces away from the start).
+  const mV3 k = key->obb.pos;
+  const mV3 mouth = port->obb.PointToGlobal(mV3(port->nf[24], port->nf[25], port->nf[26]));
+  drive(k, [] { return org2n[org2::Medal_KeyPorts] > 0; }, 60000);
+  EXPECT_EQ(org2n[org2::Medal_KeyPorts], 1) << "the key-ports medal is taken";
+  const mV3 before = mouth + (mouth - port->obb.pos) * 16;
+  drive(before, near(before, 15), 30000);
+  drive(mouth, near(across, 30), 30000);
+  EXPECT_TRUE(near(across, 30)()) << "the teleport sends the craft to its marker";
+  drive(mV3(G_BunkerBox.x, 0, G_BunkerBox.z), [] { return G_EtapResult != 0; }, 60000);
+  EXPECT_EQ(G_EtapResult, 1) << "craft at " << Craft().obb.pos.x << " " << Craft().obb.pos.z;
+  EXPECT_GT(Count1.Get_General_Armor(), 0);
+}
+
+// e13 lost: the craft drives up to the turrets and waits before them. The
+// rocket turret, loaded by its zone 15 s into the stage, fires with the
+// others and the enemies wreck the craft.
+TEST_F(Stages, TheDefenceStageIsLostToItsEnemies) {
+  ASSERT_NO_FATAL_FAILURE(StartPlay(13));
+  t_Fgr* rockets = nullptr;
+  for (int i = 0; i <= i1_m0.capacity; ++i) {
+    t_Fgr& f = i1_m0.fgr[i];
+    if (f.n[n_Fgr_Status] != 0 && f.n[n_Fgr__Wrk] == wrk_VragPushka && f.n[n_Fgr_VersWrkIFC] == 2)
+      rockets = &f;
+  }
+  ASSERT_NE(rockets, nullptr);
+  EXPECT_EQ(rockets->n[28], 0) << "no charges before the zone's order";
+  const mV3 t = rockets->obb.pos;
+  int ms = 0, most = 0;
+  for (; ms < 300000 && G_EtapResult == 0; ms += 40) {
+    if (std::hypot(Craft().obb.pos.x - t.x, Craft().obb.pos.z - (t.z - 90)) > 20)
+      DriveFrame(t.x, t.z - 90);
+    else
+      Idle(40);
+    most = std::max(most, rockets->n[28]);
+  }
+  EXPECT_EQ(most, 12) << "the zone's order loads the rocket turret";
+  EXPECT_LT(rockets->n[28], most) << "and it fires";
+  EXPECT_EQ(G_EtapResult, 4);
+  EXPECT_LE(Count1.Get_General_Armor(), 0);
 }
 
 // The enemies of e13 act: the sector has a live ground enemy to copy, the
