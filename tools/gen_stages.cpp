@@ -388,7 +388,8 @@ Stage StageE25() {
       zones.push_back(z);
       for (float side : {-18.0f, 18.0f}) {
         const auto f = at(d, R0 + side);
-        s.rows.push_back(R(Item, wrk_Flare, 1, f.first, f.second, 12));
+        // Lit from the start (n[51], the armed flag), burning on.
+        s.sets.push_back(SetN{s.Add(R(Item, wrk_Flare, 1, f.first, f.second, 12)), 51, 1});
       }
     }
     for (size_t i = 0; i < zones.size(); ++i)
