@@ -375,9 +375,7 @@ Stage StageE25() {
     const float a = deg * 6.2831853f / 360;
     return std::pair<float, float>(r * std::cos(a), r * std::sin(a));
   };
-  struct Ring {
-    int first, last;
-  };
+  // Makes the ring and gives its last zone, the one that crosses the gate.
   auto ring = [&](int gate, const std::vector<float>& degs) {
     std::vector<int> zones;
     for (float d : degs) {
@@ -395,7 +393,7 @@ Stage StageE25() {
     for (size_t i = 0; i < zones.size(); ++i)
       s.links.push_back(Link{zones[i], 1, zones[(i + 1) % zones.size()]});
     s.links.push_back(Link{zones.back(), 2, gate});
-    return Ring{zones.front(), zones.back()};
+    return zones.back();
   };
   const float RG = R0 + 40;
   // The single race (sub-type 1): a qualification lap of at most 70 s, then
@@ -419,8 +417,7 @@ Stage StageE25() {
   s.sets.push_back(SetN{single, 60, 70000});   // qualification lap
   s.sets.push_back(SetN{single, 61, 116000});
   s.sets.push_back(SetN{single, 62, 80000});
-  const Ring one = ring(single, {150, 240, 330, 55});
-  s.links.push_back(Link{start, 1, one.last});
+  s.links.push_back(Link{start, 1, ring(single, {150, 240, 330, 55})});
   s.links.push_back(Link{start, 2, single});
   // Any-time laps (sub-type 0, three of them) and the lap-record race
   // (sub-type 2: laps under 57 s count, 47 s or faster earn the most)
@@ -428,14 +425,12 @@ Stage StageE25() {
   const auto g0 = at(180, RG);
   const int anyTime = s.Add(R(Item, wrk_LapGate, 0, g0.first, g0.second, 20));
   s.sets.push_back(SetN{anyTime, 31, 3});
-  const Ring any = ring(anyTime, {280, 355, 85, 170});
-  s.sets.push_back(SetN{any.last, n_Fgr_Active, 1});
+  s.sets.push_back(SetN{ring(anyTime, {280, 355, 85, 170}), n_Fgr_Active, 1});
   const auto g2 = at(270, RG);
   const int lapRecord = s.Add(R(Item, wrk_LapGate, 2, g2.first, g2.second, 20));
   s.sets.push_back(SetN{lapRecord, 60, 57000});
   s.sets.push_back(SetN{lapRecord, 61, 47000});
-  const Ring record = ring(lapRecord, {10, 100, 195, 255});
-  s.sets.push_back(SetN{record.last, n_Fgr_Active, 1});
+  s.sets.push_back(SetN{ring(lapRecord, {10, 100, 195, 255}), n_Fgr_Active, 1});
   for (int i = 0; i < 24; ++i) {
     const float a = 6.2831853f * (i + 0.5f) / 24;
     s.rows.push_back(R(Cube, wrk_Kubik, 0, (R0 + 30) * std::cos(a), (R0 + 30) * std::sin(a), 20,
