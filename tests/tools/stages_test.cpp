@@ -137,15 +137,16 @@ class Stages : public GlFixture {
   // frame's state of a fresh start.
   void StartPlay(int n) {
     savedMode_ = org2n[org2::AktivIPPI];
-    org2n[org2::AktivIPPI] = ippi_Game;
-    Rulo[Rulo_Player].CopyTo(savedCar_);
-    ASSERT_EQ(ArenaStart::_LoadEtapNom(n), 1) << Log();
-    ASSERT_EQ(Rulo[Rulo_Player].LoadFromTxt(ZOR_TEST_DATA "/base/rulo-v3e.txt"), 1);
-    G_EtapResult = 0;
     savedLook_ = org2n[org2::HeroFreeLook];
     savedCamera_ = Camera1;
-    playMs_ = 0;
+    Rulo[Rulo_Player].CopyTo(savedCar_);
     playing_ = true;
+    playMs_ = 0;
+    org2n[org2::AktivIPPI] = ippi_Game;
+    ASSERT_EQ(ArenaStart::_LoadEtapNom(n), 1) << Log();
+    savedCamera_ = Camera1;  // the level start's camera
+    ASSERT_EQ(Rulo[Rulo_Player].LoadFromTxt(ZOR_TEST_DATA "/base/rulo-v3e.txt"), 1);
+    G_EtapResult = 0;
   }
   void EndPlay() {
     if (!playing_) return;
@@ -153,14 +154,14 @@ class Stages : public GlFixture {
     HeroV[1].kmdGaz = HeroV[1].kmdFire = 0;
     org2n[org2::AktivIPPI] = savedMode_;
     org2n[org2::HeroFreeLook] = savedLook_;
-    Camera1 = savedCamera_;
+    if (Camera1 == &look_) Camera1 = savedCamera_;
     savedCar_.CopyTo(Rulo[Rulo_Player]);
     G_EtapResult = 0;
     GameChangeStatus = 0;
   }
   static t_Fgr& Craft() { return Fgr_MVert.fgr[0]; }
   // Signed angle in degrees from the craft's nose to the point (x, z) over
-  // the ground, positive to the craft's right.
+  // the ground, positive to the craft's left.
   static float OffNose(float x, float z) {
     const t_Fgr& c = Craft();
     const mV3 f = c.obb.m.row[2];
@@ -169,21 +170,17 @@ class Stages : public GlFixture {
   }
   // One world frame of ms as a player drives it towards the point (x, z):
   // a full turn while the point lies more than 8 degrees off the nose, a soft
-  // one beyond 0.4; gas held (the cruise stays in gear 1, where the engine
-  // of rank 0 does not heat up); with shift, gas is let go for one frame
-  // every second once the gear is at its top, so that the next press shifts up.
-  // With aim, the player looks at that point with the mouse (free look: the
-  // eye just above the craft) and holds fire; shots leave along the look.
-  void DriveFrame(float x, float z, int ms = 40, const mV3* aim = nullptr, bool shift = false) {
+  // one beyond 0.4; gas held, so the cruise stays in gear 1, where the
+  // engine of rank 0 does not heat up (at a standstill, gear 0, gas is let
+  // go every other frame: only a fresh press selects gear 1). With aim, the
+  // player looks at that point with the mouse (free look: the eye just above
+  // the craft) and holds fire; shots leave along the look.
+  void DriveFrame(float x, float z, int ms = 40, const mV3* aim = nullptr) {
     const float off = OffNose(x, z);
     const int hard = std::fabs(off) > 8, soft = !hard && std::fabs(off) > 0.4f;
     const int right = off < 0;
     playMs_ += ms;
-    const t_Car& car = Rulo[Rulo_Player];
-    // At a standstill (gear 0) only a fresh press selects gear 1.
-    const int lift = car.n[tCar::MoveMode] == 0 ? playMs_ / ms % 2
-                                                : shift && playMs_ % 1000 < ms && car.isUporGear();
-    HeroV[1].kmdGaz = lift ? 0 : 1;
+    HeroV[1].kmdGaz = Rulo[Rulo_Player].n[tCar::MoveMode] == 0 ? playMs_ / ms % 2 : 1;
     HeroV[1].kmdTormoz = 0;
     org2n[org2::HeroFreeLook] = aim != nullptr;
     Camera1 = aim != nullptr ? &look_ : savedCamera_;
