@@ -72,6 +72,12 @@ struct SetN {
   int row, slot, value;
 };
 
+// A float parameter of the figure of row `row`: nf[slot] = value.
+struct SetF {
+  int row, slot;
+  float value;
+};
+
 // A rail turret's two ends: `half` either side of its pivot along X.
 struct Rail {
   int row;
@@ -114,6 +120,7 @@ struct Stage {
   std::vector<Row> rows;
   std::vector<Link> links;
   std::vector<SetN> sets;
+  std::vector<SetF> fsets;
   std::vector<Rail> rails;
   int Add(const Row& r) {
     rows.push_back(r);
@@ -245,10 +252,13 @@ Stage StageE1() {
 }
 
 // e13: defence. Enemies on and locked; turrets of the four sub-types (the
-// rail turret with its ends), ground enemies, flyers of the three presets
-// (the scout on a waypoint track), both spawner kinds, a sector with its
-// templates and a teleport with its target marker in link 1; four shooting
-// targets, runs of three cubes of one colour, ammunition and two medals. Sky box.
+// rail turret with its ends; the rocket turret, which starts without
+// charges, is loaded by a zone 15 s into the stage), ground enemies, flyers
+// of the three presets (the scout on a waypoint track), both spawner kinds,
+// a sector with its templates and a teleport with its target marker in link
+// 1 before the bunker, and on the way from the start to it the key-ports
+// medal that lets it transport; four shooting targets round the start, runs
+// of three cubes of one colour, ammunition and two more medals. Sky box.
 Stage StageE13() {
   Stage s;
   s.n = 13;
@@ -273,6 +283,15 @@ Stage StageE13() {
   for (int t = 1; t <= 4; ++t) {
     const int row = s.Add(R(Item, wrk_VragPushka, t, -200.0f + 130 * t, 150.0f * (t % 2), 20));
     if (t == 3) s.rails.push_back(Rail{row, 60});
+    if (t == 2) {
+      // A zone without a body acts once, 15 s after the start, and hands
+      // the rocket turret the order that sets its charges (order 4, 12).
+      const int loader = s.Add(R(Zone, wrk_LZon, 9, -200.0f + 130 * t, -40, 5));
+      s.sets.push_back(SetN{loader, 34, 15000});
+      s.sets.push_back(SetN{loader, n_Fgr_SendOrder, 4});
+      s.sets.push_back(SetN{loader, n_Fgr_SendOrder_, 12});
+      s.links.push_back(Link{loader, 1, row});
+    }
   }
   int enemy = 0;
   for (int i = 0; i < 3; ++i) enemy = s.Add(R(Enemy, wrk_Vrag1, 0, 300, -200.0f + 200 * i));
@@ -299,22 +318,31 @@ Stage StageE13() {
   s.sets.push_back(SetN{tpl, n_Fgr_Active, 0});
   s.links.push_back(Link{sector, 1, tpl});
   s.links.push_back(Link{sector, 2, enemy});
-  const int marker = s.Add(R(Item, wrk_OnlyDekor, 0, 500, -700, 20));
+  // The teleport carries the craft past the defences to a marker before
+  // the bunker.
+  const int marker = s.Add(R(Item, wrk_OnlyDekor, 0, 520, 520, 20));
   s.links.push_back(Link{s.Add(R(Item, wrk_TelePort, 0, -500, -500, 20)), 1, marker});
+  // The key-ports medal before the teleport's mouth, which opens to +z: a
+  // craft that takes it drives on into the mouth.
+  s.rows.push_back(R(Prize, wrk_Medals, 8, -500, -420));
   for (int i = 0; i < 12; ++i)
     s.rows.push_back(R(Cube, wrk_Kubik, 0, -400 + 70.0f * i, -300, 20, 1 + i / 3 % 4));
   s.rows.push_back(R(Prize, wrk_Patrons, 4, -650, -600));
   s.rows.push_back(R(Prize, wrk_Patrons, 5, -600, -650));
   s.rows.push_back(R(Prize, wrk_Medals, 5, -450, -600));
   s.rows.push_back(R(Prize, wrk_Medals, 13, 100, 250));
-  for (int i = 0; i < 4; ++i)
-    s.rows.push_back(R(Prize, wrk_FishTarget, 1, -300 + 200.0f * i, 100.0f * (i % 2) - 450));
+  // The shooting targets stand round the start's corner, clear of the
+  // enemies: the weapon is locked for a while after a transport.
+  const float targets[4][2] = {{-820, -420}, {-520, -820}, {-380, -640}, {-700, -330}};
+  for (const auto& t : targets) s.rows.push_back(R(Prize, wrk_FishTarget, 1, t[0], t[1]));
   return s;
 }
 
-// e25: race. Lap gates round the valley loop, a race start with its
-// single-race gate, zones, runs of six cubes of one colour along the track,
-// fish points on the loop, ammunition, two medals, flares, smoke and decor.
+// e25: race. Three races round the valley loop, each a lap gate with its
+// ring of checkpoints; the single race starts at a race start beside the
+// track. Pairs of flares mark every checkpoint and runs of six cubes of one
+// colour line the track; fish points on the loop, ammunition, two medals,
+// smoke and decor.
 Stage StageE25() {
   Stage s;
   s.n = 25;
@@ -322,72 +350,112 @@ Stage StageE25() {
   SetZvu(s, {1, 7, 6, 2, 5, 0, 3, 4});  // wind, the lap clicks and chime
   s.g.timeLeft = 240000;
   s.g.fogFar = 1600;
-  const float R0 = 96 * 8;  // ring radius in world units (96 vertices of 8)
+  // The loop is sized to its races: a lap of about 900 units takes some
+  // 50 s in the gear-1 cruise, which the engine of rank 0 holds without
+  // heating up (and a broken engine's limit is no slower), 30 s at the
+  // gear-2 top.
+  const int ringV = 18;         // ring radius in vertices of 8 units
+  const float R0 = ringV * 8;   // ring radius in world units
   s.g.start[0] = R0, s.g.start[2] = 0;
   s.g.startYaw = 0;
   s.g.bunker[0] = 0, s.g.bunker[2] = 0;
   s.g.camera[0] = R0, s.g.camera[1] = 150, s.g.camera[2] = -120;
   s.g.prize[0] = 6;
   s.g.wall[0] = -1000, s.g.wall[1] = 1000, s.g.wall[2] = -1000, s.g.wall[3] = 1000;
-  s.pieces.push_back(Piece{RingPic(257, 96, 10, 20, 200), 8, 0.5f, 0, 0});
+  s.pieces.push_back(Piece{RingPic(257, ringV, 6, 20, 200), 8, 0.5f, 0, 0});
   s.ground1 = PicTrack;
   s.ground2 = PicMeadow;
-  // Three races on the loop, each a lap gate with its ring of checkpoint
-  // zones: every zone switches on the next through link 1 and the last one
-  // also crosses its gate through link 2. The gates are solid, so they stand
-  // on the outer half of the track, clear of the line the craft drives.
-  // Angles in degrees, increasing in the driving direction; a gate lies
-  // between its last and first zone.
+  // Each race is a lap gate with its ring of checkpoint zones: every zone
+  // switches on the next through link 1 and the last one also crosses its
+  // gate through link 2. Checkpoints are columns 24 across on the middle of
+  // the track, each between two flares; the solid gates stand on the outer
+  // edge, clear of the line the craft drives. Angles in degrees, increasing
+  // in the driving direction; a gate lies just after its last zone.
   auto at = [&](float deg, float r) {
     const float a = deg * 6.2831853f / 360;
     return std::pair<float, float>(r * std::cos(a), r * std::sin(a));
   };
-  auto ring = [&](int gate, const std::vector<float>& degs, bool firstOn) {
+  // Makes the ring and gives its last zone, the one that crosses the gate.
+  auto ring = [&](int gate, const std::vector<float>& degs) {
     std::vector<int> zones;
     for (float d : degs) {
       const auto p = at(d, R0);
-      zones.push_back(s.Add(R(Zone, wrk_LZon, 6, p.first, p.second, 5)));
+      const int z = s.Add(R(Zone, wrk_LZon, 6, p.first, p.second, 2));
+      s.sets.push_back(SetN{z, n_Fgr_LogRKapkan, 3});
+      s.fsets.push_back(SetF{z, nf_Fgr_FreeRadius, 12});
+      zones.push_back(z);
+      for (float side : {-18.0f, 18.0f}) {
+        const auto f = at(d, R0 + side);
+        // Lit from the start (n[51], the armed flag), burning on.
+        s.sets.push_back(SetN{s.Add(R(Item, wrk_Flare, 1, f.first, f.second, 12)), 51, 1});
+      }
     }
     for (size_t i = 0; i < zones.size(); ++i)
       s.links.push_back(Link{zones[i], 1, zones[(i + 1) % zones.size()]});
     s.links.push_back(Link{zones.back(), 2, gate});
-    if (firstOn) s.sets.push_back(SetN{zones.front(), n_Fgr_Active, 1});
-    return zones.front();
+    return zones.back();
   };
-  // The single race (sub-type 1), started at the race start, which holds
-  // the ring's first zone in link 1 and the gate in link 2.
-  const float RG = R0 + 50;
-  const int start = s.Add(R(Item, wrk_StaRace1, 0, RG, 40, 20));
-  const auto g1 = at(6, RG);
+  const float RG = R0 + 40;
+  // The single race (sub-type 1): a qualification lap of at most 70 s, then
+  // two laps: 116 s win the second prize, 80 s the champion's. Its
+  // race start stands on the outer edge 30 degrees after the craft's start;
+  // a column zone in front of it, off the driving line, holds it in link 1,
+  // so driving into the zone starts the race (the zone then rests 4 s). The
+  // start holds the ring's last zone, which crosses the gate first.
+  const auto st = at(30, R0 + 46);
+  const int start = s.Add(R(Item, wrk_StaRace1, 0, st.first, st.second, 20));
+  const auto sz = at(30, R0 + 32);
+  const int startZone = s.Add(R(Zone, wrk_LZon, 13, sz.first, sz.second, 2));
+  s.sets.push_back(SetN{startZone, n_Fgr_LifeStep, 1});
+  s.sets.push_back(SetN{startZone, 35, 4000});
+  s.fsets.push_back(SetF{startZone, nf_Fgr_FreeRadius, 8});
+  s.fsets.push_back(SetF{startZone, nf_Fgr_StolbH, 10});
+  s.links.push_back(Link{startZone, 1, start});
+  const auto g1 = at(62, RG);
   const int single = s.Add(R(Item, wrk_LapGate, 1, g1.first, g1.second, 20));
-  const int first = ring(single, {45, 135, 225, 315}, false);
-  s.links.push_back(Link{start, 1, first});
+  s.sets.push_back(SetN{single, 31, 2});
+  s.sets.push_back(SetN{single, 60, 70000});   // qualification lap
+  s.sets.push_back(SetN{single, 61, 116000});
+  s.sets.push_back(SetN{single, 62, 80000});
+  s.links.push_back(Link{start, 1, ring(single, {150, 240, 330, 55})});
   s.links.push_back(Link{start, 2, single});
-  // Any-time laps (sub-type 0) and the lap-record race (sub-type 2) wait
-  // for their first crossing.
+  // Any-time laps (sub-type 0, three of them) and the lap-record race
+  // (sub-type 2: laps under 57 s count, 47 s or faster earn the most)
+  // wait for their first crossing: the zone before each gate is on.
   const auto g0 = at(180, RG);
-  ring(s.Add(R(Item, wrk_LapGate, 0, g0.first, g0.second, 20)), {240, 300, 60, 120}, true);
+  const int anyTime = s.Add(R(Item, wrk_LapGate, 0, g0.first, g0.second, 20));
+  s.sets.push_back(SetN{anyTime, 31, 3});
+  s.sets.push_back(SetN{ring(anyTime, {280, 355, 85, 170}), n_Fgr_Active, 1});
   const auto g2 = at(270, RG);
-  ring(s.Add(R(Item, wrk_LapGate, 2, g2.first, g2.second, 20)), {285, 15, 105, 195}, true);
+  const int lapRecord = s.Add(R(Item, wrk_LapGate, 2, g2.first, g2.second, 20));
+  s.sets.push_back(SetN{lapRecord, 60, 57000});
+  s.sets.push_back(SetN{lapRecord, 61, 47000});
+  s.sets.push_back(SetN{ring(lapRecord, {10, 100, 195, 255}), n_Fgr_Active, 1});
   for (int i = 0; i < 24; ++i) {
     const float a = 6.2831853f * (i + 0.5f) / 24;
-    s.rows.push_back(R(Cube, wrk_Kubik, 0, (R0 + 25) * std::cos(a), (R0 + 25) * std::sin(a), 20,
+    s.rows.push_back(R(Cube, wrk_Kubik, 0, (R0 + 30) * std::cos(a), (R0 + 30) * std::sin(a), 20,
                        1 + i / 6 % 4));
   }
   for (int i = 0; i < 4; ++i) {
     const float a = 6.2831853f * (i + 0.6f) / 4;
-    s.rows.push_back(R(Prize, wrk_FishPoint, 0, (R0 - 15) * std::cos(a), (R0 - 15) * std::sin(a)));
+    s.rows.push_back(R(Prize, wrk_FishPoint, 0, (R0 - 25) * std::cos(a), (R0 - 25) * std::sin(a)));
   }
-  s.rows.push_back(R(Prize, wrk_Patrons, 1, R0 - 20, -200));
-  s.rows.push_back(R(Prize, wrk_Patrons, 2, -R0 + 20, 200));
-  s.rows.push_back(R(Prize, wrk_Medals, 3, 200, R0 - 20));
-  s.rows.push_back(R(Prize, wrk_Medals, 18, -200, -R0 + 20));
+  // Ammunition and medals inside the loop, off the driving line.
+  const struct {
+    int kind, preset;
+    float deg;
+  } prizes[4] = {{wrk_Patrons, 1, -25}, {wrk_Patrons, 2, 155}, {wrk_Medals, 3, 65},
+                 {wrk_Medals, 18, 245}};
+  for (const auto& p : prizes) {
+    const auto q = at(p.deg, R0 - 65);
+    s.rows.push_back(R(Prize, p.kind, p.preset, q.first, q.second));
+  }
   for (int i = 0; i < 4; ++i) {
     const float a = 6.2831853f * (i + 0.25f) / 4;
-    s.rows.push_back(R(Item, wrk_Flare, i % 2, (R0 + 60) * std::cos(a), (R0 + 60) * std::sin(a), 20));
+    s.rows.push_back(R(Item, wrk_Flare, i % 2, (R0 + 70) * std::cos(a), (R0 + 70) * std::sin(a), 20));
     s.rows.push_back(R(Item, wrk_Smoke, i % 2, (R0 - 70) * std::cos(a), (R0 - 70) * std::sin(a), 20));
-    const int dekor = s.Add(R(Item, wrk_OnlyDekor, i % 2 ? 0 : 2, (R0 + 120) * std::cos(a),
-                              (R0 + 120) * std::sin(a)));
+    const int dekor = s.Add(R(Item, wrk_OnlyDekor, i % 2 ? 0 : 2, (R0 + 130) * std::cos(a),
+                              (R0 + 130) * std::sin(a)));
     // Value lines of base/linezna1.txt: a texture scroll, a spin, the shared
     // bob and scale.
     const int lines[4] = {2, 12, 21, 23};
@@ -830,6 +898,8 @@ int BuildStage(Stage& s) {
     if (made[l.from] != nullptr && made[l.to] != nullptr) made[l.from]->LinkNorm(l.slot, made[l.to]);
   for (const SetN& v : s.sets)
     if (made[v.row] != nullptr) made[v.row]->n[v.slot] = v.value;
+  for (const SetF& v : s.fsets)
+    if (made[v.row] != nullptr) made[v.row]->nf[v.slot] = v.value;
   for (const Rail& r : s.rails) {
     t_Fgr* f = made[r.row];
     if (f == nullptr) continue;

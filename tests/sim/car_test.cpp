@@ -187,15 +187,15 @@ TEST_F(Vehicle, ReadsTheShippedDescription) {
   EXPECT_EQ(c.n[tCar::Status], 1);
   EXPECT_EQ(c.n[tCar::OporaType], 1);
   EXPECT_FLOAT_EQ(c.nf[tCar::nf_G1_MaxSpeed], 0.012f);
-  EXPECT_FLOAT_EQ(c.nf[tCar::nf_G3_MaxSpeed], 0.034f);
+  EXPECT_FLOAT_EQ(c.nf[tCar::nf_G3_MaxSpeed], 0.048f);
   EXPECT_FLOAT_EQ(c.nf[tCar::nf_GRear_MaxSpeed], 0.007f);
   EXPECT_FLOAT_EQ(c.nf[tCar::nf_G2_MinSpeed], 0.009f);
   EXPECT_FLOAT_EQ(c.nf[tCar::nf_G3_MinSpeed], 0.018f);
   EXPECT_FLOAT_EQ(c.nf[tCar::nf_VelSlideD], 2.6f);
-  // The speedometer shows speed x 3600 x (1 + 1 / nf[42]): above 125 km/h at the gear-3 top.
+  // The speedometer shows speed x 3600 x (1 + 1 / nf[42]): 230 km/h at the gear-3 top.
   const float kmh = c.nf[tCar::nf_G3_MaxSpeed] * 3600 * (1 + 1 / c.nf[tCar::nf_VelDelitel]);
   EXPECT_GT(kmh, 125);
-  EXPECT_NEAR(kmh, 163, 1);
+  EXPECT_NEAR(kmh, 230, 1);
 }
 
 TEST_F(Vehicle, HeldGasStartsEveryGearFromRestAtAnyFrameTime) {
@@ -258,8 +258,8 @@ TEST_F(Vehicle, LimitersAndQueries) {
   c.TryToLimit1();
   EXPECT_FLOAT_EQ(c.nf[tCar::nf_Speed1], 0.011f);
   c.nf[tCar::nf_Speed1] = 0.03f;
-  c.TryToLimit3();
-  EXPECT_FLOAT_EQ(c.nf[tCar::nf_Speed1], 0.017f);
+  c.TryToLimit3();  // hard cap nf[12] / 2
+  EXPECT_FLOAT_EQ(c.nf[tCar::nf_Speed1], 0.024f);
   c.SetSpeed_1Gear();
   EXPECT_FLOAT_EQ(c.nf[tCar::nf_Speed1], 0.012f);
   c.OgranichMode = 2;

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -107,6 +108,7 @@ class Stages : public GlFixture {
     }
   }
   void TearDown() override {
+    EndPlay();
     for (Fgr_xLineika* c : Kolls()) c->ClearSlots();
     Fgr_MVert.ClearSlots();
     ResetMega();
@@ -131,8 +133,83 @@ class Stages : public GlFixture {
     f >> slot >> count;
     return count;
   }
+  // The stage started for play: game mode, the shipped vehicle, the world
+  // frame's state of a fresh start.
+  void StartPlay(int n) {
+    savedMode_ = org2n[org2::AktivIPPI];
+    savedLook_ = org2n[org2::HeroFreeLook];
+    savedCamera_ = Camera1;
+    Rulo[Rulo_Player].CopyTo(savedCar_);
+    playing_ = true;
+    playMs_ = 0;
+    org2n[org2::AktivIPPI] = ippi_Game;
+    ASSERT_EQ(ArenaStart::_LoadEtapNom(n), 1) << Log();
+    savedCamera_ = Camera1;  // the level start's camera
+    ASSERT_EQ(Rulo[Rulo_Player].LoadFromTxt(ZOR_TEST_DATA "/base/rulo-v3e.txt"), 1);
+    G_EtapResult = 0;
+  }
+  void EndPlay() {
+    if (!playing_) return;
+    playing_ = false;
+    HeroV[1].kmdGaz = HeroV[1].kmdFire = 0;
+    org2n[org2::AktivIPPI] = savedMode_;
+    org2n[org2::HeroFreeLook] = savedLook_;
+    if (Camera1 == &look_) Camera1 = savedCamera_;
+    savedCar_.CopyTo(Rulo[Rulo_Player]);
+    G_EtapResult = 0;
+    GameChangeStatus = 0;
+  }
+  static t_Fgr& Craft() { return Fgr_MVert.fgr[0]; }
+  // Signed angle in degrees from the craft's nose to the point (x, z) over
+  // the ground, positive to the craft's left.
+  static float OffNose(float x, float z) {
+    const t_Fgr& c = Craft();
+    const mV3 f = c.obb.m.row[2];
+    const float dx = x - c.obb.pos.x, dz = z - c.obb.pos.z;
+    return std::atan2(f.z * dx - f.x * dz, f.x * dx + f.z * dz) * 57.29578f;
+  }
+  // One world frame of ms as a player drives it towards the point (x, z):
+  // a full turn while the point lies more than 8 degrees off the nose, a soft
+  // one beyond 0.4; gas held, so the cruise stays in gear 1, where the
+  // engine of rank 0 does not heat up (at a standstill, gear 0, gas is let
+  // go every other frame: only a fresh press selects gear 1). With aim, the
+  // player looks at that point with the mouse (free look: the eye just above
+  // the craft) and holds fire; shots leave along the look.
+  void DriveFrame(float x, float z, int ms = 40, const mV3* aim = nullptr) {
+    const float off = OffNose(x, z);
+    const int hard = std::fabs(off) > 8, soft = !hard && std::fabs(off) > 0.4f;
+    const int right = off < 0;
+    playMs_ += ms;
+    HeroV[1].kmdGaz = Rulo[Rulo_Player].n[tCar::MoveMode] == 0 ? playMs_ / ms % 2 : 1;
+    HeroV[1].kmdTormoz = 0;
+    org2n[org2::HeroFreeLook] = aim != nullptr;
+    Camera1 = aim != nullptr ? &look_ : savedCamera_;
+    if (aim != nullptr) {
+      const mV3 eye = Craft().obb.pos + mV3(0, 2, 0);
+      look_.PositionCamera(eye.x, eye.y, eye.z, aim->x, aim->y, aim->z, 0, 1, 0);
+    }
+    HeroV[1].kmdFire = aim != nullptr;
+    Rulo[Rulo_Player].PovorotGetZna(hard && !right, hard && right, soft && !right, soft && right, 0);
+    gFrameTime = GFrameTime = ms;
+    gMilli += static_cast<unsigned>(ms);
+    _Game_Sbor::Update(0);
+  }
+  // One world frame of ms with no key held.
+  void Idle(int ms) {
+    playMs_ += ms;
+    HeroV[1].kmdGaz = HeroV[1].kmdTormoz = HeroV[1].kmdFire = 0;
+    Rulo[Rulo_Player].PovorotGetZna(0, 0, 0, 0, 0);
+    gFrameTime = GFrameTime = ms;
+    gMilli += static_cast<unsigned>(ms);
+    _Game_Sbor::Update(0);
+  }
   static std::string copy_, old_;
   Arena_vars saved_;
+  t_Car savedCar_;
+  CCamera look_;
+  CCamera* savedCamera_ = nullptr;
+  int savedMode_ = 0, savedLook_ = 0, playMs_ = 0;
+  bool playing_ = false;
 };
 std::string Stages::copy_, Stages::old_;
 
@@ -413,8 +490,9 @@ TEST_F(Stages, TheirLogicIsWired) {
 
 // The races of e25: one gate of each type, each closing a ring of
 // checkpoint zones through link 1 whose last zone holds the gate in link 2;
-// the race start holds its ring's first zone and the single-race gate; the
-// decorations name value lines.
+// the race start holds the last zone of its ring and the single-race gate,
+// and a zone with a body holds the race start; the decorations name value
+// lines.
 TEST_F(Stages, TheRaceStageRingsAreClosed) {
   ASSERT_EQ(ArenaStart::_LoadEtapNom(25), 1) << Log();
   Fgr_xLineika* all[] = {&Fgr_MCar, &Fgr_MVert, &Snar_Shab, &Snar, &Fgr_Vr1, &Plato, &Holm,
@@ -455,6 +533,13 @@ TEST_F(Stages, TheRaceStageRingsAreClosed) {
     t_Fgr* zone = st.Get_pLink(1);
     ASSERT_NE(zone, nullptr);
     EXPECT_EQ(zone->n[n_Fgr__Wrk], wrk_LZon);
+    EXPECT_EQ(zone->Get_pLink(2), gate);
+    int activators = 0;
+    each(wrk_LZon, [&](t_Fgr& z) {
+      for (int l = 1; l <= 4; ++l)
+        activators += z.Get_pLink(l) == &st && z.n[n_Fgr_LogRKapkan] > 0 && z.n[n_Fgr_Active] > 0;
+    });
+    EXPECT_EQ(activators, 1);
   });
   EXPECT_EQ(starts, 1);
   ASSERT_EQ(MasLineZna._Load((std::string(ZOR_TEST_DATA) + "/base/linezna1.txt").c_str()), 1);
@@ -469,6 +554,147 @@ TEST_F(Stages, TheRaceStageRingsAreClosed) {
     }
   });
   EXPECT_GE(lines, 4);
+}
+
+// e25 driven as a player drives it at the craft's own speed: round the loop
+// on its middle line, out to the race start's zone on the first pass. The
+// zone starts the single race; its qualification lap, a counted lap of the
+// lap-record race and the three any-time laps all end within the stage's
+// time.
+TEST_F(Stages, TheRaceStageIsDrivenThroughItsThreeRaces) {
+  ASSERT_NO_FATAL_FAILURE(StartPlay(25));
+  t_Fgr* gates[3] = {nullptr, nullptr, nullptr};
+  for (int i = 0; i <= i1_m0.capacity; ++i) {
+    t_Fgr& f = i1_m0.fgr[i];
+    if (f.n[n_Fgr_Status] != 0 && f.n[n_Fgr__Wrk] == wrk_LapGate) gates[f.n[30]] = &f;
+  }
+  ASSERT_TRUE(gates[0] && gates[1] && gates[2]);
+  t_Fgr& anyTime = *gates[0];
+  t_Fgr& single = *gates[1];
+  t_Fgr& record = *gates[2];
+  const float r0 = std::hypot(ArenV[1].StartPos[0], ArenV[1].StartPos[2]);
+  const int limit = ArenV[1].TimeLeft;
+  float laps = 0, last = 0;
+  int singleStarted = -1, qualified = -1, recordLap = -1, anyDone = -1;
+  int ms = 0;
+  for (; ms < limit && G_EtapResult == 0 && (qualified < 0 || recordLap < 0 || anyDone < 0);
+       ms += 40) {
+    const mV3 p = Craft().obb.pos;
+    const float a = std::atan2(p.z, p.x) * 57.29578f;
+    float d = a - last;
+    if (d > 180) d -= 360;
+    if (d < -180) d += 360;
+    laps += d / 360;
+    last = a;
+    // On the first pass the craft swings out to the race start's zone, 32
+    // further out at 30 degrees; else it aims 12 degrees ahead on the loop.
+    const bool out = laps < 0.5f && a > 5 && a < 34;
+    const float ahead = a + (out ? 6 : 12);
+    const float r = out ? r0 + 32 : r0;
+    DriveFrame(r * std::cos(ahead / 57.29578f), r * std::sin(ahead / 57.29578f));
+    if (singleStarted < 0 && single.n[29] == 0) singleStarted = ms;
+    if (qualified < 0 && single.n[32] == 1) qualified = ms;
+    if (recordLap < 0 && Indy500_TimeLast > 0) recordLap = ms;
+    if (anyDone < 0 && anyTime.n[29] == -1) anyDone = ms;
+  }
+  EXPECT_GE(singleStarted, 0) << "the race start's zone starts the single race";
+  EXPECT_GE(qualified, 0) << "the qualification lap counts";
+  EXPECT_GT(Glob_Race1_LastLap, 0);
+  EXPECT_LE(Glob_Race1_LastLap, RaceOne_Q1Time);
+  EXPECT_GE(recordLap, 0) << "a lap of the lap-record race counts";
+  EXPECT_LT(Indy500_TimeLast, Indy500_QTime);
+  EXPECT_GE(record.n[29], 2);
+  EXPECT_GT(Indy500_BonusSum, 0);
+  EXPECT_EQ(HeroV[1].rangMotor, 0) << "all of it in the cruise of the first engine rank";
+  EXPECT_GE(anyDone, 0) << "the any-time race ends";
+  EXPECT_LT(anyDone, limit);
+  EXPECT_EQ(G_EtapResult, 0) << "within the stage's time";
+}
+
+
+// e13 played to its end: the craft shoots the four targets round its start,
+// takes the key-ports medal on its way to the teleport, which sends it past
+// the defences to its marker before the bunker, and drives into the open
+// bunker.
+TEST_F(Stages, TheDefenceStageIsWonThroughItsTargetsAndTheTeleport) {
+  ASSERT_NO_FATAL_FAILURE(StartPlay(13));
+  ASSERT_EQ(G_UchotVictoryWasReg, 4);
+  t_Fgr* port = nullptr;
+  t_Fgr* key = nullptr;
+  std::vector<t_Fgr*> marks;
+  for (int i = 0; i <= i1_m0.capacity; ++i)
+    if (i1_m0.fgr[i].n[n_Fgr_Status] != 0 && i1_m0.fgr[i].n[n_Fgr__Wrk] == wrk_TelePort)
+      port = &i1_m0.fgr[i];
+  for (int i = 0; i <= Fish.capacity; ++i) {
+    t_Fgr& f = Fish.fgr[i];
+    if (f.n[n_Fgr_Status] == 0) continue;
+    if (f.n[n_Fgr__Wrk] == wrk_FishTarget) marks.push_back(&f);
+    if (f.n[n_Fgr__Wrk] == wrk_Medals && f.n[28] == 8) key = &f;
+  }
+  ASSERT_NE(port, nullptr);
+  ASSERT_NE(key, nullptr);
+  ASSERT_EQ(marks.size(), 4u);
+  ASSERT_NE(port->Get_pLink(1), nullptr);
+  const mV3 across = port->Get_pLink(1)->obb.pos;
+  auto drive = [&](const mV3& to, auto&& done, int most) {
+    for (int t = 0; t < most && G_EtapResult == 0 && !done(); t += 40) DriveFrame(to.x, to.z);
+  };
+  auto near = [](const mV3& p, float d) {
+    return [=] { return std::hypot(Craft().obb.pos.x - p.x, Craft().obb.pos.z - p.z) < d; };
+  };
+  // Each target in turn: the player heads for it and, from 160 on, looks at
+  // its middle and fires; a near miss goes on to the next one.
+  for (t_Fgr* m : marks) {
+    const mV3 q = m->obb.pos, middle = q + mV3(0, m->nf[33], 0);
+    for (int t = 0; t < 40000 && G_EtapResult == 0 && m->n[28] > 0 && !near(q, 45)(); t += 40) {
+      const bool inRange = near(q, 160)();
+      DriveFrame(q.x, q.z, 40, inRange ? &middle : nullptr);
+    }
+    EXPECT_LE(m->n[28], 0) << "target at " << q.x << " " << q.z;
+  }
+  EXPECT_EQ(G_UchotVictoryNow, 4);
+  EXPECT_EQ(G_BunkerIsOpen, 1);
+  // Without the medal the teleport only bounces the craft; the medal lies
+  // before its mouth (its entry point, which faces away from the start).
+  const mV3 k = key->obb.pos;
+  const mV3 mouth = port->obb.PointToGlobal(mV3(port->nf[24], port->nf[25], port->nf[26]));
+  drive(k, [] { return org2n[org2::Medal_KeyPorts] > 0; }, 60000);
+  EXPECT_EQ(org2n[org2::Medal_KeyPorts], 1) << "the key-ports medal is taken";
+  const mV3 before = mouth + (mouth - port->obb.pos) * 16;
+  drive(before, near(before, 15), 30000);
+  drive(mouth, near(across, 30), 30000);
+  EXPECT_TRUE(near(across, 30)()) << "the teleport sends the craft to its marker";
+  drive(mV3(G_BunkerBox.x, 0, G_BunkerBox.z), [] { return G_EtapResult != 0; }, 60000);
+  EXPECT_EQ(G_EtapResult, 1) << "craft at " << Craft().obb.pos.x << " " << Craft().obb.pos.z;
+  EXPECT_GT(Count1.Get_General_Armor(), 0);
+}
+
+// e13 lost: the craft drives up to the turrets and waits before them. The
+// rocket turret, loaded by its zone 15 s into the stage, fires with the
+// others and the enemies wreck the craft.
+TEST_F(Stages, TheDefenceStageIsLostToItsEnemies) {
+  ASSERT_NO_FATAL_FAILURE(StartPlay(13));
+  t_Fgr* rockets = nullptr;
+  for (int i = 0; i <= i1_m0.capacity; ++i) {
+    t_Fgr& f = i1_m0.fgr[i];
+    if (f.n[n_Fgr_Status] != 0 && f.n[n_Fgr__Wrk] == wrk_VragPushka && f.n[n_Fgr_VersWrkIFC] == 2)
+      rockets = &f;
+  }
+  ASSERT_NE(rockets, nullptr);
+  EXPECT_EQ(rockets->n[28], 0) << "no charges before the zone's order";
+  const mV3 t = rockets->obb.pos;
+  int ms = 0, most = 0;
+  for (; ms < 300000 && G_EtapResult == 0; ms += 40) {
+    if (std::hypot(Craft().obb.pos.x - t.x, Craft().obb.pos.z - (t.z - 90)) > 20)
+      DriveFrame(t.x, t.z - 90);
+    else
+      Idle(40);
+    most = std::max(most, rockets->n[28]);
+  }
+  EXPECT_EQ(most, 12) << "the zone's order loads the rocket turret";
+  EXPECT_LT(rockets->n[28], most) << "and it fires";
+  EXPECT_EQ(G_EtapResult, 4);
+  EXPECT_LE(Count1.Get_General_Armor(), 0);
 }
 
 // The enemies of e13 act: the sector has a live ground enemy to copy, the
