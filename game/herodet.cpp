@@ -156,7 +156,7 @@ void _Game_Sbor::UpdAnHeroMix(int player, t_Fgr* craft) {
   Gorb_MotorTemperaFromSkil();
   switch (h.rangMotor) {
     case 0:
-      if (ArenV[1].SpeedLimit0) car.TryToLimit1();
+      if (ArenV[1].AntiOn) car.TryToLimit1();  // the anti option holds rank 0 back
       Glob_MotorTempera += gFrameTime * car.SpeedHotForMotor0() * 10;
       break;
     case 2:

@@ -24,7 +24,7 @@ void Arena_vars::SbrosZna() {
   TopY = 900;
   SlopeNormY = 0.5f;
   ReservE = 1.5f;
-  LevelNom = SpeedLimit0 = AntiCopy = 0;
+  LevelNom = AntiCopy = 0;
 }
 
 static void TimeClamp(int& t, int lo) {

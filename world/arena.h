@@ -32,7 +32,6 @@ struct Arena_vars {
   float SlopeNormY;  // ground normal y below which a slope is steep
   float ReservE;
   int LevelNom;      // level 1..48, written by the menu when a level is chosen
-  int SpeedLimit0;   // non-zero: the speed limit of engine rank 0 applies
   int AntiCopy;      // copy of the anti switch
 
   Arena_vars() { SbrosZna(); }

@@ -48,8 +48,8 @@ class EngineRank : public simfx::SimWorld {
   }
 };
 
-// Ranks 0 and 1 drive in gear 2 (rank 0 at half its top where the stage's
-// rank-0 limit is on); rank 2 shifts into gear 3 and is held at half the
+// Ranks 0 and 1 drive in gear 2 (rank 0 at half its top while the anti
+// option is on); rank 2 shifts into gear 3 and is held at half the
 // gear-3 top, above the gear-2 top; rank 3 reaches the gear-3 top.
 TEST_F(EngineRank, TheSteadyTopSpeedRisesWithEachEngineRank) {
   const float g2 = Car().nf[tCar::nf_G2_MaxSpeed], g3 = Car().nf[tCar::nf_G3_MaxSpeed];
@@ -66,18 +66,20 @@ TEST_F(EngineRank, TheSteadyTopSpeedRisesWithEachEngineRank) {
   EXPECT_NEAR(top[1].speed, g2, 1e-4f);
   EXPECT_NEAR(top[2].speed, g3 / 2, 1e-4f);
   EXPECT_NEAR(top[3].speed, g3, 1e-4f);
-  EXPECT_FLOAT_EQ(top[0].speed, top[1].speed) << "no rank-0 limit on this stage";
+  EXPECT_FLOAT_EQ(top[0].speed, top[1].speed) << "no rank-0 limit with the anti option off";
   for (int rank = 2; rank <= 3; ++rank) {
     EXPECT_GT(top[rank].speed, top[rank - 1].speed * 1.05f) << "rank " << rank;
     EXPECT_GT(top[rank].ground, top[rank - 1].ground * 1.05f) << "rank " << rank;
   }
-  // With the stage's rank-0 limit on, rank 0 stays at half the gear-2 top.
-  ArenV[1].SpeedLimit0 = 1;
+  // With the anti option on, rank 0 stays at half the gear-2 top.
+  const int anti = ArenV[1].AntiOn;
+  ArenV[1].AntiOn = 1;
   PlaceHero(mV3(0, 5, -900));
   Car().TryToZeroStop(1);
   const Top limited = Drive(0);
   EXPECT_NEAR(limited.speed, g2 / 2, 1e-3f);
   EXPECT_LT(limited.ground, top[1].ground);
+  ArenV[1].AntiOn = anti;
 }
 
 }  // namespace

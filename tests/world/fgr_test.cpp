@@ -275,13 +275,11 @@ TEST(StageVars, DefaultsAndTimeClamps) {
   Arena_vars a;
   a.EtapNom = 7;
   a.LevelNom = 3;
-  a.SpeedLimit0 = 1;
   a.AntiCopy = 1;
   a.MonolitXMax = 5;
   a.SbrosZna();
   EXPECT_EQ(a.EtapNom, 0);
   EXPECT_EQ(a.LevelNom, 0);
-  EXPECT_EQ(a.SpeedLimit0, 0);
   EXPECT_EQ(a.AntiCopy, 0);
   EXPECT_FLOAT_EQ(a.FogClr[3], 1);
   EXPECT_FLOAT_EQ(a.SkyClr[3], 1);
