@@ -400,7 +400,9 @@ TEST_F(Stages, TheirLogicIsWired) {
   for (int i = 0; i <= Zon.capacity; ++i) {
     const t_Fgr& z = Zon.fgr[i];
     if (z.n[n_Fgr_Status] == 0 || z.n[n_Fgr_LogRKapkan] <= 0 || z.n[n_Fgr_Active] <= 0) continue;
-    const t_Fgr* door = z.Get_pLink(1);
+    // The body zone switches a logic zone whose first link is a door at the top.
+    const t_Fgr* logic = z.Get_pLink(1);
+    const t_Fgr* door = logic != nullptr && logic->n[n_Fgr__Wrk] == wrk_LZon ? logic->Get_pLink(1) : nullptr;
     doorZones += door != nullptr && door->n[n_Fgr__Wrk] == wrk_WallOBB && door->n[31] == 1;
     if (z.n[n_Fgr_LZon_MsgNom] > 0) {
       ++hints;
@@ -564,18 +566,21 @@ TEST_F(Stages, EachPlays3000WorldFramesCleanly) {
 }
 
 // In e37 the craft set down in the body zone before the door touches it; the
-// zone's mission activates the door, which comes down 11.5 and stays there.
+// zone's mission activates the logic zone, whose mission activates the door,
+// which comes down 11.5 and stays there.
 TEST_F(Stages, InE37TheDoorZoneLowersTheDoor) {
   ASSERT_EQ(ArenaStart::_LoadEtapNom(37), 1) << Log();
   t_Fgr* zone = nullptr;
   for (int i = 0; i <= Zon.capacity && zone == nullptr; ++i) {
     t_Fgr& z = Zon.fgr[i];
     const t_Fgr* l = z.Get_pLink(1);
-    if (z.n[n_Fgr_Status] != 0 && z.n[n_Fgr_LogRKapkan] > 0 && l != nullptr && l->n[n_Fgr__Wrk] == wrk_WallOBB)
+    if (z.n[n_Fgr_Status] != 0 && z.n[n_Fgr_LogRKapkan] > 0 && l != nullptr &&
+        l->n[n_Fgr__Wrk] == wrk_LZon && l->Get_pLink(1) != nullptr &&
+        l->Get_pLink(1)->n[n_Fgr__Wrk] == wrk_WallOBB)
       zone = &z;
   }
   ASSERT_NE(zone, nullptr);
-  t_Fgr& door = *zone->Get_pLink(1);
+  t_Fgr& door = *zone->Get_pLink(1)->Get_pLink(1);
   t_Fgr& hero = Fgr_MVert.fgr[0];
   ASSERT_EQ(hero.n[n_Fgr__Wrk], wrk_MainVert);
   const int oldMode = org2n[org2::AktivIPPI];
@@ -706,7 +711,8 @@ TEST(StagesGrid, DescriptionsPreviewsAndOpenLines) {
 
 // The solids of the default stages look as big as they collide: the main
 // mesh as the look places it (scaled by nf[9..11], walls and spheres also
-// offset by nf[12..14]) spans about the figure's box in each axis.
+// offset by nf[12..14]) spans about the figure's box in each axis; a cone
+// stands on its pivot as high as the column it collides with (nf[49]).
 TEST_F(Stages, SolidsLookAsBigAsTheirBoxes) {
   if (MdlGVBO[0].MeshKlv == 0) {
     ASSERT_EQ(_Mesh_Sbor::LoadMeshGru("base/msh_sbr0.txt", 0), 1);
@@ -735,8 +741,9 @@ TEST_F(Stages, SolidsLookAsBigAsTheirBoxes) {
             lo[a] = std::min(lo[a], g.mVert[v][a]);
             hi[a] = std::max(hi[a], g.mVert[v][a]);
           }
-        const float half[3] = {f.obb.gbr.x, f.obb.gbr.y, f.obb.gbr.z};
+        float half[3] = {f.obb.gbr.x, f.obb.gbr.y, f.obb.gbr.z}, mid[3] = {0, 0, 0};
         const float gbr = std::max(half[0], std::max(half[1], half[2]));
+        if (f.n[n_Fgr__Wrk] == wrk_Konus) half[1] = mid[1] = f.nf[nf_Fgr_StolbH] / 2;
         for (int a = 0; a < 3; ++a) {
           const float s = f.nf[nf_Fgr_DkrSX + a];
           const int offset = f.n[n_Fgr__Wrk] == wrk_WallOBB || f.n[n_Fgr__Wrk] == wrk_Sfer;
@@ -748,7 +755,7 @@ TEST_F(Stages, SolidsLookAsBigAsTheirBoxes) {
           // Thin parts (a wall's depth) may be thinner than the box, never far bigger.
           EXPECT_LE(drawnHalf, half[a] * 1.5f + 0.5f) << what;
           EXPECT_GE(drawnHalf, half[a] * 0.5f - 0.1f * gbr) << what;
-          EXPECT_LE(std::fabs(drawnMid), half[a] * 0.5f + 0.1f * gbr) << what;
+          EXPECT_LE(std::fabs(drawnMid - mid[a]), half[a] * 0.5f + 0.1f * gbr) << what;
         }
         ++checked;
       }
