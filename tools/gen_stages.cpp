@@ -463,7 +463,7 @@ Stage StageE37() {
   for (int i = 0; i < 5; ++i) s.rows.push_back(R(Prize, wrk_FishTarget, 1, 300 + 80.0f * i, 600));
   for (int i = 0; i < 3; ++i) s.rows.push_back(R(Prize, wrk_FishPoint, i == 0 ? 1 : 0, -500, 500 + 80.0f * i));
   for (int i = 0; i < 16; ++i)
-    s.rows.push_back(R(Cube, wrk_Kubik, 0, -800 + 100.0f * i, 200, 20, 1 + i / 4 % 4));
+    s.rows.push_back(R(Cube, wrk_Kubik, 0, -800 + 100.0f * i, 100, 20, 1 + i / 4 % 4));
   s.rows.push_back(R(Prize, wrk_Patrons, 1, -700, -600));
   s.rows.push_back(R(Prize, wrk_Patrons, 4, 200, 0));
   s.rows.push_back(R(Prize, wrk_Medals, 7, -650, -750));
