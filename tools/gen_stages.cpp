@@ -5,7 +5,7 @@
 // Usage: gen_stages <game data folder> [--fixtures]
 //
 // Each stage is a table: its "general.txt" values, its terrain pieces and a
-// list of figure rows (family, kind, preset, position, colour, link). The
+// list of figure rows (family, kind, preset, position, colour, heading, lift). The
 // figures are made by the world model's own factories at the editor's
 // placement point SpawnItemPivot, items go through the editor's ground
 // placement, and the collections are saved with their block writer; no GL
