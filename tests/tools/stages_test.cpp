@@ -582,6 +582,7 @@ void PutCraft(const mV3& at, const mV3& toward, float speed) {
   const mV3 d = toward - at;
   c.nf[nf_Fgr_RotX] = c.nf[nf_Fgr_RotZ] = 0;
   c.nf[nf_Fgr_RotY] = std::atan2(-d.x, d.z) * 57.29578f;
+  c.obb.Set(c.obb.pos, c.obb.gbr, c.obb.base);  // angles near 0 keep the old rotation
   c.DoAngles();
   c.SetPos(at);
   c.n[n_Fgr_ZeroVel] = 1;
@@ -818,13 +819,16 @@ TEST_F(Stages, EveryStagePlaysAsItsFiguresAreMeant) {
           f->SetPos(wall.pos);
           f->n[n_Fgr_u2] = door[0], f->n[n_Fgr_u2_] = door[1];
           PutCraft(at, aim, top);
-          bool crossed = false;
+          // The crash sets the wall's return counter (n[28]) for two frames.
+          bool crossed = false, crashed = false;
           WorldFrames(200, 1, [&] {
             const mV3 l = wall.ToLocalOBB(Fgr_MVert.fgr[0].obb.pos);
             crossed |= l.z * side < 0 && std::fabs(l.x) < wall.gbr.x;
+            crashed |= f->n[n_Fgr_u1] > 0;
             return crossed;
           });
           EXPECT_FALSE(crossed) << what(*f) << " from side " << side << " at " << along;
+          EXPECT_TRUE(crashed) << what(*f) << " from side " << side << " at " << along;
           f->n[n_Fgr_u1] = 0;  // no return to the wall's return place on the next drive
         }
     }
