@@ -88,18 +88,14 @@ class StagePlayGl : public GameWindowTest {
     ippi_zor1::Menu_ToGame();
     Game_PausePriemKmd = 0;
   }
-  static void Forward(int down) {
-    const short key = ik_hero[ik_hero_Forw].n[IK_::n_Vers1];
-    plat::TestInjectKey(Window(), key, down);
-    nsMKeys::n[key] = static_cast<short>(down);
-  }
-  static mV3 Craft() { return Fgr_MVert.fgr[0].Pos(1); }
-  // A hero key of the default bindings down or up.
+  // A hero command's key of the default bindings down or up.
   static void Key(int command, int down) {
     const short key = ik_hero[command].n[IK_::n_Vers1];
     plat::TestInjectKey(Window(), key, down);
     nsMKeys::n[key] = static_cast<short>(down);
   }
+  static void Forward(int down) { Key(ik_hero_Forw, down); }
+  static mV3 Craft() { return Fgr_MVert.fgr[0].Pos(1); }
 
   std::string home_, dir_;
   Arena_vars saved_;

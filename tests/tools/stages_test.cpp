@@ -593,11 +593,10 @@ void PutCraft(const mV3& at, const mV3& toward, float speed) {
 }
 
 // World frames of 16 ms with gas held or not and the armour kept up, until
-// done() or the frame count; the frames run.
+// done() or the frame count.
 template <class Done>
-int WorldFrames(int frames, int gas, Done done) {
-  int k = 0;
-  for (; k < frames && !done(); ++k) {
+void WorldFrames(int frames, int gas, Done done) {
+  for (int k = 0; k < frames && !done(); ++k) {
     gFrameTime = GFrameTime = 16;
     gMilli += 16;
     HeroV[1].kmdGaz = gas;
@@ -607,7 +606,6 @@ int WorldFrames(int frames, int gas, Done done) {
     if (Count1.General_Armor < 500) Count1.General_Armor = 3000;
   }
   HeroV[1].kmdGaz = 0;
-  return k;
 }
 
 // Figures that a default stage still lacks what plays them: (stage, kind,
@@ -636,7 +634,7 @@ std::vector<t_Fgr*> Switches(t_Fgr& f) {
   switch (f.n[n_Fgr__Wrk]) {
     case wrk_LZon:
       if (f.n[n_Fgr_LogRCase] != 0 || f.n[32] == 2) break;
-      last = f.n[32] == 1 ? 12 : f.n[32] > 102 && f.n[32] <= 112 ? f.n[32] - 100 : 4;
+      last = f.n[32] == 1 ? 12 : f.n[32] >= 102 && f.n[32] <= 112 ? f.n[32] - 100 : 4;
       break;
     case wrk_StaRace1: last = 1; break;
     case wrk_LapGate: last = f.n[30] == 1 ? 3 : 0; break;
@@ -846,14 +844,15 @@ TEST_F(Stages, EveryStagePlaysAsItsFiguresAreMeant) {
         }
         continue;
       }
+      // The craft waits r away in the yaw centre's direction, tried in its four
+      // mirror images (a quarter of the 90 s each).
       const int charges = f->n[n_Fgr_u1];
       const float c = f->nf[nf_Fgr_uf3] * 0.01745f, r = std::min(60.0f, f->nf[nf_Fgr_uf6] * 0.5f);
-      int frames = 0;
       for (int q = 0; q < 4 && f->n[n_Fgr_u1] == charges; ++q) {
         const mV3 p = f->Pos(1);
         const float x = p.x + r * std::sin(c) * (q & 1 ? -1 : 1), z = p.z + r * std::cos(c) * (q & 2 ? -1 : 1);
         PutCraft(mV3(x, GroundAt(x, z) + kHover, z), p, 0);
-        frames += WorldFrames(90000 / 16 / 4, 0, [&] { return f->n[n_Fgr_u1] != charges; });
+        WorldFrames(90000 / 16 / 4, 0, [&] { return f->n[n_Fgr_u1] != charges; });
       }
       EXPECT_LT(f->n[n_Fgr_u1], charges) << "did not fire in 90 s: " << what(*f);
     }
