@@ -328,9 +328,13 @@ Shape meshFor(int n, bool* unshared) {
     case 55: return cylinder(1, 0.3f, 16);              // target disc
     case 56: return sphere(0.8f, 6, 8);
     case 57: return cylinder(6, 10, 12, 4.5f);          // turret base
-    case 58: case 59: return sphere(3, 6, 10, 0.7f);    // turret head
+    // Turret head: from the base's top (1.8 under the head's origin) up past
+    // the barrels' mount 3.5 over it.
+    case 58: case 59: return placed(sphere(3, 6, 10, 0.95f), Place{1, 1, 1, 0, 0, 0, 1.05f, 0});
     case 60: case 61:                                   // turret barrel
       return placed(box(0.35f, 0.35f, 4), Place{1, 1, 1, 0, 0, 0, 0, 4});
+    case 66: return sphere(2, 8, 12);                   // sphere obstacle
+    case 67: return cylinder(2, 4, 12, 0.05f);          // cone obstacle, standing on its pivot
     case 63: return medalCore();                        // medal and ammunition core
     case 64: return medalRing();                        // full medal's rim
     case 65: return cylinder(1, 0.2f, 16);              // medal

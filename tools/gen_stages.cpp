@@ -5,10 +5,11 @@
 // Usage: gen_stages <game data folder> [--fixtures]
 //
 // Each stage is a table: its "general.txt" values, its terrain pieces and a
-// list of figure rows (family, kind, preset, position, colour, link). The
+// list of figure rows (family, kind, preset, position, colour, heading, lift). The
 // figures are made by the world model's own factories at the editor's
-// placement point SpawnItemPivot and saved with the collections' block
-// writer; no GL call is made (buffers stay off). The stage's picture list
+// placement point SpawnItemPivot, items go through the editor's ground
+// placement, and the collections are saved with their block writer; no GL
+// call is made (buffers stay off). The stage's picture list
 // picks entries of the tracked list "base/ris_stages.txt", which gen_pictures
 // draws. A row whose factory refuses it is logged and left out.
 #include <cmath>
@@ -46,6 +47,10 @@ std::string gRoot;
 // empty).
 const int FixtureAheadStage = 47, FixtureFullStage = 48;
 
+// The player's craft over flat ground: the centre of its collision sphere
+// hovers this high, and the sphere's radius.
+const float kCraftHover = 5, kCraftRadius = 1.75f;
+
 // Figure families, each with its own factory.
 enum Fam { Cube, Prize, Zone, Platform, Landscape, Item, Flyer, Enemy };
 
@@ -56,10 +61,20 @@ struct Row {
   float up;         // height of the placement point above the ground
   int colour;       // cubes: 1..4 (red, yellow, green, blue)
   int select;       // 1: the figure becomes the editor selection (platform neighbours)
+  float yaw;        // heading in degrees
+  float lift;       // raised by this much after its placement
 };
 
 Row R(Fam f, int kind, int preset, float x, float z, float up = 20, int colour = 0) {
-  return Row{f, kind, preset, x, z, up, colour, 0};
+  return Row{f, kind, preset, x, z, up, colour, 0, 0, 0};
+}
+Row Turned(Row r, float yaw) {
+  r.yaw = yaw;
+  return r;
+}
+Row Lifted(Row r, float lift) {
+  r.lift = lift;
+  return r;
 }
 
 // A link: the figure of row `from` stores the figure of row `to` in link slot `slot`.
@@ -246,7 +261,7 @@ Stage StageE1() {
       const float along = 380.0f * k, edge = 950;
       const float x = side < 2 ? along : (side == 2 ? -edge : edge);
       const float z = side < 2 ? (side == 0 ? -edge : edge) : along;
-      s.rows.push_back(R(Item, wrk_WallOBB, 0, x, z, 20));
+      s.rows.push_back(Turned(R(Item, wrk_WallOBB, 0, x, z, 20), side < 2 ? 0 : 90));
     }
   return s;
 }
@@ -270,7 +285,7 @@ Stage StageE13() {
   s.g.fonKind = 2;
   s.g.cloudBlend = 0;
   s.g.start[0] = -700, s.g.start[2] = -700;
-  s.g.startYaw = 45;
+  s.g.startYaw = -58;  // towards the first shooting target, the turrets behind it
   s.g.bunker[0] = 700, s.g.bunker[2] = 700;
   s.g.camera[0] = -760, s.g.camera[1] = 160, s.g.camera[2] = -760;
   s.g.prize[0] = 5;
@@ -280,8 +295,11 @@ Stage StageE13() {
   s.skyBox = {PicSkyFt, PicSkyBk, PicSkyLf, PicSkyRt, PicSkyUp, PicSkyDn};
   s.ground1 = PicDust;
   s.ground2 = PicRock;
+  // The rail and the wandering turret are not put on the ground: they stand
+  // on it, the wanderer 0.25 over it as its drive keeps it.
   for (int t = 1; t <= 4; ++t) {
-    const int row = s.Add(R(Item, wrk_VragPushka, t, -200.0f + 130 * t, 150.0f * (t % 2), 20));
+    const float up = t == 3 ? 0 : t == 4 ? 0.25f : 20;
+    const int row = s.Add(R(Item, wrk_VragPushka, t, -200.0f + 130 * t, 150.0f * (t % 2), up));
     if (t == 3) s.rails.push_back(Rail{row, 60});
     if (t == 2) {
       // A zone without a body acts once, 15 s after the start, and hands
@@ -294,7 +312,7 @@ Stage StageE13() {
     }
   }
   int enemy = 0;
-  for (int i = 0; i < 3; ++i) enemy = s.Add(R(Enemy, wrk_Vrag1, 0, 300, -200.0f + 200 * i));
+  for (int i = 0; i < 3; ++i) enemy = s.Add(R(Enemy, wrk_Vrag1, 0, 300, -200.0f + 200 * i, 0));
   int scout = 0;
   for (int p = 0; p <= 2; ++p) {
     const int row = s.Add(R(Flyer, wrk_WarFly, p, 250.0f * p - 250, 500, 120));
@@ -314,13 +332,13 @@ Stage StageE13() {
   // The sector copies a resting ground enemy in a far corner (inactive: it
   // stays live) or, while it lives, the last of the three.
   const int sector = s.Add(R(Landscape, wrk_Sektor, 1, 0, 400, 50));
-  const int tpl = s.Add(R(Enemy, wrk_Vrag1, 0, 880, -880));
+  const int tpl = s.Add(R(Enemy, wrk_Vrag1, 0, 880, -880, 0));
   s.sets.push_back(SetN{tpl, n_Fgr_Active, 0});
   s.links.push_back(Link{sector, 1, tpl});
   s.links.push_back(Link{sector, 2, enemy});
   // The teleport carries the craft past the defences to a marker before
   // the bunker.
-  const int marker = s.Add(R(Item, wrk_OnlyDekor, 0, 520, 520, 20));
+  const int marker = s.Add(R(Item, wrk_OnlyDekor, 0, 520, 520, kCraftHover));
   s.links.push_back(Link{s.Add(R(Item, wrk_TelePort, 0, -500, -500, 20)), 1, marker});
   // The key-ports medal before the teleport's mouth, which opens to +z: a
   // craft that takes it drives on into the mouth.
@@ -452,10 +470,13 @@ Stage StageE25() {
   }
   for (int i = 0; i < 4; ++i) {
     const float a = 6.2831853f * (i + 0.25f) / 4;
-    s.rows.push_back(R(Item, wrk_Flare, i % 2, (R0 + 70) * std::cos(a), (R0 + 70) * std::sin(a), 20));
-    s.rows.push_back(R(Item, wrk_Smoke, i % 2, (R0 - 70) * std::cos(a), (R0 - 70) * std::sin(a), 20));
+    // Flares burn 8 over the ground, clear of its depth; smoke rises from
+    // near the ground, decorations hover.
+    s.rows.push_back(Lifted(
+        R(Item, wrk_Flare, i % 2, (R0 + 70) * std::cos(a), (R0 + 70) * std::sin(a), 20), 8));
+    s.rows.push_back(R(Item, wrk_Smoke, i % 2, (R0 - 70) * std::cos(a), (R0 - 70) * std::sin(a), 1));
     const int dekor = s.Add(R(Item, wrk_OnlyDekor, i % 2 ? 0 : 2, (R0 + 130) * std::cos(a),
-                              (R0 + 130) * std::sin(a)));
+                              (R0 + 130) * std::sin(a), 10));
     // Value lines of base/linezna1.txt: a texture scroll, a spin, the shared
     // bob and scale.
     const int lines[4] = {2, 12, 21, 23};
@@ -469,9 +490,9 @@ Stage StageE25() {
 // kinds, spheres and cones, a platform with its four neighbours, a
 // trampoline, shooting targets, fish points and cubes (a spring and a harvest
 // cube among them), runs of four cubes of one colour, ammunition and two
-// medals; a logic zone switches the door and two hidden cubes through its
-// links, a body zone before the door lowers it when touched and one near the
-// start posts a hint.
+// medals; a body zone before the door switches a logic zone that lowers the
+// door and brings out two hidden cubes behind it, and one near the start
+// posts a hint.
 Stage StageE37() {
   Stage s;
   s.n = 37;
@@ -480,7 +501,7 @@ Stage StageE37() {
   s.g.timeLeft = 480000;
   s.g.anti[0] = 1;
   s.g.start[0] = -800, s.g.start[2] = -800;
-  s.g.startYaw = 45;
+  s.g.startYaw = -24;  // towards the door
   s.g.bunker[0] = 800, s.g.bunker[2] = 800;
   s.g.camera[0] = -860, s.g.camera[1] = 150, s.g.camera[2] = -860;
   s.g.prize[0] = 7;
@@ -498,28 +519,33 @@ Stage StageE37() {
   const int blocks[6] = {wrk_GabarNorm, wrk_GabarMini, wrk_GabarKlin, wrk_GabarBriket,
                          wrk_GabarBolt, wrk_GabarStop};
   for (int i = 0; i < 6; ++i) s.rows.push_back(R(Item, blocks[i], 0, 100 + 90.0f * i, -600));
+  // Plain spheres and cones have no mesh of their own: the table gives them one.
   for (int i = 0; i < 3; ++i) {
-    s.rows.push_back(R(Item, wrk_Sfer, i % 2, 500, -300 + 120.0f * i));
-    s.rows.push_back(R(Item, wrk_Konus, 0, 620, -300 + 120.0f * i));
+    const int sphere = s.Add(R(Item, wrk_Sfer, i % 2, 500, -300 + 120.0f * i));
+    const int cone = s.Add(R(Item, wrk_Konus, 0, 620, -300 + 120.0f * i));
+    if (i % 2 == 0)
+      s.sets.insert(s.sets.end(), {{sphere, n_Fgr_Mesh, 66}, {sphere, n_Fgr_ShowMesh, 1}});
+    s.sets.insert(s.sets.end(), {{cone, n_Fgr_Mesh, 67}, {cone, n_Fgr_ShowMesh, 1}});
   }
   s.rows.push_back(R(Landscape, wrk_Trampa, 1, -600, 0, 6));
   for (int i = 0; i < 5; ++i) s.rows.push_back(R(Prize, wrk_FishTarget, 1, 300 + 80.0f * i, 600));
   for (int i = 0; i < 3; ++i) s.rows.push_back(R(Prize, wrk_FishPoint, i == 0 ? 1 : 0, -500, 500 + 80.0f * i));
   for (int i = 0; i < 16; ++i)
-    s.rows.push_back(R(Cube, wrk_Kubik, 0, -800 + 100.0f * i, 200, 20, 1 + i / 4 % 4));
+    s.rows.push_back(R(Cube, wrk_Kubik, 0, -800 + 100.0f * i, 100, 20, 1 + i / 4 % 4));
   s.rows.push_back(R(Prize, wrk_Patrons, 1, -700, -600));
   s.rows.push_back(R(Prize, wrk_Patrons, 4, 200, 0));
   s.rows.push_back(R(Prize, wrk_Medals, 7, -650, -750));
   s.rows.push_back(R(Prize, wrk_Medals, 16, 650, 650));
-  const int hidden1 = s.Add(R(Cube, wrk_Kubik, 1000, 50, 50, 2, 1));
-  const int hidden2 = s.Add(R(Cube, wrk_Kubik, 1000, 90, 50, 2, 2));
+  const int hidden1 = s.Add(R(Cube, wrk_Kubik, 1000, -310, 390, 2, 1));
+  const int hidden2 = s.Add(R(Cube, wrk_Kubik, 1000, -290, 390, 2, 2));
   const int zone = s.Add(R(Zone, wrk_LZon, 1, 0, 0, 5));
   s.links.push_back(Link{zone, 1, door});
   s.links.push_back(Link{zone, 2, hidden1});
   s.links.push_back(Link{zone, 3, hidden2});
-  // A body zone before the door lowers it; one near the start posts a hint.
+  // The body zone before the door switches the logic zone; one near the
+  // start posts a hint.
   const int doorZone = s.Add(R(Zone, wrk_LZon, 2, -300, 300, 5));
-  s.links.push_back(Link{doorZone, 1, door});
+  s.links.push_back(Link{doorZone, 1, zone});
   const int hint = s.Add(R(Zone, wrk_LZon, 2, -700, -700, 5));
   s.sets.push_back(SetN{hint, n_Fgr_LZon_MsgNom, 203});
   s.rows.push_back(R(Cube, wrk_Kubik_Spring, 0, -100, -100, 20, 4));
@@ -752,6 +778,35 @@ const char* FamName(Fam f) {
   return names[f];
 }
 
+// A wall stands on the lowest ground under it and under the strips the craft
+// meets it from, sunk by 1, and reaches 2 over the craft's sphere above the
+// highest ground there: a plain wall that its preset leaves shorter grows,
+// its look with it. A door keeps its size; it has to come down below the craft.
+void StandWall(t_Fgr* f) {
+  const float hx = f->obb.gbr.x, hz = f->obb.gbr.z + 2 * kCraftRadius;
+  float lo = 1e9f, hi = -1e9f;
+  for (int i = 0; i <= 16; ++i)
+    for (int k = 0; k <= 8; ++k) {
+      const mV3 w = f->obb.PointToGlobal(mV3(hx * (i - 8) / 8, 0, hz * (k - 4) / 4));
+      const float g = GroundY(w.x, w.z);
+      lo = std::fmin(lo, g);
+      hi = std::fmax(hi, g);
+    }
+  const float bottom = lo - 1;
+  float hy = f->obb.gbr.y;
+  const float want = (hi + kCraftHover + kCraftRadius + 2 - bottom) / 2;
+  if (f->n[n_Fgr_u2] < 0 && want > hy) {
+    const float s = want / hy;
+    f->obb.SetHalfY(want);
+    f->nf[nf_Fgr_DkrSY] *= s;
+    f->nf[nf_Fgr_DkrTY] *= s;
+    Fgr_TryUpdateBoxForOBB(f, 1);
+    hy = want;
+  }
+  f->obb.pos.y = bottom + hy;
+  f->box.SinhroToPivot(f->obb.pos.x, f->obb.pos.y, f->obb.pos.z);
+}
+
 // Makes the figure of one row; null when the factory refuses it.
 t_Fgr* MakeRow(const Row& r) {
   SpawnItemPivot.set(r.x, GroundY(r.x, r.z) + r.up, r.z);
@@ -776,9 +831,22 @@ t_Fgr* MakeRow(const Row& r) {
     Fgr_RefuseSlot(f);
     return nullptr;
   }
-  // Items and ground enemies stand on the ground as the editor's ground
-  // placement puts them; flyers stay in the air.
-  if (r.fam == Item || r.fam == Enemy) Fgr_SetToOpora(f, r.up + 100);
+  if (r.yaw != 0) {
+    f->nf[nf_Fgr_RotY] = r.yaw;
+    f->DoAngles();
+    Fgr_TryUpdateBoxForOBB(f, 1);
+  }
+  // Items go through the editor's ground placement that also records the
+  // land patch (option 112): the kinds the world model never grounds keep
+  // their height above the ground, the others stand on the support under them
+  // with their visibility anchor. Cubes and prizes get the same from their
+  // factories; the other families stay where the row puts them.
+  if (r.fam == Item) InitFromCode_SetToOpora(f, 1);
+  if (r.kind == wrk_WallOBB) StandWall(f);
+  if (r.lift != 0) {
+    f->obb.pos.y += r.lift;
+    f->box.SinhroToPivot(f->obb.pos.x, f->obb.pos.y, f->obb.pos.z);
+  }
   return f;
 }
 

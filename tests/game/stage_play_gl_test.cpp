@@ -88,11 +88,13 @@ class StagePlayGl : public GameWindowTest {
     ippi_zor1::Menu_ToGame();
     Game_PausePriemKmd = 0;
   }
-  static void Forward(int down) {
-    const short key = ik_hero[ik_hero_Forw].n[IK_::n_Vers1];
+  // A hero command's key of the default bindings down or up.
+  static void Key(int command, int down) {
+    const short key = ik_hero[command].n[IK_::n_Vers1];
     plat::TestInjectKey(Window(), key, down);
     nsMKeys::n[key] = static_cast<short>(down);
   }
+  static void Forward(int down) { Key(ik_hero_Forw, down); }
   static mV3 Craft() { return Fgr_MVert.fgr[0].Pos(1); }
 
   std::string home_, dir_;
@@ -228,6 +230,80 @@ TEST_F(StagePlayGl, OnAStageWithoutTargetsTheCruiseReachesTheOpenBunker) {
   menu::TekFrame = -1;
   EXPECT_EQ(ippi_zor1::Game_ToMenu(), 1);
   EXPECT_EQ(menu::TekFrame, 7);
+  const std::string log = Log();
+  EXPECT_EQ(log.find("fail"), std::string::npos) << log;
+}
+
+// Stage 37 driven as its player would: a tap on forward starts the cruise,
+// the steering keys are held towards each way point in turn. Over the body
+// zone before the door the door comes down and the two hidden cubes behind it
+// come out; the craft drives through the doorway, over the three fish points
+// and on to the bunker.
+TEST_F(StagePlayGl, StageThirtySevensDoorZoneOpensTheDoorAndBringsOutTheHiddenCubes) {
+  Start(37);
+  // The body zone with the logic zone that holds the door and the hidden cubes.
+  t_Fgr *doorZone = nullptr, *door = nullptr;
+  std::vector<t_Fgr*> hidden;
+  for (int i = 0; i <= Zon.capacity; ++i) {
+    t_Fgr& z = Zon.fgr[i];
+    t_Fgr* logic = z.Get_pLink(1);
+    if (z.n[n_Fgr_Status] == 0 || z.n[n_Fgr_LogRKapkan] <= 0 || logic == nullptr ||
+        logic->n[n_Fgr__Wrk] != wrk_LZon)
+      continue;
+    doorZone = &z;
+    for (int k = 1; k <= 4; ++k) {
+      t_Fgr* l = logic->Get_pLink(k);
+      if (l == nullptr) continue;
+      if (l->n[n_Fgr__Wrk] == wrk_WallOBB) door = l;
+      if (l->n[n_Fgr__Wrk] == wrk_Kubik) hidden.push_back(l);
+    }
+  }
+  ASSERT_NE(doorZone, nullptr);
+  ASSERT_NE(door, nullptr);
+  ASSERT_EQ(hidden.size(), 2u);
+  for (const t_Fgr* c : hidden) EXPECT_EQ(c->n[n_Fgr_Active], 0);
+  const float doorTop = door->obb.pos.y;
+  // The way: the door zone, the doorway, past the hidden cubes, the fish
+  // points and the bunker.
+  const mV3 z = doorZone->Pos(1), d = door->Pos(1);
+  std::vector<mV3> way = {z, d, mV3(d.x, 0, d.z + 60)};
+  for (int i = 0; i <= Fish.capacity; ++i)
+    if (Fish.fgr[i].n[n_Fgr_Status] != 0 && Fish.fgr[i].n[n_Fgr__Wrk] == wrk_FishPoint)
+      way.push_back(Fish.fgr[i].Pos(1));
+  way.push_back(mV3(G_BunkerBox.x, 0, G_BunkerBox.z));
+  Forward(1);
+  GameFrame(20);
+  GameFrame(20);
+  Forward(0);
+  size_t next = 0;
+  int frames = 0, doorDown = 0, cubesOut = 0;
+  while (next < way.size() && frames < 6000) {
+    const mV3 c = Craft();
+    mV3 to = way[next] - c;
+    to.y = 0;
+    if (std::sqrt(to | to) < 6) {
+      ++next;
+      continue;
+    }
+    // The heading error, positive to the left; the key is held outside 3 degrees.
+    const float yaw = Fgr_MVert.fgr[0].nf[nf_Fgr_RotY] * 0.01745f;
+    const float ahead = -to.x * std::sin(yaw) + to.z * std::cos(yaw);
+    const float left = std::atan2(to.x * std::cos(yaw) + to.z * std::sin(yaw), ahead) * 57.3f;
+    Key(ik_hero_Left, left > 3);
+    Key(ik_hero_Right, left < -3);
+    GameFrame(60);
+    ++frames;
+    if (doorDown == 0 && door->n[31] == 2) doorDown = frames;
+    if (cubesOut == 0 && hidden[0]->n[n_Fgr_Active] > 0 && hidden[1]->n[n_Fgr_Active] > 0) cubesOut = frames;
+  }
+  Key(ik_hero_Left, 0);
+  Key(ik_hero_Right, 0);
+  EXPECT_EQ(next, way.size()) << "craft at " << Craft().x << " " << Craft().z;
+  EXPECT_GT(doorDown, 0);
+  EXPECT_NEAR(door->obb.pos.y, doorTop - 11.5f, 0.06f);
+  EXPECT_GT(cubesOut, 0);
+  EXPECT_EQ(G_UchotVictoryNow, 3) << "the fish points";
+  EXPECT_EQ(Box0_PointInTop2D(Craft().x, Craft().z, &G_BunkerBox), 1);
   const std::string log = Log();
   EXPECT_EQ(log.find("fail"), std::string::npos) << log;
 }

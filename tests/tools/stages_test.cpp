@@ -477,7 +477,9 @@ TEST_F(Stages, TheirLogicIsWired) {
   for (int i = 0; i <= Zon.capacity; ++i) {
     const t_Fgr& z = Zon.fgr[i];
     if (z.n[n_Fgr_Status] == 0 || z.n[n_Fgr_LogRKapkan] <= 0 || z.n[n_Fgr_Active] <= 0) continue;
-    const t_Fgr* door = z.Get_pLink(1);
+    // The body zone switches a logic zone whose first link is a door at the top.
+    const t_Fgr* logic = z.Get_pLink(1);
+    const t_Fgr* door = logic != nullptr && logic->n[n_Fgr__Wrk] == wrk_LZon ? logic->Get_pLink(1) : nullptr;
     doorZones += door != nullptr && door->n[n_Fgr__Wrk] == wrk_WallOBB && door->n[31] == 1;
     if (z.n[n_Fgr_LZon_MsgNom] > 0) {
       ++hints;
@@ -789,19 +791,321 @@ TEST_F(Stages, EachPlays3000WorldFramesCleanly) {
   savedCar.CopyTo(Rulo[Rulo_Player]);
 }
 
+// The craft's collision sphere hovers with its centre this high over flat
+// ground.
+const float kHover = 5;
+
+float GroundAt(float x, float z) {
+  float y = -1e9f;
+  Land_Wld::OtrezY_PereAnBase(y, mV3(x, 2000, z), 4000);
+  return y;
+}
+
+// The player's craft at `at` heading for `toward` at `speed` (gear 3 when
+// moving), as after a position jump.
+void PutCraft(const mV3& at, const mV3& toward, float speed) {
+  t_Fgr& c = Fgr_MVert.fgr[0];
+  const mV3 d = toward - at;
+  c.nf[nf_Fgr_RotX] = c.nf[nf_Fgr_RotZ] = 0;
+  c.nf[nf_Fgr_RotY] = std::atan2(-d.x, d.z) * 57.29578f;
+  c.obb.Set(c.obb.pos, c.obb.gbr, c.obb.base);  // angles near 0 keep the old rotation
+  c.DoAngles();
+  c.SetPos(at);
+  c.n[n_Fgr_ZeroVel] = 1;
+  HeroV[1].pos = at;
+  t_Car& car = Rulo[Rulo_Player];
+  car.nf[tCar::nf_Speed1] = speed;
+  car.n[tCar::MoveMode] = speed > 0 ? 3 : 0;
+}
+
+// World frames of 16 ms with gas held or not and the armour kept up, until
+// done() or the frame count.
+template <class Done>
+void WorldFrames(int frames, int gas, Done done) {
+  for (int k = 0; k < frames && !done(); ++k) {
+    gFrameTime = GFrameTime = 16;
+    gMilli += 16;
+    HeroV[1].kmdGaz = gas;
+    HeroV[1].kmdTormoz = 0;
+    Rulo[Rulo_Player].PovorotGetZna(0, 0, 0, 0, 0);
+    _Game_Sbor::Update(1);
+    if (Count1.General_Armor < 500) Count1.General_Armor = 3000;
+  }
+  HeroV[1].kmdGaz = 0;
+}
+
+// Figures that a default stage still lacks what plays them: (stage, kind,
+// sub-type or -1 for any). The race start of e25 waits for its trigger and
+// the rocket turret of e13 for its arming order; an entry whose figure
+// plays is reported, to be dropped.
+const struct NotYetWired {
+  int stage, kind, sub;
+} kNotYetWired[] = {{25, wrk_StaRace1, -1}, {13, wrk_VragPushka, 2}};
+
+bool NotYetWiredFigure(int stage, const t_Fgr& f) {
+  for (const NotYetWired& w : kNotYetWired)
+    if (w.stage == stage && w.kind == f.n[n_Fgr__Wrk] &&
+        (w.sub < 0 || w.sub == f.n[n_Fgr_VersWrkIFC]))
+      return true;
+  return false;
+}
+
+// The figures that play can switch on: the links that an activation or a
+// touch of each switches on (links 1..4 of the standard mission, all twelve
+// or the drawn ones by the zone's mode, the race start's first zone, the
+// single-race gate's prize links).
+std::vector<t_Fgr*> Switches(t_Fgr& f) {
+  std::vector<t_Fgr*> out;
+  int last = 0;
+  switch (f.n[n_Fgr__Wrk]) {
+    case wrk_LZon:
+      if (f.n[n_Fgr_LogRCase] != 0 || f.n[32] == 2) break;
+      last = f.n[32] == 1 ? 12 : f.n[32] >= 102 && f.n[32] <= 112 ? f.n[32] - 100 : 4;
+      break;
+    case wrk_StaRace1: last = 1; break;
+    case wrk_LapGate: last = f.n[30] == 1 ? 3 : 0; break;
+    case wrk_GabarNorm: last = f.n[33] >= 0 ? 4 : 0; break;
+    case wrk_GabarBolt: case wrk_VragPushka: last = 4; break;
+    default: break;
+  }
+  for (int k = 1; k <= last; ++k)
+    if (f.Get_pLink(k) != nullptr) out.push_back(f.Get_pLink(k));
+  return out;
+}
+
+// Every default stage, from its loaded figures:
+// - each wall stops the craft driven square-on at top speed into its middle
+//   and near both ends, from both sides;
+// - each logic zone and race start can be reached: active with a body the
+//   craft enters at its hover height, or switched on by a figure that can be;
+// - each turret with a weapon fires within 90 s of the craft waiting in its
+//   range, or is armed by a figure that can be reached;
+// - each flare burns clear of the ground; each solid the craft meets and
+//   each turret shows a mesh, the turret head reaching its barrels' mount;
+// - the items, cubes and prizes the world model grounds carry the visibility
+//   anchor of its ground placement;
+// - the start faces the nearest goal, a victory target or a race start,
+//   within 60 degrees.
+TEST_F(Stages, EveryStagePlaysAsItsFiguresAreMeant) {
+  if (MdlGVBO[0].MeshKlv == 0) {
+    ASSERT_EQ(_Mesh_Sbor::LoadMeshGru("base/msh_sbr0.txt", 0), 1);
+  }
+  const typeMdlGruVBO& g = MdlGVBO[0];
+  auto meshTop = [&g](int m, float& lo, float& hi) {
+    lo = 1e9f, hi = -1e9f;
+    if (m < 0 || m >= g.MeshKlv) return false;
+    const Mesh0& mesh = g.mMesh[m];
+    for (int v = mesh.VertxStart; v < mesh.VertxStart + mesh.VertxKlv; ++v) {
+      lo = std::min(lo, g.mVert[v][1]);
+      hi = std::max(hi, g.mVert[v][1]);
+    }
+    return mesh.VertxKlv > 0;
+  };
+  const int savedMode = org2n[org2::AktivIPPI];
+  org2n[org2::AktivIPPI] = ippi_Game;
+  t_Car savedCar;
+  Rulo[Rulo_Player].CopyTo(savedCar);
+  ASSERT_EQ(Rulo[Rulo_Player].LoadFromTxt(ZOR_TEST_DATA "/base/rulo-v3e.txt"), 1);
+  const float top = Rulo[Rulo_Player].nf[tCar::nf_G3_MaxSpeed];
+  const int solids[] = {wrk_WallOBB, wrk_Stolb,     wrk_GabarNorm, wrk_GabarMini, wrk_GabarBolt,
+                        wrk_GabarKlin, wrk_GabarStop, wrk_GabarBriket, wrk_Konus, wrk_Sfer,
+                        wrk_Trampa, wrk_TelePort, wrk_VragPushka};
+  int walls = 0, turrets = 0, zones = 0;
+  for (int n : kStages) {
+    SCOPED_TRACE("e" + std::to_string(n));
+    ASSERT_EQ(ArenaStart::_LoadEtapNom(n), 1) << Log();
+    ArenV[1].TimeLeft = 1800000;
+    G_UchotVictoryWasReg = 1000;  // the bunker stays shut
+    std::vector<t_Fgr*> all;
+    for (Fgr_xLineika* c : Kolls())
+      for (int i = 0; i <= c->capacity; ++i)
+        if (c->fgr[i].n[n_Fgr_Status] != 0) all.push_back(&c->fgr[i]);
+    auto what = [](const t_Fgr& f) {
+      const mV3 p = f.Pos(1);
+      return "kind " + std::to_string(f.n[n_Fgr__Wrk]) + "/" + std::to_string(f.n[n_Fgr_VersWrkIFC]) +
+             " at " + std::to_string(static_cast<int>(p.x)) + " " + std::to_string(static_cast<int>(p.z));
+    };
+
+    // Reachable by play: the roots, then what they switch on.
+    std::vector<t_Fgr*> reached;
+    auto reach = [&reached](t_Fgr* f) {
+      if (std::find(reached.begin(), reached.end(), f) != reached.end()) return false;
+      reached.push_back(f);
+      return true;
+    };
+    for (t_Fgr* f : all) {
+      const int k = f->n[n_Fgr__Wrk];
+      const mV3 p = f->Pos(1);
+      const bool bodyEntered =
+          k == wrk_LZon && f->n[n_Fgr_Active] > 0 && f->n[n_Fgr_LifeStep] >= 0 &&
+          (f->n[n_Fgr_LogRKapkan] == 0 ||
+           (f->n[n_Fgr_LogRKapkan] > 0 && f->PointInLogRKapkan(mV3(p.x, GroundAt(p.x, p.z) + kHover, p.z))));
+      if (bodyEntered || k == wrk_GabarNorm || k == wrk_GabarBolt || k == wrk_VragPushka ||
+          NotYetWiredFigure(n, *f))
+        reach(f);
+    }
+    for (size_t i = 0; i < reached.size(); ++i)
+      for (t_Fgr* l : Switches(*reached[i])) reach(l);
+    auto reachedBy = [&](const t_Fgr* target, int order) {
+      for (t_Fgr* f : reached)
+        for (t_Fgr* l : Switches(*f))
+          if (l == target && (order == 0 || f->n[n_Fgr_SendOrder] == order)) return true;
+      return false;
+    };
+    for (t_Fgr* f : all) {
+      const int k = f->n[n_Fgr__Wrk];
+      if (k != wrk_LZon && k != wrk_StaRace1) continue;
+      ++zones;
+      if (NotYetWiredFigure(n, *f)) {
+        bool wired = false;
+        for (t_Fgr* o : reached)
+          if (!NotYetWiredFigure(n, *o))
+            for (t_Fgr* l : Switches(*o)) wired |= l == f;
+        if (wired) std::printf("e%d %s is reached now: drop it from kNotYetWired\n", n, what(*f).c_str());
+        continue;
+      }
+      EXPECT_NE(std::find(reached.begin(), reached.end(), f), reached.end()) << "unreachable " << what(*f);
+    }
+
+    for (t_Fgr* f : all) {
+      const int k = f->n[n_Fgr__Wrk];
+      const mV3 p = f->Pos(1);
+      // Flares burn clear of the ground's depth.
+      if (k == wrk_Flare) {
+        EXPECT_GT(p.y, GroundAt(p.x, p.z) + 3) << what(*f);
+      }
+      // Solids show a mesh.
+      if (std::find(std::begin(solids), std::end(solids), k) != std::end(solids) &&
+          !(k == wrk_Sfer && f->n[n_Fgr_VersWrkIFC] == 1)) {  // a crown is drawn as grass
+        float lo, hi;
+        EXPECT_GT(f->n[n_Fgr_ShowMesh], 0) << what(*f);
+        EXPECT_TRUE(meshTop(f->n[n_Fgr_Mesh], lo, hi)) << what(*f) << " mesh " << f->n[n_Fgr_Mesh];
+      }
+      // A turret's barrels are mounted within its head or its base.
+      if (k == wrk_VragPushka && f->n[n_Fgr_ExtraMesh1] >= 0 &&
+          (f->n[n_Fgr_ExtraMesh2] >= 0 || f->n[n_Fgr_ExtraMesh3] >= 0)) {
+        float headLo, headHi, baseLo, baseHi;
+        ASSERT_TRUE(meshTop(f->n[n_Fgr_ExtraMesh1], headLo, headHi));
+        ASSERT_TRUE(meshTop(f->n[n_Fgr_Mesh], baseLo, baseHi));
+        const float head = f->nf[nf_Fgr_DkrTX], mount = head + f->nf[nf_Fgr_DkrTY];
+        EXPECT_LE(mount, std::max(head + headHi, baseHi * f->nf[nf_Fgr_DkrSY])) << what(*f);
+        EXPECT_GE(mount, head + headLo) << what(*f);
+      }
+      // What the ground placement records.
+      if ((f->n[n_Fgr_VVodaID] == VVodaID_i1_m0 || f->n[n_Fgr_VVodaID] == VVodaID_Kub ||
+           f->n[n_Fgr_VVodaID] == VVodaID_Fish) &&
+          Wrk_MaySetOporaFru(f)) {
+        const int was[3] = {f->n[n_Fgr_Fru_ax], f->n[n_Fgr_Fru_by], f->n[n_Fgr_Fru_cz]};
+        if (was[0] != 1 && was[0] != -1) f->n[n_Fgr_Fru_ax] = 0;
+        SetOnlyFrustumInfo(f);
+        EXPECT_EQ(f->n[n_Fgr_Fru_ax], was[0]) << what(*f);
+        EXPECT_EQ(f->n[n_Fgr_Fru_by], was[1]) << what(*f);
+        EXPECT_EQ(f->n[n_Fgr_Fru_cz], was[2]) << what(*f);
+        for (int s = 0; s < 3; ++s) f->n[n_Fgr_Fru_ax + s] = was[s];
+      }
+    }
+
+    // The start faces the nearest goal: a victory target or a race start.
+    const Arena_vars& a = ArenV[1];
+    const mV3 start(a.StartPos[0], 0, a.StartPos[2]);
+    const t_Fgr* first = nullptr;
+    float best = 1e9f;
+    for (t_Fgr* f : all) {
+      const int k = f->n[n_Fgr__Wrk];
+      if (k != wrk_StaRace1 && ((k != wrk_FishTarget && k != wrk_FishPoint) || f->n[n_Fgr_Uchot] <= 100))
+        continue;
+      mV3 d = f->Pos(1) - start;
+      d.y = 0;
+      if (gt3D::Magnitude(d) < best) best = gt3D::Magnitude(d), first = f;
+    }
+    ASSERT_NE(first, nullptr);
+    {
+      mV3 d = first->Pos(1) - start;
+      d.y = 0;
+      d.norm();
+      const float yaw = a.StartYaw * 0.01745f;
+      EXPECT_GT(d.x * -std::sin(yaw) + d.z * std::cos(yaw), std::cos(60 * 0.01745f))
+          << "start yaw " << a.StartYaw << ", first goal " << what(*first);
+    }
+
+    // Walls stop the craft.
+    for (t_Fgr* f : all) {
+      if (f->n[n_Fgr__Wrk] != wrk_WallOBB) continue;
+      ++walls;
+      const cdOBB wall = f->obb;
+      const int door[2] = {f->n[n_Fgr_u2], f->n[n_Fgr_u2_]};
+      for (float along : {0.0f, -0.8f, 0.8f})
+        for (float side : {-1.0f, 1.0f}) {
+          const mV3 face = wall.PointToGlobal(mV3(along * wall.gbr.x, 0, side * (wall.gbr.z + 40)));
+          const mV3 at(face.x, GroundAt(face.x, face.z) + kHover, face.z);
+          const mV3 aim = wall.PointToGlobal(mV3(along * wall.gbr.x, 0, 0));
+          // A door stands shut for each drive, whatever the drive before switched.
+          f->SetPos(wall.pos);
+          f->n[n_Fgr_u2] = door[0], f->n[n_Fgr_u2_] = door[1];
+          PutCraft(at, aim, top);
+          // The crash sets the wall's return counter (n[28]) for two frames.
+          bool crossed = false, crashed = false;
+          WorldFrames(200, 1, [&] {
+            const mV3 l = wall.ToLocalOBB(Fgr_MVert.fgr[0].obb.pos);
+            crossed |= l.z * side < 0 && std::fabs(l.x) < wall.gbr.x;
+            crashed |= f->n[n_Fgr_u1] > 0;
+            return crossed;
+          });
+          EXPECT_FALSE(crossed) << what(*f) << " from side " << side << " at " << along;
+          EXPECT_TRUE(crashed) << what(*f) << " from side " << side << " at " << along;
+          f->n[n_Fgr_u1] = 0;  // no return to the wall's return place on the next drive
+        }
+    }
+
+    // Turrets fire at the craft waiting in their range, or are armed.
+    for (t_Fgr* f : all) {
+      if (f->n[n_Fgr__Wrk] != wrk_VragPushka || f->n[n_Fgr_u2] <= 0 || f->n[n_Fgr_LifeStep] <= 0) continue;
+      ++turrets;
+      if (f->n[n_Fgr_u1] <= 0) {
+        const bool armed = reachedBy(f, 3) || reachedBy(f, 4);
+        if (NotYetWiredFigure(n, *f)) {
+          if (armed) std::printf("e%d %s is armed now: drop it from kNotYetWired\n", n, what(*f).c_str());
+        } else {
+          EXPECT_TRUE(armed) << "no charges and no arming order: " << what(*f);
+        }
+        continue;
+      }
+      // The craft waits r away in the yaw centre's direction, tried in its four
+      // mirror images (a quarter of the 90 s each).
+      const int charges = f->n[n_Fgr_u1];
+      const float c = f->nf[nf_Fgr_uf3] * 0.01745f, r = std::min(60.0f, f->nf[nf_Fgr_uf6] * 0.5f);
+      for (int q = 0; q < 4 && f->n[n_Fgr_u1] == charges; ++q) {
+        const mV3 p = f->Pos(1);
+        const float x = p.x + r * std::sin(c) * (q & 1 ? -1 : 1), z = p.z + r * std::cos(c) * (q & 2 ? -1 : 1);
+        PutCraft(mV3(x, GroundAt(x, z) + kHover, z), p, 0);
+        WorldFrames(90000 / 16 / 4, 0, [&] { return f->n[n_Fgr_u1] != charges; });
+      }
+      EXPECT_LT(f->n[n_Fgr_u1], charges) << "did not fire in 90 s: " << what(*f);
+    }
+  }
+  EXPECT_GT(walls, 20);
+  EXPECT_GE(turrets, 4);
+  EXPECT_GT(zones, 10);
+  org2n[org2::AktivIPPI] = savedMode;
+  savedCar.CopyTo(Rulo[Rulo_Player]);
+}
+
 // In e37 the craft set down in the body zone before the door touches it; the
-// zone's mission activates the door, which comes down 11.5 and stays there.
+// zone's mission activates the logic zone, whose mission activates the door,
+// which comes down 11.5 and stays there.
 TEST_F(Stages, InE37TheDoorZoneLowersTheDoor) {
   ASSERT_EQ(ArenaStart::_LoadEtapNom(37), 1) << Log();
   t_Fgr* zone = nullptr;
   for (int i = 0; i <= Zon.capacity && zone == nullptr; ++i) {
     t_Fgr& z = Zon.fgr[i];
     const t_Fgr* l = z.Get_pLink(1);
-    if (z.n[n_Fgr_Status] != 0 && z.n[n_Fgr_LogRKapkan] > 0 && l != nullptr && l->n[n_Fgr__Wrk] == wrk_WallOBB)
+    if (z.n[n_Fgr_Status] != 0 && z.n[n_Fgr_LogRKapkan] > 0 && l != nullptr &&
+        l->n[n_Fgr__Wrk] == wrk_LZon && l->Get_pLink(1) != nullptr &&
+        l->Get_pLink(1)->n[n_Fgr__Wrk] == wrk_WallOBB)
       zone = &z;
   }
   ASSERT_NE(zone, nullptr);
-  t_Fgr& door = *zone->Get_pLink(1);
+  t_Fgr& door = *zone->Get_pLink(1)->Get_pLink(1);
   t_Fgr& hero = Fgr_MVert.fgr[0];
   ASSERT_EQ(hero.n[n_Fgr__Wrk], wrk_MainVert);
   const int oldMode = org2n[org2::AktivIPPI];
@@ -932,7 +1236,8 @@ TEST(StagesGrid, DescriptionsPreviewsAndOpenLines) {
 
 // The solids of the default stages look as big as they collide: the main
 // mesh as the look places it (scaled by nf[9..11], walls and spheres also
-// offset by nf[12..14]) spans about the figure's box in each axis.
+// offset by nf[12..14]) spans about the figure's box in each axis; a cone
+// stands on its pivot as high as the column it collides with (nf[49]).
 TEST_F(Stages, SolidsLookAsBigAsTheirBoxes) {
   if (MdlGVBO[0].MeshKlv == 0) {
     ASSERT_EQ(_Mesh_Sbor::LoadMeshGru("base/msh_sbr0.txt", 0), 1);
@@ -961,8 +1266,9 @@ TEST_F(Stages, SolidsLookAsBigAsTheirBoxes) {
             lo[a] = std::min(lo[a], g.mVert[v][a]);
             hi[a] = std::max(hi[a], g.mVert[v][a]);
           }
-        const float half[3] = {f.obb.gbr.x, f.obb.gbr.y, f.obb.gbr.z};
+        float half[3] = {f.obb.gbr.x, f.obb.gbr.y, f.obb.gbr.z}, mid[3] = {0, 0, 0};
         const float gbr = std::max(half[0], std::max(half[1], half[2]));
+        if (f.n[n_Fgr__Wrk] == wrk_Konus) half[1] = mid[1] = f.nf[nf_Fgr_StolbH] / 2;
         for (int a = 0; a < 3; ++a) {
           const float s = f.nf[nf_Fgr_DkrSX + a];
           const int offset = f.n[n_Fgr__Wrk] == wrk_WallOBB || f.n[n_Fgr__Wrk] == wrk_Sfer;
@@ -974,7 +1280,7 @@ TEST_F(Stages, SolidsLookAsBigAsTheirBoxes) {
           // Thin parts (a wall's depth) may be thinner than the box, never far bigger.
           EXPECT_LE(drawnHalf, half[a] * 1.5f + 0.5f) << what;
           EXPECT_GE(drawnHalf, half[a] * 0.5f - 0.1f * gbr) << what;
-          EXPECT_LE(std::fabs(drawnMid), half[a] * 0.5f + 0.1f * gbr) << what;
+          EXPECT_LE(std::fabs(drawnMid - mid[a]), half[a] * 0.5f + 0.1f * gbr) << what;
         }
         ++checked;
       }
