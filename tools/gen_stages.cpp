@@ -285,7 +285,7 @@ Stage StageE13() {
   s.g.fonKind = 2;
   s.g.cloudBlend = 0;
   s.g.start[0] = -700, s.g.start[2] = -700;
-  s.g.startYaw = -58;  // towards the first shooting target, the turrets behind it
+  s.g.startYaw = -124;  // towards the nearest shooting target, the turrets behind it
   s.g.bunker[0] = 700, s.g.bunker[2] = 700;
   s.g.camera[0] = -760, s.g.camera[1] = 160, s.g.camera[2] = -760;
   s.g.prize[0] = 5;
@@ -405,7 +405,7 @@ Stage StageE25() {
       for (float side : {-18.0f, 18.0f}) {
         const auto f = at(d, R0 + side);
         // Lit from the start (n[51], the armed flag), burning on.
-        s.sets.push_back(SetN{s.Add(R(Item, wrk_Flare, 1, f.first, f.second, 12)), 51, 1});
+        s.sets.push_back(SetN{s.Add(Lifted(R(Item, wrk_Flare, 1, f.first, f.second, 20), 8)), 51, 1});
       }
     }
     for (size_t i = 0; i < zones.size(); ++i)
@@ -455,7 +455,7 @@ Stage StageE25() {
                        1 + i / 6 % 4));
   }
   for (int i = 0; i < 4; ++i) {
-    const float a = 6.2831853f * (i + 0.6f) / 4;
+    const float a = 6.2831853f * (i + 0.1f) / 4;  // the first just ahead of the start
     s.rows.push_back(R(Prize, wrk_FishPoint, 0, (R0 - 25) * std::cos(a), (R0 - 25) * std::sin(a)));
   }
   // Ammunition and medals inside the loop, off the driving line.
@@ -499,7 +499,7 @@ Stage StageE37() {
   s.g = BaseGeneral();
   SetZvu(s, {0, 4, 3, 2, 6, 7, 1, 5});  // hum, doors and blocks
   s.g.timeLeft = 480000;
-  s.g.anti[0] = 1;
+  s.g.anti[0] = 0;  // full damage, and no rank-0 speed limit
   s.g.start[0] = -800, s.g.start[2] = -800;
   s.g.startYaw = -24;  // towards the door
   s.g.bunker[0] = 800, s.g.bunker[2] = 800;

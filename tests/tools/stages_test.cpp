@@ -834,22 +834,6 @@ void WorldFrames(int frames, int gas, Done done) {
   HeroV[1].kmdGaz = 0;
 }
 
-// Figures that a default stage still lacks what plays them: (stage, kind,
-// sub-type or -1 for any). The race start of e25 waits for its trigger and
-// the rocket turret of e13 for its arming order; an entry whose figure
-// plays is reported, to be dropped.
-const struct NotYetWired {
-  int stage, kind, sub;
-} kNotYetWired[] = {{25, wrk_StaRace1, -1}, {13, wrk_VragPushka, 2}};
-
-bool NotYetWiredFigure(int stage, const t_Fgr& f) {
-  for (const NotYetWired& w : kNotYetWired)
-    if (w.stage == stage && w.kind == f.n[n_Fgr__Wrk] &&
-        (w.sub < 0 || w.sub == f.n[n_Fgr_VersWrkIFC]))
-      return true;
-  return false;
-}
-
 // The figures that play can switch on: the links that an activation or a
 // touch of each switches on (links 1..4 of the standard mission, all twelve
 // or the drawn ones by the zone's mode, the race start's first zone, the
@@ -940,8 +924,7 @@ TEST_F(Stages, EveryStagePlaysAsItsFiguresAreMeant) {
           k == wrk_LZon && f->n[n_Fgr_Active] > 0 && f->n[n_Fgr_LifeStep] >= 0 &&
           (f->n[n_Fgr_LogRKapkan] == 0 ||
            (f->n[n_Fgr_LogRKapkan] > 0 && f->PointInLogRKapkan(mV3(p.x, GroundAt(p.x, p.z) + kHover, p.z))));
-      if (bodyEntered || k == wrk_GabarNorm || k == wrk_GabarBolt || k == wrk_VragPushka ||
-          NotYetWiredFigure(n, *f))
+      if (bodyEntered || k == wrk_GabarNorm || k == wrk_GabarBolt || k == wrk_VragPushka)
         reach(f);
     }
     for (size_t i = 0; i < reached.size(); ++i)
@@ -956,14 +939,6 @@ TEST_F(Stages, EveryStagePlaysAsItsFiguresAreMeant) {
       const int k = f->n[n_Fgr__Wrk];
       if (k != wrk_LZon && k != wrk_StaRace1) continue;
       ++zones;
-      if (NotYetWiredFigure(n, *f)) {
-        bool wired = false;
-        for (t_Fgr* o : reached)
-          if (!NotYetWiredFigure(n, *o))
-            for (t_Fgr* l : Switches(*o)) wired |= l == f;
-        if (wired) std::printf("e%d %s is reached now: drop it from kNotYetWired\n", n, what(*f).c_str());
-        continue;
-      }
       EXPECT_NE(std::find(reached.begin(), reached.end(), f), reached.end()) << "unreachable " << what(*f);
     }
 
@@ -1062,12 +1037,7 @@ TEST_F(Stages, EveryStagePlaysAsItsFiguresAreMeant) {
       if (f->n[n_Fgr__Wrk] != wrk_VragPushka || f->n[n_Fgr_u2] <= 0 || f->n[n_Fgr_LifeStep] <= 0) continue;
       ++turrets;
       if (f->n[n_Fgr_u1] <= 0) {
-        const bool armed = reachedBy(f, 3) || reachedBy(f, 4);
-        if (NotYetWiredFigure(n, *f)) {
-          if (armed) std::printf("e%d %s is armed now: drop it from kNotYetWired\n", n, what(*f).c_str());
-        } else {
-          EXPECT_TRUE(armed) << "no charges and no arming order: " << what(*f);
-        }
+        EXPECT_TRUE(reachedBy(f, 3) || reachedBy(f, 4)) << "no charges and no arming order: " << what(*f);
         continue;
       }
       // The craft waits r away in the yaw centre's direction, tried in its four
