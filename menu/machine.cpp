@@ -339,7 +339,8 @@ void _Menu_Sbor::PriemKmd() {
       const int* k = menu::pKnopki[i].n;
       if (k[tMK::E] != 1) continue;
       if (k[tMK::InFrm] != menu::TekFrame && k[tMK::MultiFrm] == 0) continue;
-      if (!PointInRect2Di(gMX, gMY, k[tMK::X], k[tMK::Y], k[tMK::W], k[tMK::H])) continue;
+      if (!PointInRect2Di(gMX, gMY, k[tMK::X], k[tMK::Y], KnoHotW(menu::pKnopki[i]), k[tMK::H]))
+        continue;
       menu::KursorAbove = static_cast<short>(i);
       break;
     }

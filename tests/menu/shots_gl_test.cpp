@@ -127,6 +127,19 @@ class MenuShots : public MenuWindowOn<ShotsWindow> {
     return Region(n[tMK::X], n[tMK::Y], n[tMK::W], n[tMK::H]);
   }
 
+  // The middle of the tick box drawn right of button i.
+  void ClickTickBox(int i) {
+    const int* n = menu::pKnopki[i].n;
+    ClickAt(n[tMK::X] + n[tMK::W] + n[tMK::H] / 2, n[tMK::Y] + n[tMK::H] / 2);
+  }
+  // The tick box of button i, drawn with the mouse away from it.
+  std::vector<unsigned char> TickBox(int i) {
+    MoveTo(5, 5);
+    Step(2);
+    const int* n = menu::pKnopki[i].n;
+    return Region(n[tMK::X] + n[tMK::W] + 2, n[tMK::Y] + 2, n[tMK::H] - 4, n[tMK::H] - 4);
+  }
+
   std::string shots_;
 };
 
@@ -140,7 +153,13 @@ TEST_F(MenuShots, EachFrameDrawsWhatThePlayerNeeds) {
   EXPECT_GT(Busy(poster), 0.02) << "the poster's letters";
   const std::vector<unsigned char> plain = KnoRegion(menu::Kno_Tutor0);
   const int* t = menu::pKnopki[menu::Kno_Tutor0].n;
+  // A plain move, no button, as a real display reports it: the drawn cursor
+  // and the hover follow the window's motion events.
+  plat::SetHeadless(0);
   MoveTo(t[tMK::X] + t[tMK::W] / 2, t[tMK::Y] + t[tMK::H] / 2);
+  plat::SetHeadless(1);
+  EXPECT_EQ(gMX, t[tMK::X] + t[tMK::W] / 2);
+  EXPECT_EQ(gMY, t[tMK::Y] + t[tMK::H] / 2);
   Step(3);
   Shot("frame0_title_hover.bmp");
   EXPECT_EQ(menu::KursorAbove, menu::Kno_Tutor0);
@@ -214,9 +233,20 @@ TEST_F(MenuShots, EachFrameDrawsWhatThePlayerNeeds) {
   Step(5);
   EXPECT_GT(Differs(icon, Region(Menu_DopMouseIconX, Menu_DopMouseIconY, 64, 64)), 0.05)
       << "the mouse icon";
+  // A click on the "replace keys" tick box switches it; Back leaves the frame.
+  const int zamen = org2n[org2::KmdKeyZamen];
+  ClickTickBox(32);
+  EXPECT_NE(org2n[org2::KmdKeyZamen], zamen) << "the replace-keys tick";
+  ClickTickBox(32);
+  EXPECT_EQ(org2n[org2::KmdKeyZamen], zamen);
+  ClickKno(30);
+  EXPECT_EQ(menu::TekFrame, 2) << "the key grid's Back button";
+  ClickKno(menu::Kno_Control);
+  ASSERT_EQ(menu::TekFrame, 4);
   Key(plat::VK_ESCAPE);
 
-  // Options: each tick box right of its button, on the screen.
+  // Options: each tick box right of its button, on the screen, and a click on
+  // the box switches it.
   ASSERT_EQ(menu::TekFrame, 2);
   ClickKno(menu::Kno_Options);
   ASSERT_EQ(menu::TekFrame, 6);
@@ -225,6 +255,12 @@ TEST_F(MenuShots, EachFrameDrawsWhatThePlayerNeeds) {
   for (int i = 32; i <= 38; ++i) {
     const int* n = menu::pKnopki[i].n;
     EXPECT_LE(n[tMK::X] + n[tMK::W] + n[tMK::H], kW) << "tick box of button " << i;
+    if (i == 32) continue;  // on the key grid
+    const std::vector<unsigned char> before = TickBox(i);
+    ClickTickBox(i);
+    EXPECT_GT(Differs(before, TickBox(i)), 0.1) << "tick box of button " << i << " switched";
+    ClickTickBox(i);
+    EXPECT_LT(Differs(before, TickBox(i)), 0.02) << "tick box of button " << i << " back";
   }
   Key(plat::VK_ESCAPE);
 
