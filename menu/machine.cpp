@@ -578,7 +578,8 @@ void _Menu_Sbor::ToGameWithItem(int kind) {
     return;
   }
   GameToMenu_TBufUpdate();
-  SetAktivFrm(2);
+  // The pause frame is activated when the game takes over (the mode change),
+  // not here: the loading frame stays up while the start waits.
   flagEtapStart = 1;
   Glob_Frm3_EtapLoaded = 0;
   HeroSlots_TryAddStaPrize(kind);

@@ -209,11 +209,17 @@ TEST_F(MenuShots, EachFrameDrawsWhatThePlayerNeeds) {
     const int s = n[tMK::W] - (n[tMK::H] / 3) * 4;
     EXPECT_GT(Busy(Region(x - 8, y - 8, s + 16, s + 16)), 0.01) << "start-item window " << i;
   }
+  // The start waits on the loading frame, not on the pause frame.
   Key(plat::VK_F1);
-  EXPECT_EQ(menu::TekFrame, 2);
-  Step(70);
+  for (int i = 0; i < 70 && Root_IPPI.NomChangeTo != ippi_Game; ++i) {
+    ASSERT_NE(menu::TekFrame, 2) << "the pause frame while the stage starts, frame " << i;
+    if (i == 10) Shot("frame3_starting.bmp");
+    Step(1);
+  }
   EXPECT_EQ(Root_IPPI.NomChangeTo, ippi_Game);
   Root_IPPI.NomChangeTo = -1;
+  ippi_zor1::Menu_ToGame();
+  EXPECT_EQ(menu::TekFrame, 2);
 
   // Paused: frame 2, then the key grid with a mouse icon under the mouse.
   G_EtapResult = 0;
