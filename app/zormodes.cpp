@@ -229,6 +229,9 @@ int Game_Step() {
 }
 
 int Menu_ToGame() {
+  // A start from the loading frame leaves the menu on the pause frame, where
+  // the game's return finds it.
+  if (GameChangeStatus == 3) _Menu_Sbor::SetAktivFrm(2);
   glaz1[0] = glaz1_GlobFOV_const;
   menu::NowHint1_E = 0;
   menu::NowHint2_E = 0;

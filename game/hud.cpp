@@ -635,10 +635,18 @@ void _Game_Sbor::EkranCentr2_WarMode() {
           static_cast<short>(AlterArujMode_TBuf), 0, 0, 0);
 }
 
+namespace {
+// The outline glyphs are one unit per em; at the score's and speed line's
+// places near the window's edges a line of five digits or a spinning word
+// keeps inside a 4:3 window only this small.
+const float kHudTextScale = 0.17f;
+}  // namespace
+
 void _Game_Sbor::PrintFX_Scores(float x, float y, float z, float, float, float) {
   glPushMatrix();
   glLoadIdentity();
   glTranslatef(x, y, z);
+  glScalef(kHudTextScale, kHudTextScale, kHudTextScale);
   TexOff();
   Color_FrontPolyFont(1, 1, 0.95f, 0.6f);
   Color_SubPolyFont(1, 0.3f, 0.3f, 0.3f);
@@ -651,6 +659,7 @@ void _Game_Sbor::PrintFX_KPH(float x, float y, float z, float angle) {
   glLoadIdentity();
   glTranslatef(x, y, z);
   if (angle < -1 || angle > 1) glRotatef(angle, 0, 0, 1);
+  glScalef(kHudTextScale, kHudTextScale, kHudTextScale);
   TexOff();
   PrintFX(0, 0, PrintKPH_TBuf, 1, 5);
   glPopMatrix();

@@ -440,6 +440,14 @@ void _Menu_Sbor::Lbl_Kno_1xx(t_MenuKno& k, int code) {
   }
 }
 
+int _Menu_Sbor::KnoHotW(const t_MenuKno& k) {
+  const int* n = k.n;
+  const int norm = n[tMK::NormVid_Case], lit = n[tMK::SvetVid_Case];
+  const bool tick = norm == 121 || norm == 122 || (norm >= 131 && norm <= 136) || lit == 7 ||
+                    lit == 8 || (lit >= 31 && lit <= 36);
+  return n[tMK::W] + (tick ? n[tMK::H] : 0);
+}
+
 void _Menu_Sbor::KnoRitGalochka(t_MenuKno& k, int on) {
   const int* n = k.n;
   MenuLookPick(k, MenuLook::Tick, on > 0 ? 1 : 0);

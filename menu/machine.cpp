@@ -367,7 +367,8 @@ void _Menu_Sbor::PriemKmd() {
       const int* k = menu::pKnopki[i].n;
       if (k[tMK::E] != 1) continue;
       if (k[tMK::InFrm] != menu::TekFrame && k[tMK::MultiFrm] == 0) continue;
-      if (!PointInRect2Di(gMX, gMY, k[tMK::X], k[tMK::Y], k[tMK::W], k[tMK::H])) continue;
+      if (!PointInRect2Di(gMX, gMY, k[tMK::X], k[tMK::Y], KnoHotW(menu::pKnopki[i]), k[tMK::H]))
+        continue;
       menu::KursorAbove = static_cast<short>(i);
       break;
     }
@@ -605,7 +606,8 @@ void _Menu_Sbor::ToGameWithItem(int kind) {
     return;
   }
   GameToMenu_TBufUpdate();
-  SetAktivFrm(2);
+  // The pause frame is activated when the game takes over (the mode change),
+  // not here: the loading frame stays up while the start waits.
   flagEtapStart = 1;
   Glob_Frm3_EtapLoaded = 0;
   HeroSlots_TryAddStaPrize(kind);

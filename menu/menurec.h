@@ -192,6 +192,9 @@ struct _Menu_Sbor {
   static void Lbl_Kno_1xx(t_MenuKno& k, int code);
   static void men_vidRangK(t_MenuKno& k, int line, int r, int g, int b);
   static void KnoRitGalochka(t_MenuKno& k, int on);
+  // Width the button answers the mouse in: its own and, when one of its
+  // looks draws a tick box right of it, the box's.
+  static int KnoHotW(const t_MenuKno& k);
   static void KnoTitul_Default(t_MenuKno& k, int dR, int dG, int dB);
   static void Kno_LinesAroundTitul(t_MenuKno& k, float grey, int height, int, int margin);
   static void markSet1(t_MenuKno& k);

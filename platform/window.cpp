@@ -782,7 +782,9 @@ int GetAsyncKeyState(int vk) {
 
 int GetCursorPos(Point* p) {
     if (!p) return 0;
-    if (g_videoUp && !IsHeadless()) SDL_GetGlobalMouseState(&g_cursor.x, &g_cursor.y);
+    // The place the window's own motion and button events left: SDL's global
+    // mouse state is not kept up to date by every back end (X11 without raw
+    // input refreshes it only on a button).
     *p = g_cursor;
     return 1;
 }

@@ -2,8 +2,11 @@
 // over the picture, and Esc into the pause screen's texts.
 #include <gtest/gtest.h>
 #include <GL/gl.h>
+#include <GL/glu.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -187,7 +190,7 @@ TEST_F(HudFrame, AGameFrameDrawsTheHudOverThePicture) {
   ClearSky();
   ippi_zor1::Game_Step();
   EXPECT_GT(Differs(status, Region(312, 0, 400, 24)), 0.002) << "status text";
-  EXPECT_GT(Differs(digits, Region(0, 650, kW, 118)), 0.005) << "3D digits";
+  EXPECT_GT(Differs(digits, Region(0, 650, kW, 118)), 0.001) << "3D digits";
   GP_LastCvBonusColorIndex = GP_LastCvBonusZnakTime = 0;
   ZigZag_Reset();
 }
@@ -232,3 +235,93 @@ TEST_F(HudFrame, EscHeldAcrossAFrameFillsThePauseTexts) {
 }
 
 }  // namespace
+
+namespace {
+
+// One 3D HUD line: the score or a speed-line style with its text.
+struct HudLine {
+  const char* name;
+  int score;         // 1: the score line, else the speed line
+  int style, spin;   // Glob_TextKPH, Glob_RotateKPH
+  int message;       // message text, -1 the digits below
+  const char* text;  // digits (or the number before the message's text)
+};
+
+}  // namespace
+
+TEST_F(HudFrame, EveryThreeDimensionalHudLineFitsTheWindow) {
+  // The widest values: five digits, a three-digit speed, each style's words
+  // and the countdowns, the spinning ones swept through a full turn. The
+  // projection is shrunk to the window's middle half, so whatever would
+  // fall outside the window lands in the margin around it.
+  const HudLine lines[] = {
+      {"score", 1, 0, 0, -1, "88888"},
+      {"speed", 0, 0, 0, -1, " 888"},
+      {"turbo", 0, 1, 0, 92, ""},
+      {"super turbo", 0, 1, 1, 93, ""},
+      {"limited", 0, 2, 2, 94, ""},
+      {"speed, countdown style", 0, 3, 0, -1, " 888"},
+      {"turbo, countdown style", 0, 3, 0, 92, ""},
+      {"super turbo, countdown style", 0, 3, 1, 93, ""},
+      {"limited, countdown style", 0, 3, 2, 94, ""},
+  };
+  const int counts[] = {184, 185};
+  std::vector<HudLine> all(std::begin(lines), std::end(lines));
+  for (int m : counts)
+    for (int spin = 0; spin <= 2; ++spin) all.push_back({"countdown", 0, 3, spin, m, "44 "});
+  Glob_QuakeScores = Glob_QuakeKPH = 0;
+  spe_gazAutoPush = 0;
+  glDisable(GL_LIGHTING);
+  glDisable(GL_FOG);
+  const int modes[] = {0, 1, 2, 3, 4};  // the 4:3 video modes
+  for (int mode : modes) {
+    const double aspect = double(VModeW[mode]) / double(VModeH[mode]);
+    for (int eng = 0; eng <= 1; ++eng) {
+      org2n[org2::EngText] = eng;
+      for (const HudLine& l : all) {
+        std::string text = l.text;
+        if (l.message >= 0) text += MsgBase(l.message);
+        TBufUpdate(0, l.score ? RecScores_TBuf : PrintKPH_TBuf, "%s", text.c_str());
+        glViewport(0, 0, kW, kH);
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glScaled(0.5, 0.5, 1);
+        gluPerspective(60, aspect, glaz1[1], glaz1[2]);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        Glob_TextKPH = l.style;
+        Glob_RotateKPH = l.spin;
+        for (int turn = 0; turn < (l.spin ? 48 : 1); ++turn) {
+          gMilli += 200;  // 8 or 13 degrees of spin
+          if (l.score)
+            _Game_Sbor::Draw_Scores2();
+          else
+            _Game_Sbor::Draw_KPH2();
+        }
+        const std::vector<unsigned char> px = Region(0, 0, kW, kH);
+        int inside = 0, outside = 0, minX = kW, maxX = -1, minY = kH, maxY = -1;
+        for (int y = 0; y < kH; ++y)
+          for (int x = 0; x < kW; ++x) {
+            const unsigned char* p = &px[(size_t(y) * kW + x) * 4];
+            if (p[0] + p[1] + p[2] == 0) continue;
+            const bool in = x >= kW / 4 && x < kW * 3 / 4 && y >= kH / 4 && y < kH * 3 / 4;
+            (in ? inside : outside)++;
+            minX = std::min(minX, x), maxX = std::max(maxX, x);
+            minY = std::min(minY, y), maxY = std::max(maxY, y);
+          }
+        // Glyph pixels in window units (0..1 across the window).
+        const auto wx = [](int x) { return double(x - kW / 4) / (kW / 2); };
+        const auto wy = [](int y) { return double(y - kH / 4) / (kH / 2); };
+        EXPECT_GT(inside, 0) << l.name << " drawn";
+        EXPECT_EQ(outside, 0) << l.name << " \"" << text << "\" in mode " << mode << ", language "
+                              << (eng ? "English" : "local") << ": glyphs from x " << wx(minX)
+                              << " to " << wx(maxX) << ", y " << wy(minY) << " to " << wy(maxY);
+      }
+    }
+  }
+  Glob_TextKPH = Glob_RotateKPH = 0;
+  TBufUpdate(0, RecScores_TBuf, "0");
+  TBufUpdate(0, PrintKPH_TBuf, "0");
+}

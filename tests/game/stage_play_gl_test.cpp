@@ -9,6 +9,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -331,3 +333,60 @@ TEST_F(StagePlayGl, StageOneCruisedThroughItsTargetsEndsInTheBunker) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the first frames after a stage start show of the stage's own state:
+// the switch table and the counts the frame draws.
+struct StageStartState {
+  std::vector<int> org;
+  std::vector<int> counts;
+};
+
+StageStartState FirstFrames() {
+  for (int i = 0; i < 10; ++i) GameFrame(20);
+  StageStartState s;
+  s.org.assign(org2n, org2n + org2::Last + 1);
+  GLint lights = 0;
+  for (int i = 0; i < 8; ++i) lights |= glIsEnabled(GL_LIGHT0 + i) ? 1 << i : 0;
+  s.counts = {opt_ShadowPoly_NowAddIn,   opt_ShadowPoly_Ind_DynDrawKlv, FlareChainMas_Now,
+              NowIn_masSvetik,           NowIn_masLandSvetik,           masPFgrAlfaTree_NowKlv,
+              masPointersFgrTeneKrugi_NowKlv, RenderSys2::NowIn_RS2_M0Z,
+              RenderSys2::NowIn_RS2_M0ZAlf, Count1.Get_General_Armor(), Hero_NowAruj,
+              HeroSlots_NowMaxKlv,       G_DefensePerelom,              lights};
+  return s;
+}
+
+}  // namespace
+
+// Each default stage started right after each other one shows in its first
+// frames what it shows started after itself: nothing of the stage before
+// survives the level start. One start sequence walks every ordered pair.
+TEST_F(StagePlayGl, EveryDefaultStageStartsAfterAnyOtherAsAfterItself) {
+  const int stages[] = {1, 13, 25, 37};
+  std::map<int, StageStartState> own;
+  for (int s : stages) {
+    Start(s);
+    Start(s);
+    own[s] = FirstFrames();
+  }
+  const int walk[] = {1, 13, 25, 37, 1, 25, 13, 37, 25, 1, 37, 13, 1};
+  const char* names[] = {"shadow polygons", "shadow draws", "flares",        "lights",
+                         "ground lights",   "alpha trees",  "shadow rings",  "solid orders",
+                         "translucent orders", "armour",    "weapon",        "open slots",
+                         "armour break",    "GL lights"};
+  for (size_t i = 0; i < std::size(walk); ++i) {
+    Start(walk[i]);
+    if (i == 0) {
+      for (int t = 0; t < 10; ++t) GameFrame(20);
+      continue;
+    }
+    const StageStartState got = FirstFrames();
+    const StageStartState& want = own[walk[i]];
+    const std::string pair = "e" + std::to_string(walk[i]) + " after e" + std::to_string(walk[i - 1]);
+    for (size_t k = 0; k < want.counts.size(); ++k)
+      EXPECT_EQ(got.counts[k], want.counts[k]) << pair << ": " << names[k];
+    for (size_t k = 0; k < want.org.size(); ++k)
+      EXPECT_EQ(got.org[k], want.org[k]) << pair << ": switch entry " << k;
+  }
+}

@@ -106,9 +106,11 @@ class MenuFlow : public MenuWindowOn<GlFixture> {
     EXPECT_TRUE(fs::exists("menu/grid/r_1"));
     Key(plat::VK_F1);
     EXPECT_EQ(GameChangeStatus, 3);
-    EXPECT_EQ(menu::TekFrame, 2);
+    EXPECT_EQ(menu::TekFrame, 3);
     Step(70);  // 1250 ms
     EXPECT_EQ(Root_IPPI.NomChangeTo, ippi_Game);
+    ippi_zor1::Menu_ToGame();
+    EXPECT_EQ(menu::TekFrame, 2);
   }
 };
 

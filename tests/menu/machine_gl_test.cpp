@@ -216,7 +216,7 @@ TEST_F(MenuMachine, StageHandOverWithAStartItem) {
   nsMKeys::n[(plat::VK_F1 + 1)] = nsMKeys::n[(plat::VK_F1 + 2)] = 0;
   EXPECT_EQ(was_menu_prize, 9);
   EXPECT_EQ(GameChangeStatus, 3);
-  EXPECT_EQ(menu::TekFrame, 2);
+  EXPECT_EQ(menu::TekFrame, 3);  // the pause frame comes with the game
   EXPECT_EQ(flagEtapStart, 1);
   EXPECT_EQ(org2n[org2::Car_NomVers], 3);
   EXPECT_EQ(GameChangeStatus_Wait, 1250);

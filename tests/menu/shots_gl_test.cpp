@@ -128,6 +128,19 @@ class MenuShots : public MenuWindowOn<ShotsWindow> {
     return Region(n[tMK::X], n[tMK::Y], n[tMK::W], n[tMK::H]);
   }
 
+  // The middle of the tick box drawn right of button i.
+  void ClickTickBox(int i) {
+    const int* n = menu::pKnopki[i].n;
+    ClickAt(n[tMK::X] + n[tMK::W] + n[tMK::H] / 2, n[tMK::Y] + n[tMK::H] / 2);
+  }
+  // The tick box of button i, drawn with the mouse away from it.
+  std::vector<unsigned char> TickBox(int i) {
+    MoveTo(5, 5);
+    Step(2);
+    const int* n = menu::pKnopki[i].n;
+    return Region(n[tMK::X] + n[tMK::W] + 2, n[tMK::Y] + 2, n[tMK::H] - 4, n[tMK::H] - 4);
+  }
+
   std::string shots_;
 };
 
@@ -163,7 +176,13 @@ TEST_F(MenuShots, EachFrameDrawsWhatThePlayerNeeds) {
   EXPECT_GT(Busy(poster), 0.02) << "the poster's letters";
   const std::vector<unsigned char> plain = KnoRegion(menu::Kno_Tutor0);
   const int* t = menu::pKnopki[menu::Kno_Tutor0].n;
+  // A plain move, no button, as a real display reports it: the drawn cursor
+  // and the hover follow the window's motion events.
+  plat::SetHeadless(0);
   MoveTo(t[tMK::X] + t[tMK::W] / 2, t[tMK::Y] + t[tMK::H] / 2);
+  plat::SetHeadless(1);
+  EXPECT_EQ(gMX, t[tMK::X] + t[tMK::W] / 2);
+  EXPECT_EQ(gMY, t[tMK::Y] + t[tMK::H] / 2);
   Step(3);
   Shot("frame0_title_hover.bmp");
   EXPECT_EQ(menu::KursorAbove, menu::Kno_Tutor0);
@@ -213,11 +232,17 @@ TEST_F(MenuShots, EachFrameDrawsWhatThePlayerNeeds) {
     const int s = n[tMK::W] - (n[tMK::H] / 3) * 4;
     EXPECT_GT(Busy(Region(x - 8, y - 8, s + 16, s + 16)), 0.01) << "start-item window " << i;
   }
+  // The start waits on the loading frame, not on the pause frame.
   Key(plat::VK_F1);
-  EXPECT_EQ(menu::TekFrame, 2);
-  Step(70);
+  for (int i = 0; i < 70 && Root_IPPI.NomChangeTo != ippi_Game; ++i) {
+    ASSERT_NE(menu::TekFrame, 2) << "the pause frame while the stage starts, frame " << i;
+    if (i == 10) Shot("frame3_starting.bmp");
+    Step(1);
+  }
   EXPECT_EQ(Root_IPPI.NomChangeTo, ippi_Game);
   Root_IPPI.NomChangeTo = -1;
+  ippi_zor1::Menu_ToGame();
+  EXPECT_EQ(menu::TekFrame, 2);
 
   // Paused: frame 2, then the key grid with a mouse icon under the mouse.
   G_EtapResult = 0;
@@ -237,9 +262,20 @@ TEST_F(MenuShots, EachFrameDrawsWhatThePlayerNeeds) {
   Step(5);
   EXPECT_GT(Differs(icon, Region(Menu_DopMouseIconX, Menu_DopMouseIconY, 64, 64)), 0.05)
       << "the mouse icon";
+  // A click on the "replace keys" tick box switches it; Back leaves the frame.
+  const int zamen = org2n[org2::KmdKeyZamen];
+  ClickTickBox(32);
+  EXPECT_NE(org2n[org2::KmdKeyZamen], zamen) << "the replace-keys tick";
+  ClickTickBox(32);
+  EXPECT_EQ(org2n[org2::KmdKeyZamen], zamen);
+  ClickKno(30);
+  EXPECT_EQ(menu::TekFrame, 2) << "the key grid's Back button";
+  ClickKno(menu::Kno_Control);
+  ASSERT_EQ(menu::TekFrame, 4);
   Key(plat::VK_ESCAPE);
 
-  // Options: each tick box right of its button, on the screen.
+  // Options: each tick box right of its button, on the screen, and a click on
+  // the box switches it.
   ASSERT_EQ(menu::TekFrame, 2);
   ClickKno(menu::Kno_Options);
   ASSERT_EQ(menu::TekFrame, 6);
@@ -248,6 +284,12 @@ TEST_F(MenuShots, EachFrameDrawsWhatThePlayerNeeds) {
   for (int i = 32; i <= 38; ++i) {
     const int* n = menu::pKnopki[i].n;
     EXPECT_LE(n[tMK::X] + n[tMK::W] + n[tMK::H], kW) << "tick box of button " << i;
+    if (i == 32) continue;  // on the key grid
+    const std::vector<unsigned char> before = TickBox(i);
+    ClickTickBox(i);
+    EXPECT_GT(Differs(before, TickBox(i)), 0.1) << "tick box of button " << i << " switched";
+    ClickTickBox(i);
+    EXPECT_LT(Differs(before, TickBox(i)), 0.02) << "tick box of button " << i << " back";
   }
   Key(plat::VK_ESCAPE);
 
