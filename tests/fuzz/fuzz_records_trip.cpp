@@ -3,6 +3,7 @@
 // back by the game and must read back the same rows (and level options).
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -20,8 +21,12 @@ void SameRows(const objTableRec& a, const objTableRec& b) {
     const typeTableRec& x = a.mRow[i];
     const typeTableRec& y = b.mRow[i];
     if (std::memcmp(x.Name, y.Name, 15) != 0 || x.Scores != y.Scores || x.Time != y.Time ||
-        x.Extra != y.Extra || x.Day != y.Day || x.Month != y.Month || x.Year != y.Year)
+        x.Extra != y.Extra || x.Day != y.Day || x.Month != y.Month || x.Year != y.Year) {
+      std::fprintf(stderr, "row %d: \"%.15s\" %d %d %d %d.%d.%d read back as \"%.15s\" %d %d %d %d.%d.%d\n", i,
+                   x.Name, x.Scores, x.Time, x.Extra, x.Day, x.Month, x.Year, y.Name, y.Scores, y.Time,
+                   y.Extra, y.Day, y.Month, y.Year);
       std::abort();
+    }
   }
 }
 
