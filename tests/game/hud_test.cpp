@@ -2,9 +2,12 @@
 // rank-up stars, time formats and the pause texts.
 #include <GL/gl.h>
 
+#include <unistd.h>
+
 #include <vector>
 
 #include "game/game_fixture.h"
+#include "render/font.h"
 #include "support/gl_fixture.h"
 #include "support/readback.h"
 
@@ -402,6 +405,182 @@ TEST_F(Hud, RaceTimesAndTheTimeTrialLine) {
   }
   Indy500_TimeBest = Race1Priv_ZeroRecord;
   Indy500_TimeBestBonus = Indy500_BonusSum = 0;
+}
+
+// The race boards with the game folder's pictures and textured fonts.
+class RaceBoards : public Hud {
+ protected:
+  void SetUp() override {
+    Hud::SetUp();
+    char cwd[4096] = {0};
+    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+    ASSERT_EQ(chdir(ZOR_GAME_DATA), 0);
+    const bool fonts = LoadRisGru("base/ris_sbr0.txt") && LoadFontProektors("base/proj_sbr0.txt");
+    ASSERT_EQ(chdir(cwd), 0);
+    ASSERT_TRUE(fonts) << "the game folder's pictures and textured fonts";
+    for (int* v : {&Race1_90sec_Interes, &Glob_Race1_AftLineWait, &Race1_PrintGenTimeUpper,
+                   &Glob_Race1_GenTimeDemo, &Race1_Q1_Lap, &Glob_Race1_LastLap, &CTT_TabloBestResIn,
+                   &CTT_TabloBestGeneralTimeNow, &OBC_TabloBestResIn})
+      *v = 0;
+    for (int b : {Race1_TBufGenTime, Race1_TBufLastLap, Race1_OldLastLap_TBuf, OBC_TabloLastLap1_TBuf,
+                  OBC_TabloLastLap2_TBuf})
+      TBufUpdate(0, b, "%s", "");
+  }
+  void TearDown() override {
+    for (int* v : {&Race1_90sec_Interes, &Glob_Race1_AftLineWait, &Race1_PrintGenTimeUpper,
+                   &Glob_Race1_GenTimeDemo, &Race1_Q1_Lap, &Glob_Race1_LastLap, &CTT_TabloBestResIn,
+                   &CTT_TabloBestGeneralTimeNow, &OBC_TabloBestResIn})
+      *v = 0;
+    Fonts_Sbros();
+    gr_Pix_Sbros(0);
+    Hud::TearDown();
+  }
+  // What one buffer printed over black shows: its lowest lit row and the
+  // colour of its brightest pixel as fractions of its red (none: row -1).
+  struct Seen {
+    int row = -1;
+    float g = 0, b = 0;
+  };
+  template <typename F>
+  static Seen Printed(int buffer, F draw) {
+    TBufUpdate(0, buffer, "%s", "8888");
+    Clear(0);
+    In2D(draw);
+    TBufUpdate(0, buffer, "%s", "");
+    const int w = GlFixture::kW, h = GlFixture::kH;
+    const std::vector<unsigned char> px = GlFixture::ReadRegion(0, 0, w, h);
+    Seen s;
+    int best = 0;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const unsigned char* p = &px[(size_t(y) * w + x) * 4];
+        const int sum = p[0] + p[1] + p[2];
+        if (sum < 60) continue;
+        if (s.row < 0) s.row = y;
+        if (sum > best && p[0] > 0) {
+          best = sum;
+          s.g = float(p[1]) / p[0];
+          s.b = float(p[2]) / p[0];
+        }
+      }
+    return s;
+  }
+};
+
+TEST_F(RaceBoards, TheLapBoardPrintsEachCasesLinesInTheirPlacesAndColours) {
+  const int up = Game_GenTime_IndLineY + 5, down = Game_GenTime_PrintY;
+  ASSERT_GT(up - down, 4);
+  struct Case {
+    const char* name;
+    int upper, q1, lastLap, wait, best, bestTotal;
+    int buffer, row;  // the line it shows on; -1 not shown
+    float r, g, b;
+  } cases[] = {
+      {"total upper: the total", 1, 0, 5000, 100, 0, 0, Race1_TBufGenTime, up, 0.9f, 0.8f, 0.82f},
+      {"total upper, a best total", 1, 0, 5000, 100, 0, 1, Race1_TBufGenTime, up, 1, 1, 0.62f},
+      {"total upper: the last lap", 1, 0, 5000, 100, 0, 0, Race1_TBufLastLap, down, 0.85f, 0.7f, 0.7f},
+      {"total upper, a best lap", 1, 0, 5000, 100, 1, 0, Race1_TBufLastLap, down, 1, 1, 0.5f},
+      {"qualifying: the lap before", 0, 1, 5000, 100, 0, 0, Race1_OldLastLap_TBuf, up, 0.9f, 1, 0.92f},
+      {"qualifying: the time", 0, 1, 5000, 100, 0, 0, Race1_TBufGenTime, down, 0.85f, 0.9f, 1},
+      {"no lap yet: the last lap", 0, 0, 0, 100, 0, 0, Race1_TBufLastLap, up, 0.8f, 0.8f, 0.85f},
+      {"wait over, a best lap", 0, 0, 5000, 0, 1, 0, Race1_TBufLastLap, up, 1, 1, 0.45f},
+      {"no lap yet: the time", 0, 0, 0, 100, 0, 0, Race1_TBufGenTime, down, -1, 0.8f, 0.9f},
+      {"racing: the lap before", 0, 0, 5000, 100, 0, 0, Race1_OldLastLap_TBuf, up, 0.85f, 0.75f, 0.95f},
+      {"racing, the lap before best", 0, 0, 5000, 100, 2, 0, Race1_OldLastLap_TBuf, up, 1, 1, 0.35f},
+      {"racing: the last lap", 0, 0, 5000, 100, 0, 0, Race1_TBufLastLap, down, 0.85f, 0.7f, 0.75f},
+      {"racing, a best lap", 0, 0, 5000, 100, 1, 0, Race1_TBufLastLap, down, 1, 1, 0.4f},
+      {"racing: no time shown", 0, 0, 5000, 100, 0, 0, Race1_TBufGenTime, -1, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Race1_PrintGenTimeUpper = c.upper;
+    Race1_Q1_Lap = c.q1;
+    Glob_Race1_LastLap = c.lastLap;
+    Glob_Race1_AftLineWait = c.wait;
+    CTT_TabloBestResIn = c.best;
+    CTT_TabloBestGeneralTimeNow = c.bestTotal;
+    Glob_Race1_GenTimeDemo = 1500;
+    // No backing boxes and no indicator line in the picture: only the text.
+    Race1_90sec_Interes = 0;
+    const int lineY = Game_GenTime_IndLineY;
+    const Seen s = Printed(c.buffer, [] { _Game_Sbor::Race1_PrintTablo(); });
+    if (c.row < 0) {
+      EXPECT_TRUE(s.row < 0 || s.row <= lineY + 1) << s.row;
+      continue;
+    }
+    // Glyph rows start at the line's y or just above the indicator line.
+    EXPECT_GE(s.row, c.row == up ? lineY + 2 : c.row - 2);
+    EXPECT_LE(s.row, c.row + 4);
+    if (c.r > 0) {
+      EXPECT_NEAR(s.g, c.g / c.r, 0.08f);
+      EXPECT_NEAR(s.b, c.b / c.r, 0.08f);
+    }
+  }
+  // At 1000 ms of race time or less (and not the total upper) no line shows.
+  Race1_PrintGenTimeUpper = 0;
+  Glob_Race1_GenTimeDemo = 1000;
+  EXPECT_LE(Printed(Race1_TBufLastLap, [] { _Game_Sbor::Race1_PrintTablo(); }).row,
+            Game_GenTime_IndLineY + 1);
+  // Once the wait after the line is over the total leaves the upper line.
+  Race1_PrintGenTimeUpper = 1;
+  Glob_Race1_AftLineWait = 0;
+  In2D([] { _Game_Sbor::Race1_PrintTablo(); });
+  EXPECT_EQ(Race1_PrintGenTimeUpper, 0);
+}
+
+TEST_F(RaceBoards, TheLapBoardsBoxesShowWhileTheRaceIsOfInterestItsLineAlways) {
+  const int x = Game_GenTime_PodX + Game_GenTime_PodW / 2;
+  const int upperBox = Game_GenTime_IndLineY + Game_GenTime_PodH / 4;
+  const int lowerBox = Game_GenTime_PodY + Game_GenTime_PodH / 4;
+  for (int interest : {0, 5000}) {
+    SCOPED_TRACE(interest);
+    Race1_90sec_Interes = interest;
+    Clear(0);
+    In2D([] { _Game_Sbor::Race1_PrintTablo(); });
+    const GlRgba a = GlFixture::ReadPixel(x, upperBox), b = GlFixture::ReadPixel(x, lowerBox);
+    if (interest) {
+      EXPECT_GT(a.b, a.r) << "the upper box is blue-violet (0.3, 0.25, 0.5)";
+      EXPECT_GT(b.r, b.b) << "the lower box is red-violet (0.5, 0.25, 0.3)";
+    } else {
+      EXPECT_TRUE(readback::PixelIs(x, upperBox, {0, 0, 0}, 2));
+      EXPECT_TRUE(readback::PixelIs(x, lowerBox, {0, 0, 0}, 2));
+    }
+    // The indicator line starts orange (230, 65, 25) at the left edge (a
+    // line on a pixel edge lights the row above or below it).
+    GlRgba l = GlFixture::ReadPixel(1, Game_GenTime_IndLineY);
+    const GlRgba below = GlFixture::ReadPixel(1, Game_GenTime_IndLineY - 1);
+    if (below.r > l.r) l = below;
+    EXPECT_GT(l.r, 150);
+    EXPECT_LT(l.b, 90);
+  }
+}
+
+TEST_F(RaceBoards, TheTimeTrialBoardsTwoLinesAndBox) {
+  struct Case {
+    int best, buffer, y;
+    float r, g, b;
+  } cases[] = {
+      {0, OBC_TabloLastLap1_TBuf, Game_OBC_PrintY1, 0.75f, 0.9f, 0.8f},
+      {1, OBC_TabloLastLap1_TBuf, Game_OBC_PrintY1, 1, 1, 0.3f},
+      {0, OBC_TabloLastLap2_TBuf, Game_OBC_PrintY2, 0.68f, 0.75f, 0.68f},
+      {2, OBC_TabloLastLap2_TBuf, Game_OBC_PrintY2, 0.95f, 0.93f, 0.2f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.buffer);
+    OBC_TabloBestResIn = c.best;
+    // Without its box: the board draws the box itself, so read the text
+    // where the box is not (above it).
+    const Seen s = Printed(c.buffer, [] { _Game_Sbor::RaceIndy_PrintTablo(); });
+    ASSERT_GE(s.row, 0);
+    EXPECT_NEAR(s.g, c.g / c.r, 0.08f);
+    EXPECT_NEAR(s.b, c.b / c.r, 0.08f);
+  }
+  Clear(0);
+  In2D([] { _Game_Sbor::RaceIndy_PrintTablo(); });
+  const GlRgba box = GlFixture::ReadPixel(Game_OBC_PodX + Game_GenTime_PodW / 2,
+                                          Game_OBC_PodY + Game_GenTime_PodH / 2);
+  EXPECT_GT(box.b, box.r);
+  EXPECT_TRUE(readback::PixelIs(Game_OBC_PodX - 2, Game_OBC_PodY + Game_GenTime_PodH / 2, {0, 0, 0}, 2));
 }
 
 TEST_F(Hud, ThePauseTextsInBothLanguages) {
