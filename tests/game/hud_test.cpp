@@ -4,6 +4,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "game/game_fixture.h"
@@ -405,6 +407,124 @@ TEST_F(Hud, RaceTimesAndTheTimeTrialLine) {
   }
   Indy500_TimeBest = Race1Priv_ZeroRecord;
   Indy500_TimeBestBonus = Indy500_BonusSum = 0;
+}
+
+// Over black: which channels of a pixel are lit (above 60), as "rgb" letters.
+std::string Lit(const GlRgba& p) {
+  std::string s;
+  if (p.r > 60) s += 'r';
+  if (p.g > 60) s += 'g';
+  if (p.b > 60) s += 'b';
+  return s;
+}
+
+TEST_F(Hud, TheCubeChargeLineAndTheBonusStarShowTheirColours) {
+  KubCharge_Init();
+  // The star's layout as the start-up sets it: a twentieth of the width, at
+  // the middle height.
+  org2n[org2::Gb_CvBonusW] = static_cast<int>(Ekran.W * 0.05);
+  org2n[org2::Gb_CvBonusY] = Ekran.CentrY;
+  // Running (time left): red, yellow, green, blue over the grey-blue
+  // backing; during the fill-in the same colours without it.
+  struct Case {
+    int colour;
+    const char* fill;  // lit channels of the line during the fill-in
+    const char* star;
+  } cases[] = {{1, "r", "r"}, {2, "rg", "rg"}, {3, "g", "gb"}, {4, "b", "b"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.colour);
+    KubChargeClr = c.colour;
+    KubChargeW = 20;
+    org2n[org2::KubNakopStart] = 0;
+    org2n[org2::KubNakopE_Time] = 1000;
+    Clear(0);
+    In2D([] { _Game_Sbor::Draw2D_KubCharge(); });
+    const int y = KubChargeY + KubChargeH / 2;
+    const GlRgba line = GlFixture::ReadPixel(KubChargeX + 10, y);
+    switch (c.colour) {
+      case 1: EXPECT_GT(line.r, std::max(line.g, line.b) + 100); break;
+      case 2: EXPECT_GT(std::min(line.r, line.g), line.b + 100); break;
+      case 3: EXPECT_GT(line.g, std::max(line.r, line.b) + 50); break;
+      default:
+        EXPECT_GT(line.b, line.g + 50);
+        EXPECT_GT(line.g, line.r);
+    }
+    // The backing reaches 10 past the line: grey-blue (0.3, 0.35, 0.4).
+    const GlRgba back = GlFixture::ReadPixel(KubChargeX + KubChargeW + 5, y);
+    EXPECT_GT(back.b, back.r);
+    EXPECT_GT(back.r, 40);
+    // The fill-in: no backing past the line.
+    org2n[org2::KubNakopStart] = 2;
+    Clear(0);
+    In2D([] { _Game_Sbor::Draw2D_KubCharge(); });
+    EXPECT_TRUE(readback::PixelIs(KubChargeX + KubChargeW + 5, y, {0, 0, 0}, 2));
+    const GlRgba fill = GlFixture::ReadPixel(KubChargeX + 10, y);
+    EXPECT_EQ(Lit(fill), c.fill) << int(fill.r) << " "
+                                                                                    << int(fill.g) << " "
+                                                                                    << int(fill.b);
+    // The star: a square of side Gb_CvBonusW at the right edge.
+    GP_LastCvBonusColorIndex = c.colour;
+    Clear(0);
+    In2D([] { _Game_Sbor::Draw2D_KubCvBonusStar(); });
+    const int side = org2n[org2::Gb_CvBonusW];
+    ASSERT_GT(side, 4);
+    const GlRgba star = GlFixture::ReadPixel(Ekran.W - side / 2, org2n[org2::Gb_CvBonusY] + side / 2);
+    EXPECT_EQ(Lit(star), c.star) << int(star.r) << " " << int(star.g) << " " << int(star.b);
+    EXPECT_TRUE(readback::PixelIs(Ekran.W - side - 2, org2n[org2::Gb_CvBonusY] + side / 2, {0, 0, 0}, 2));
+  }
+  org2n[org2::KubNakopStart] = org2n[org2::KubNakopE_Time] = 0;
+  GP_LastCvBonusColorIndex = 0;
+  KubChargeClr = 0;
+}
+
+TEST_F(Hud, TheChargeLineIsAsLongAsTheChargeAndLabelledByWeaponAndMedal) {
+  Glob_ArujTekWait = 0;
+  Glob_HeroSpeBombFlag = 1;
+  // The most charge is 0.25: half is 0.125.
+  struct Case {
+    const char* name;
+    int weapon, m1, poker, bomber;
+    float force;
+    float length;       // L; 0: nothing drawn
+    const char* label;  // "x": no label
+  } cases[] = {
+      {"bombs", 5, 0, 0, 0, 0.125f, 7.5f, "x"},
+      {"bombs with the bomber medal", 5, 0, 0, 1, 0.125f, 7.5f, "7"},
+      {"weapon 2, might medal, below half", 2, 1, 0, 0, 0.075f, 3, "3"},
+      {"weapon 2, might medal, at half", 2, 1, 0, 0, 0.125f, 5, "+"},
+      {"weapon 2, poker medal, below half", 2, 0, 1, 0, 0.075f, 4.5f, "-"},
+      {"weapon 2, poker medal, above half", 2, 0, 1, 0, 0.2f, 12, "+"},
+      {"weapon 3, poker medal, above half", 3, 0, 1, 0, 0.2f, 12, "-"},
+      {"weapon 3, poker medal, at half", 3, 0, 1, 0, 0.125f, 7.5f, "7"},
+      {"weapon 2 without medals", 2, 0, 0, 0, 0.125f, 0, "x"},
+      {"weapon 3 without the poker medal", 3, 1, 0, 0, 0.125f, 0, "x"},
+      {"weapon 1", 1, 1, 1, 1, 0.125f, 0, "x"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Hero_NowAruj = c.weapon;
+    org2n[org2::Medal_AltArujEnable] = c.m1 || c.poker;
+    Glob_Medal_AltArujFastTime = 1000;
+    Glob_Medal_AltArujMightAntiTime = c.m1 ? 1000 : 0;
+    Glob_Medal_AltArujMightTime = Glob_Medal_AltArujBombTime = c.poker ? 1000 : 0;
+    org2n[org2::Medal_Aruj_Bomber] = c.bomber;
+    Glob_ArujStartForce = c.force;
+    TBufUpdate(0, 0, "x");
+    Clear(0);
+    In2D([] { _Game_Sbor::DrawBomb_ChargeLine(); });
+    EXPECT_EQ(Text(0), c.label);
+    const std::vector<unsigned char> row =
+        GlFixture::ReadRegion(0, WarM_BmbLY + WarM_BmbLH / 2, GlFixture::kW, 1);
+    int lit = 0;
+    for (int x = 0; x < GlFixture::kW; ++x) lit += row[size_t(x) * 4] + row[size_t(x) * 4 + 1] + row[size_t(x) * 4 + 2] > 30;
+    const int w = c.length > 0 ? int(c.length) * 2 + WarM_BmbLW : 0;
+    EXPECT_NEAR(lit, std::min(w, int(GlFixture::kW)), 2);
+  }
+  Glob_HeroSpeBombFlag = 0;
+  Glob_ArujStartForce = 0;
+  org2n[org2::Medal_AltArujEnable] = org2n[org2::Medal_Aruj_Bomber] = 0;
+  Glob_Medal_AltArujFastTime = Glob_Medal_AltArujMightAntiTime = Glob_Medal_AltArujMightTime = 0;
+  Glob_Medal_AltArujBombTime = 0;
 }
 
 // The race boards with the game folder's pictures and textured fonts.
