@@ -5,10 +5,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "game/game_fixture.h"
+#include "app/resources.h"
+#include "sim/car.h"
 #include "render/font.h"
 #include "support/gl_fixture.h"
 #include "support/readback.h"
@@ -525,6 +528,64 @@ TEST_F(Hud, TheChargeLineIsAsLongAsTheChargeAndLabelledByWeaponAndMedal) {
   org2n[org2::Medal_AltArujEnable] = org2n[org2::Medal_Aruj_Bomber] = 0;
   Glob_Medal_AltArujFastTime = Glob_Medal_AltArujMightAntiTime = Glob_Medal_AltArujMightTime = 0;
   Glob_Medal_AltArujBombTime = 0;
+}
+
+// The mouse-steering help at 256 x 256: centre 128, dead zone 20 wide.
+TEST_F(Hud, TheMouseSteeringHelpShowsTheMouseBoxAndTheSteeringBarOnTheirSide) {
+  const int cx = Ekran.CentrX, z = 20, q = cx / 2;
+  HeroMotor_MouseTurnMidlZonHalf = z;
+  const int boxRow = Game_MouseTurnLineY + Game_MouseTurnLineH / 2;
+  const int barRow = Game_MouseTurnLineY2 + Game_MouseTurnLineH2 / 2;
+  // The steering bar: opaque (0.3, 0.2, 0.4), |s| / 120 of the way from the
+  // dead zone's edge to q.
+  const readback::Rgb bar = {77, 51, 102};
+  auto barRun = [&](int& first, int& count) {
+    const std::vector<unsigned char> px = GlFixture::ReadRegion(0, barRow, GlFixture::kW, 1);
+    first = -1;
+    count = 0;
+    for (int x = 0; x < GlFixture::kW; ++x) {
+      const unsigned char* p = &px[size_t(x) * 4];
+      if (std::abs(p[0] - bar.r) > 3 || std::abs(p[1] - bar.g) > 3 || std::abs(p[2] - bar.b) > 3) continue;
+      if (first < 0) first = x;
+      ++count;
+    }
+  };
+  const float f = 60.0f / 120 * std::abs(q - z / 2.0f);  // 27
+  struct Steer {
+    float s;
+    int first, count;  // -1 none
+  } steers[] = {{-60, int(cx - z / 2 - f), int(f)}, {60, cx + z / 2, int(f)}, {0.5f, -1, 0}};
+  gMX = cx;
+  for (const Steer& c : steers) {
+    SCOPED_TRACE(c.s);
+    RulSysRotNow = c.s;
+    Clear(0);
+    In2D([] { _Game_Sbor::Draw2D_MouseTurnHelp(); });
+    int first = 0, count = 0;
+    barRun(first, count);
+    EXPECT_NEAR(first, c.first, 1);
+    EXPECT_NEAR(count, c.count, 1);
+  }
+  RulSysRotNow = 0;
+  // The mouse box: from the mouse's half-way point to the centre, on the
+  // mouse's side; inside the dead zone none. Read where the marker is not.
+  auto red = [&](int mouse, int x) {
+    gMX = mouse;
+    Clear(0);
+    In2D([] { _Game_Sbor::Draw2D_MouseTurnHelp(); });
+    return int(GlFixture::ReadPixel(x, boxRow).r);
+  };
+  const int left = cx - (cx - 60) / 2, right = cx + (200 - cx) / 2;  // 94, 164
+  const int inLeft = (left + cx) / 2 + 6, inRight = (cx + right) / 2 - 6;
+  const int calmLeft = red(cx, inLeft), calmRight = red(cx, inRight);
+  EXPECT_GT(red(60, inLeft), calmLeft + 40) << "mouse left: the box left of the centre";
+  EXPECT_LE(red(60, inRight), calmRight + 2);
+  EXPECT_GT(red(200, inRight), calmRight + 40) << "mouse right: the box right of the centre";
+  EXPECT_LE(red(200, inLeft), calmLeft + 2);
+  // Mouse 19 left of the centre, inside the dead zone: its box would end at
+  // the centre; the marker is at 114..124.
+  EXPECT_LE(red(cx - z + 1, cx - 2), red(200, cx - 2) + 2) << "inside the dead zone: no box";
+  gMX = 0;
 }
 
 // The race boards with the game folder's pictures and textured fonts.
