@@ -2,8 +2,11 @@
 // button list "kno.txt" with the records they name, carried in the input,
 // are read as the first start reads them; the cache that reading leaves is
 // written, read back by the cache reader, and must give the same values.
+// The cache holds button values in 16 bits: a record value outside them
+// (a binary record's are 32-bit) comes back otherwise, and stops the run.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -31,6 +34,18 @@ Values Take() {
   return v;
 }
 
+// Aborts naming the first value the cache gave back otherwise.
+template <typename T>
+void Differ(const char* what, const std::vector<T>& a, const std::vector<T>& b) {
+  if (a == b) return;
+  for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+    if (!(a[i] == b[i])) {
+      std::fprintf(stderr, "%s %zu: %g read back as %g\n", what, i, double(a[i]), double(b[i]));
+      break;
+    }
+  std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -45,7 +60,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     specMenuBL.Sbros();
     if (!_MenuLoadBinBlock("sbornik")) std::abort();
     const Values back = Take();
-    if (read.frm != back.frm || read.kno != back.kno || read.fl != back.fl) std::abort();
+    Differ("frame value", read.frm, back.frm);
+    Differ("button value", read.kno, back.kno);
+    Differ("button fraction", read.fl, back.fl);
   }
   _Menu_Sbor::DestroyMenu0();
   specMenuBL.Sbros();
