@@ -2,8 +2,6 @@
 // button list "kno.txt" with the records they name, carried in the input,
 // are read as the first start reads them; the cache that reading leaves is
 // written, read back by the cache reader, and must give the same values.
-// The cache holds button values in 16 bits: a record value outside them
-// (a binary record's are 32-bit) comes back otherwise, and stops the run.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
