@@ -13,11 +13,12 @@ export ALSOFT_DRIVERS=null SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 ZOR_HEA
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export LSAN_OPTIONS=suppressions=$(pwd)/tests/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-# llvmpipe's render threads can race LeakSanitizer's exit scan ("Tracer caught
-# signal 11" after a passed test); one render thread keeps the scan quiet, and
-# a test that still fails is run up to twice more.
+# One llvmpipe render thread; the test binaries run LeakSanitizer's scan at
+# the end of main (tests/support/test_main.cpp), while the driver's threads
+# wait idle: the scan at exit could meet them being torn down ("Tracer caught
+# signal 11"). A failed test is not rerun.
 export LP_NUM_THREADS=0
-(cd build-test && xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure --repeat until-pass:3 -j"$(nproc)" "$@")
+(cd build-test && xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j"$(nproc)" "$@")
 if [ $# -eq 0 ]; then
   ./fuzz.sh 0
 fi

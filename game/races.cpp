@@ -105,15 +105,17 @@ void _Game_Sbor::Race1_PrintTablo() {
   const float f = fnt._Update();
   const float cv = fntcv._Update();
   if (Glob_Race1_AftLineWait < 1) Race1_PrintGenTimeUpper = 0;
-  // The whole board shows only while the lap race is of interest.
-  if (Race1_90sec_Interes <= 0) return;
-  NomBlend(38);
-  Tex_KombiCase(0, -1, 0, -1, 0);
-  DrawAn1::AlfGraVertiClr_Q2D(0.3f, 0.25f, 0.5f, 0.1f, 0.8f, Game_GenTime_PodX, Game_GenTime_IndLineY,
-                              Game_GenTime_PodW, Game_GenTime_PodH / 2, 1);
-  DrawAn1::AlfGraVertiClr_Q2D(0.5f, 0.25f, 0.3f, 0.8f, 0.1f, Game_GenTime_PodX, Game_GenTime_PodY,
-                              Game_GenTime_PodW, Game_GenTime_PodH / 2, 1);
-  NomBlend(0);
+  // The backing boxes show while the lap race is of interest; the times
+  // follow the race itself, the indicator line is always there.
+  if (Race1_90sec_Interes > 0) {
+    NomBlend(38);
+    Tex_KombiCase(0, -1, 0, -1, 0);
+    DrawAn1::AlfGraVertiClr_Q2D(0.3f, 0.25f, 0.5f, 0.1f, 0.8f, Game_GenTime_PodX,
+                                Game_GenTime_IndLineY, Game_GenTime_PodW, Game_GenTime_PodH / 2, 1);
+    DrawAn1::AlfGraVertiClr_Q2D(0.5f, 0.25f, 0.3f, 0.8f, 0.1f, Game_GenTime_PodX, Game_GenTime_PodY,
+                                Game_GenTime_PodW, Game_GenTime_PodH / 2, 1);
+    NomBlend(0);
+  }
   const int up = Game_GenTime_IndLineY + 5, down = Game_GenTime_PrintY;
   if (Race1_PrintGenTimeUpper) {
     if (CTT_TabloBestResIn == 1)

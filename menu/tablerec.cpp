@@ -140,7 +140,10 @@ int objTableRec::ReadTableFromLenta(ByteLenta& t) {
     for (int c = 0; c < 15; ++c) {
       const int a = t.ByteRead(1);
       const int b = t.ByteRead(1);
-      row.Name[c] = a <= kBlankMax ? ' ' : static_cast<char>((a + b) & 255);
+      // The writer pairs only characters above 32; a pair giving another
+      // (a damaged file) reads as the blank it would be written as.
+      const int ch = (a + b) & 255;
+      row.Name[c] = a <= kBlankMax || ch <= 32 ? ' ' : static_cast<char>(ch);
     }
     row.Scores = AddWrap(t.IntRead(1), -RowOffset(k));
     row.Time = t.IntRead(1);

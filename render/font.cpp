@@ -77,7 +77,9 @@ void Fonts_Sbros() {
 
 // ---- window fonts ----
 
-bool LoadWinFonts(const char* path) {
+bool LoadWinFonts(const char* path) { return ReadWinFontList(path, StroimWFont); }
+
+bool ReadWinFontList(const char* path, int (*build)(int slot)) {
   std::ifstream in(path ? path : "", std::ios::binary);
   if (!in) {
     LogInfo("\n LoadWinFonts: cannot open \"%s\"\n", path ? path : "");
@@ -131,7 +133,7 @@ bool LoadWinFonts(const char* path) {
       if (a % 2 != 0) a -= 1;
       f.Height = short(f.Height + a);
     }
-    if (!StroimWFont(slot)) {
+    if (!build(slot)) {
       LogInfo("\n LoadWinFonts: \"%s\": font %d (\"%s\") cannot be built\n", path, slot, f.FaceName.s);
       return false;
     }

@@ -47,6 +47,9 @@ extern t_TexFont tex_font[TexFontKlv];
 // Reads the window-font list and builds its fonts; false when the file does
 // not open, an entry is cut short or a font cannot be built.
 bool LoadWinFonts(const char* path);
+// The list reader of LoadWinFonts: each entry fills its slot's record and is
+// handed to build (StroimWFont there); false as for LoadWinFonts.
+bool ReadWinFontList(const char* path, int (*build)(int slot));
 // Builds window font slot from its record; 1 / 0.
 int StroimWFont(int slot);
 // Measures the glyphs of a bitmap font.

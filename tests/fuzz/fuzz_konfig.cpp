@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Use(std::strlen(general_ris_list0.s));
     fuzz::Use(std::strlen(kont_sbor0.s));
   }
-  fuzz::Use(w1 + h1 + w2 + h2 + ask);
+  for (int v : {w1, h1, w2, h2, ask}) fuzz::Use(v);
   std::memcpy(org2n, saved, sizeof saved);
   return 0;
 }

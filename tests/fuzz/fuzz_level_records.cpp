@@ -14,8 +14,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::Write("menu/grid/r_1", data, size);
   gr_TBuf_Create(5, 40);
   LvlGrid::FileRecTableMix_Read(1);
-  fuzz::Use(Glob_EmptyRecTableFile + LvlGrid::FlagNavigate + LvlGrid::LockVragi + Preview_AntiOn);
-  for (const typeTableRec& r : AchTab1.mRow) fuzz::Use(r.Scores + r.Time + r.Extra + r.Name[0]);
+  fuzz::Use(Glob_EmptyRecTableFile);
+  fuzz::Use(LvlGrid::FlagNavigate);
+  fuzz::Use(LvlGrid::LockVragi);
+  fuzz::Use(Preview_AntiOn);
+  for (const typeTableRec& r : AchTab1.mRow) {
+    fuzz::Use(r.Scores);
+    fuzz::Use(r.Time);
+    fuzz::Use(r.Extra);
+    fuzz::Use(r.Name[0]);
+  }
   ByteLenta tape;
   if (GetByteLenta(tape, "menu/grid/r_1", "", "", 0)) fuzz::Use(LvlGrid::RecTableMix_FromLenta(tape));
   gr_TBuf_Sbros(5);

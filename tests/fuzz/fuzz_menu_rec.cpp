@@ -32,7 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       for (int i = 0; i <= tMenuFrm::n_Last; ++i) fuzz::Use(f.n[i]);
       int r = 0, g = 0, b = 0;
       f.MixColor_Hint1(10, 20, 30, r, g, b, 2);
-      fuzz::Use(r + g + b);
+      fuzz::Use(r);
+      fuzz::Use(g);
+      fuzz::Use(b);
     }
   }
   fuzz::Use(specMenuBL.size);

@@ -2,9 +2,17 @@
 // rank-up stars, time formats and the pause texts.
 #include <GL/gl.h>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "game/game_fixture.h"
+#include "app/resources.h"
+#include "sim/car.h"
+#include "render/font.h"
 #include "support/gl_fixture.h"
 #include "support/readback.h"
 
@@ -402,6 +410,358 @@ TEST_F(Hud, RaceTimesAndTheTimeTrialLine) {
   }
   Indy500_TimeBest = Race1Priv_ZeroRecord;
   Indy500_TimeBestBonus = Indy500_BonusSum = 0;
+}
+
+// Over black: which channels of a pixel are lit (above 60), as "rgb" letters.
+std::string Lit(const GlRgba& p) {
+  std::string s;
+  if (p.r > 60) s += 'r';
+  if (p.g > 60) s += 'g';
+  if (p.b > 60) s += 'b';
+  return s;
+}
+
+TEST_F(Hud, TheCubeChargeLineAndTheBonusStarShowTheirColours) {
+  KubCharge_Init();
+  // The star's layout as the start-up sets it: a twentieth of the width, at
+  // the middle height.
+  org2n[org2::Gb_CvBonusW] = static_cast<int>(Ekran.W * 0.05);
+  org2n[org2::Gb_CvBonusY] = Ekran.CentrY;
+  // Running (time left): red, yellow, green, blue over the grey-blue
+  // backing; during the fill-in the same colours without it.
+  struct Case {
+    int colour;
+    const char* fill;  // lit channels of the line during the fill-in
+    const char* star;
+  } cases[] = {{1, "r", "r"}, {2, "rg", "rg"}, {3, "g", "gb"}, {4, "b", "b"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.colour);
+    KubChargeClr = c.colour;
+    KubChargeW = 20;
+    org2n[org2::KubNakopStart] = 0;
+    org2n[org2::KubNakopE_Time] = 1000;
+    Clear(0);
+    In2D([] { _Game_Sbor::Draw2D_KubCharge(); });
+    const int y = KubChargeY + KubChargeH / 2;
+    const GlRgba line = GlFixture::ReadPixel(KubChargeX + 10, y);
+    switch (c.colour) {
+      case 1: EXPECT_GT(line.r, std::max(line.g, line.b) + 100); break;
+      case 2: EXPECT_GT(std::min(line.r, line.g), line.b + 100); break;
+      case 3: EXPECT_GT(line.g, std::max(line.r, line.b) + 50); break;
+      default:
+        EXPECT_GT(line.b, line.g + 50);
+        EXPECT_GT(line.g, line.r);
+    }
+    // The backing reaches 10 past the line: grey-blue (0.3, 0.35, 0.4).
+    const GlRgba back = GlFixture::ReadPixel(KubChargeX + KubChargeW + 5, y);
+    EXPECT_GT(back.b, back.r);
+    EXPECT_GT(back.r, 40);
+    // The fill-in: no backing past the line.
+    org2n[org2::KubNakopStart] = 2;
+    Clear(0);
+    In2D([] { _Game_Sbor::Draw2D_KubCharge(); });
+    EXPECT_TRUE(readback::PixelIs(KubChargeX + KubChargeW + 5, y, {0, 0, 0}, 2));
+    const GlRgba fill = GlFixture::ReadPixel(KubChargeX + 10, y);
+    EXPECT_EQ(Lit(fill), c.fill) << int(fill.r) << " "
+                                                                                    << int(fill.g) << " "
+                                                                                    << int(fill.b);
+    // The star: a square of side Gb_CvBonusW at the right edge.
+    GP_LastCvBonusColorIndex = c.colour;
+    Clear(0);
+    In2D([] { _Game_Sbor::Draw2D_KubCvBonusStar(); });
+    const int side = org2n[org2::Gb_CvBonusW];
+    ASSERT_GT(side, 4);
+    const GlRgba star = GlFixture::ReadPixel(Ekran.W - side / 2, org2n[org2::Gb_CvBonusY] + side / 2);
+    EXPECT_EQ(Lit(star), c.star) << int(star.r) << " " << int(star.g) << " " << int(star.b);
+    EXPECT_TRUE(readback::PixelIs(Ekran.W - side - 2, org2n[org2::Gb_CvBonusY] + side / 2, {0, 0, 0}, 2));
+  }
+  org2n[org2::KubNakopStart] = org2n[org2::KubNakopE_Time] = 0;
+  GP_LastCvBonusColorIndex = 0;
+  KubChargeClr = 0;
+}
+
+TEST_F(Hud, TheChargeLineIsAsLongAsTheChargeAndLabelledByWeaponAndMedal) {
+  Glob_ArujTekWait = 0;
+  Glob_HeroSpeBombFlag = 1;
+  // The most charge is 0.25: half is 0.125.
+  struct Case {
+    const char* name;
+    int weapon, m1, poker, bomber;
+    float force;
+    float length;       // L; 0: nothing drawn
+    const char* label;  // "x": no label
+  } cases[] = {
+      {"bombs", 5, 0, 0, 0, 0.125f, 7.5f, "x"},
+      {"bombs with the bomber medal", 5, 0, 0, 1, 0.125f, 7.5f, "7"},
+      {"weapon 2, might medal, below half", 2, 1, 0, 0, 0.075f, 3, "3"},
+      {"weapon 2, might medal, at half", 2, 1, 0, 0, 0.125f, 5, "+"},
+      {"weapon 2, poker medal, below half", 2, 0, 1, 0, 0.075f, 4.5f, "-"},
+      {"weapon 2, poker medal, above half", 2, 0, 1, 0, 0.2f, 12, "+"},
+      {"weapon 3, poker medal, above half", 3, 0, 1, 0, 0.2f, 12, "-"},
+      {"weapon 3, poker medal, at half", 3, 0, 1, 0, 0.125f, 7.5f, "7"},
+      {"weapon 2 without medals", 2, 0, 0, 0, 0.125f, 0, "x"},
+      {"weapon 3 without the poker medal", 3, 1, 0, 0, 0.125f, 0, "x"},
+      {"weapon 1", 1, 1, 1, 1, 0.125f, 0, "x"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Hero_NowAruj = c.weapon;
+    org2n[org2::Medal_AltArujEnable] = c.m1 || c.poker;
+    Glob_Medal_AltArujFastTime = 1000;
+    Glob_Medal_AltArujMightAntiTime = c.m1 ? 1000 : 0;
+    Glob_Medal_AltArujMightTime = Glob_Medal_AltArujBombTime = c.poker ? 1000 : 0;
+    org2n[org2::Medal_Aruj_Bomber] = c.bomber;
+    Glob_ArujStartForce = c.force;
+    TBufUpdate(0, 0, "x");
+    Clear(0);
+    In2D([] { _Game_Sbor::DrawBomb_ChargeLine(); });
+    EXPECT_EQ(Text(0), c.label);
+    const std::vector<unsigned char> row =
+        GlFixture::ReadRegion(0, WarM_BmbLY + WarM_BmbLH / 2, GlFixture::kW, 1);
+    int lit = 0;
+    for (int x = 0; x < GlFixture::kW; ++x) lit += row[size_t(x) * 4] + row[size_t(x) * 4 + 1] + row[size_t(x) * 4 + 2] > 30;
+    const int w = c.length > 0 ? int(c.length) * 2 + WarM_BmbLW : 0;
+    EXPECT_NEAR(lit, std::min(w, int(GlFixture::kW)), 2);
+  }
+  Glob_HeroSpeBombFlag = 0;
+  Glob_ArujStartForce = 0;
+  org2n[org2::Medal_AltArujEnable] = org2n[org2::Medal_Aruj_Bomber] = 0;
+  Glob_Medal_AltArujFastTime = Glob_Medal_AltArujMightAntiTime = Glob_Medal_AltArujMightTime = 0;
+  Glob_Medal_AltArujBombTime = 0;
+}
+
+// The mouse-steering help at 256 x 256: centre 128, dead zone 20 wide.
+TEST_F(Hud, TheMouseSteeringHelpShowsTheMouseBoxAndTheSteeringBarOnTheirSide) {
+  const int cx = Ekran.CentrX, z = 20, q = cx / 2;
+  HeroMotor_MouseTurnMidlZonHalf = z;
+  const int boxRow = Game_MouseTurnLineY + Game_MouseTurnLineH / 2;
+  const int barRow = Game_MouseTurnLineY2 + Game_MouseTurnLineH2 / 2;
+  // The steering bar: opaque (0.3, 0.2, 0.4), |s| / 120 of the way from the
+  // dead zone's edge to q.
+  const readback::Rgb bar = {77, 51, 102};
+  auto barRun = [&](int& first, int& count) {
+    const std::vector<unsigned char> px = GlFixture::ReadRegion(0, barRow, GlFixture::kW, 1);
+    first = -1;
+    count = 0;
+    for (int x = 0; x < GlFixture::kW; ++x) {
+      const unsigned char* p = &px[size_t(x) * 4];
+      if (std::abs(p[0] - bar.r) > 3 || std::abs(p[1] - bar.g) > 3 || std::abs(p[2] - bar.b) > 3) continue;
+      if (first < 0) first = x;
+      ++count;
+    }
+  };
+  const float f = 60.0f / 120 * std::abs(q - z / 2.0f);  // 27
+  struct Steer {
+    float s;
+    int first, count;  // -1 none
+  } steers[] = {{-60, int(cx - z / 2 - f), int(f)}, {60, cx + z / 2, int(f)}, {0.5f, -1, 0}};
+  gMX = cx;
+  for (const Steer& c : steers) {
+    SCOPED_TRACE(c.s);
+    RulSysRotNow = c.s;
+    Clear(0);
+    In2D([] { _Game_Sbor::Draw2D_MouseTurnHelp(); });
+    int first = 0, count = 0;
+    barRun(first, count);
+    EXPECT_NEAR(first, c.first, 1);
+    EXPECT_NEAR(count, c.count, 1);
+  }
+  RulSysRotNow = 0;
+  // The mouse box: from the mouse's half-way point to the centre, on the
+  // mouse's side; inside the dead zone none. Read where the marker is not.
+  auto red = [&](int mouse, int x) {
+    gMX = mouse;
+    Clear(0);
+    In2D([] { _Game_Sbor::Draw2D_MouseTurnHelp(); });
+    return int(GlFixture::ReadPixel(x, boxRow).r);
+  };
+  const int left = cx - (cx - 60) / 2, right = cx + (200 - cx) / 2;  // 94, 164
+  const int inLeft = (left + cx) / 2 + 6, inRight = (cx + right) / 2 - 6;
+  const int calmLeft = red(cx, inLeft), calmRight = red(cx, inRight);
+  EXPECT_GT(red(60, inLeft), calmLeft + 40) << "mouse left: the box left of the centre";
+  EXPECT_LE(red(60, inRight), calmRight + 2);
+  EXPECT_GT(red(200, inRight), calmRight + 40) << "mouse right: the box right of the centre";
+  EXPECT_LE(red(200, inLeft), calmLeft + 2);
+  // Mouse 19 left of the centre, inside the dead zone: its box would end at
+  // the centre; the marker is at 114..124.
+  EXPECT_LE(red(cx - z + 1, cx - 2), red(200, cx - 2) + 2) << "inside the dead zone: no box";
+  gMX = 0;
+}
+
+// The race boards with the game folder's pictures and textured fonts.
+class RaceBoards : public Hud {
+ protected:
+  void SetUp() override {
+    Hud::SetUp();
+    char cwd[4096] = {0};
+    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+    ASSERT_EQ(chdir(ZOR_GAME_DATA), 0);
+    const bool fonts = LoadRisGru("base/ris_sbr0.txt") && LoadFontProektors("base/proj_sbr0.txt");
+    ASSERT_EQ(chdir(cwd), 0);
+    ASSERT_TRUE(fonts) << "the game folder's pictures and textured fonts";
+    for (int* v : {&Race1_90sec_Interes, &Glob_Race1_AftLineWait, &Race1_PrintGenTimeUpper,
+                   &Glob_Race1_GenTimeDemo, &Race1_Q1_Lap, &Glob_Race1_LastLap, &CTT_TabloBestResIn,
+                   &CTT_TabloBestGeneralTimeNow, &OBC_TabloBestResIn})
+      *v = 0;
+    for (int b : {Race1_TBufGenTime, Race1_TBufLastLap, Race1_OldLastLap_TBuf, OBC_TabloLastLap1_TBuf,
+                  OBC_TabloLastLap2_TBuf})
+      TBufUpdate(0, b, "%s", "");
+  }
+  void TearDown() override {
+    for (int* v : {&Race1_90sec_Interes, &Glob_Race1_AftLineWait, &Race1_PrintGenTimeUpper,
+                   &Glob_Race1_GenTimeDemo, &Race1_Q1_Lap, &Glob_Race1_LastLap, &CTT_TabloBestResIn,
+                   &CTT_TabloBestGeneralTimeNow, &OBC_TabloBestResIn})
+      *v = 0;
+    Fonts_Sbros();
+    gr_Pix_Sbros(0);
+    Hud::TearDown();
+  }
+  // What one buffer printed over black shows: its lowest lit row and the
+  // colour of its brightest pixel as fractions of its red (none: row -1).
+  struct Seen {
+    int row = -1;
+    float g = 0, b = 0;
+  };
+  template <typename F>
+  static Seen Printed(int buffer, F draw) {
+    TBufUpdate(0, buffer, "%s", "8888");
+    Clear(0);
+    In2D(draw);
+    TBufUpdate(0, buffer, "%s", "");
+    const int w = GlFixture::kW, h = GlFixture::kH;
+    const std::vector<unsigned char> px = GlFixture::ReadRegion(0, 0, w, h);
+    Seen s;
+    int best = 0;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const unsigned char* p = &px[(size_t(y) * w + x) * 4];
+        const int sum = p[0] + p[1] + p[2];
+        if (sum < 60) continue;
+        if (s.row < 0) s.row = y;
+        if (sum > best && p[0] > 0) {
+          best = sum;
+          s.g = float(p[1]) / p[0];
+          s.b = float(p[2]) / p[0];
+        }
+      }
+    return s;
+  }
+};
+
+TEST_F(RaceBoards, TheLapBoardPrintsEachCasesLinesInTheirPlacesAndColours) {
+  const int up = Game_GenTime_IndLineY + 5, down = Game_GenTime_PrintY;
+  ASSERT_GT(up - down, 4);
+  struct Case {
+    const char* name;
+    int upper, q1, lastLap, wait, best, bestTotal;
+    int buffer, row;  // the line it shows on; -1 not shown
+    float r, g, b;
+  } cases[] = {
+      {"total upper: the total", 1, 0, 5000, 100, 0, 0, Race1_TBufGenTime, up, 0.9f, 0.8f, 0.82f},
+      {"total upper, a best total", 1, 0, 5000, 100, 0, 1, Race1_TBufGenTime, up, 1, 1, 0.62f},
+      {"total upper: the last lap", 1, 0, 5000, 100, 0, 0, Race1_TBufLastLap, down, 0.85f, 0.7f, 0.7f},
+      {"total upper, a best lap", 1, 0, 5000, 100, 1, 0, Race1_TBufLastLap, down, 1, 1, 0.5f},
+      {"qualifying: the lap before", 0, 1, 5000, 100, 0, 0, Race1_OldLastLap_TBuf, up, 0.9f, 1, 0.92f},
+      {"qualifying: the time", 0, 1, 5000, 100, 0, 0, Race1_TBufGenTime, down, 0.85f, 0.9f, 1},
+      {"no lap yet: the last lap", 0, 0, 0, 100, 0, 0, Race1_TBufLastLap, up, 0.8f, 0.8f, 0.85f},
+      {"wait over, a best lap", 0, 0, 5000, 0, 1, 0, Race1_TBufLastLap, up, 1, 1, 0.45f},
+      {"no lap yet: the time", 0, 0, 0, 100, 0, 0, Race1_TBufGenTime, down, -1, 0.8f, 0.9f},
+      {"racing: the lap before", 0, 0, 5000, 100, 0, 0, Race1_OldLastLap_TBuf, up, 0.85f, 0.75f, 0.95f},
+      {"racing, the lap before best", 0, 0, 5000, 100, 2, 0, Race1_OldLastLap_TBuf, up, 1, 1, 0.35f},
+      {"racing: the last lap", 0, 0, 5000, 100, 0, 0, Race1_TBufLastLap, down, 0.85f, 0.7f, 0.75f},
+      {"racing, a best lap", 0, 0, 5000, 100, 1, 0, Race1_TBufLastLap, down, 1, 1, 0.4f},
+      {"racing: no time shown", 0, 0, 5000, 100, 0, 0, Race1_TBufGenTime, -1, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Race1_PrintGenTimeUpper = c.upper;
+    Race1_Q1_Lap = c.q1;
+    Glob_Race1_LastLap = c.lastLap;
+    Glob_Race1_AftLineWait = c.wait;
+    CTT_TabloBestResIn = c.best;
+    CTT_TabloBestGeneralTimeNow = c.bestTotal;
+    Glob_Race1_GenTimeDemo = 1500;
+    // No backing boxes and no indicator line in the picture: only the text.
+    Race1_90sec_Interes = 0;
+    const int lineY = Game_GenTime_IndLineY;
+    const Seen s = Printed(c.buffer, [] { _Game_Sbor::Race1_PrintTablo(); });
+    if (c.row < 0) {
+      EXPECT_TRUE(s.row < 0 || s.row <= lineY + 1) << s.row;
+      continue;
+    }
+    // Glyph rows start at the line's y or just above the indicator line.
+    EXPECT_GE(s.row, c.row == up ? lineY + 2 : c.row - 2);
+    EXPECT_LE(s.row, c.row + 4);
+    if (c.r > 0) {
+      EXPECT_NEAR(s.g, c.g / c.r, 0.08f);
+      EXPECT_NEAR(s.b, c.b / c.r, 0.08f);
+    }
+  }
+  // At 1000 ms of race time or less (and not the total upper) no line shows.
+  Race1_PrintGenTimeUpper = 0;
+  Glob_Race1_GenTimeDemo = 1000;
+  EXPECT_LE(Printed(Race1_TBufLastLap, [] { _Game_Sbor::Race1_PrintTablo(); }).row,
+            Game_GenTime_IndLineY + 1);
+  // Once the wait after the line is over the total leaves the upper line.
+  Race1_PrintGenTimeUpper = 1;
+  Glob_Race1_AftLineWait = 0;
+  In2D([] { _Game_Sbor::Race1_PrintTablo(); });
+  EXPECT_EQ(Race1_PrintGenTimeUpper, 0);
+}
+
+TEST_F(RaceBoards, TheLapBoardsBoxesShowWhileTheRaceIsOfInterestItsLineAlways) {
+  const int x = Game_GenTime_PodX + Game_GenTime_PodW / 2;
+  const int upperBox = Game_GenTime_IndLineY + Game_GenTime_PodH / 4;
+  const int lowerBox = Game_GenTime_PodY + Game_GenTime_PodH / 4;
+  for (int interest : {0, 5000}) {
+    SCOPED_TRACE(interest);
+    Race1_90sec_Interes = interest;
+    Clear(0);
+    In2D([] { _Game_Sbor::Race1_PrintTablo(); });
+    const GlRgba a = GlFixture::ReadPixel(x, upperBox), b = GlFixture::ReadPixel(x, lowerBox);
+    if (interest) {
+      EXPECT_GT(a.b, a.r) << "the upper box is blue-violet (0.3, 0.25, 0.5)";
+      EXPECT_GT(b.r, b.b) << "the lower box is red-violet (0.5, 0.25, 0.3)";
+    } else {
+      EXPECT_TRUE(readback::PixelIs(x, upperBox, {0, 0, 0}, 2));
+      EXPECT_TRUE(readback::PixelIs(x, lowerBox, {0, 0, 0}, 2));
+    }
+    // The indicator line starts orange (230, 65, 25) at the left edge (a
+    // line on a pixel edge lights the row above or below it).
+    GlRgba l = GlFixture::ReadPixel(1, Game_GenTime_IndLineY);
+    const GlRgba below = GlFixture::ReadPixel(1, Game_GenTime_IndLineY - 1);
+    if (below.r > l.r) l = below;
+    EXPECT_GT(l.r, 150);
+    EXPECT_LT(l.b, 90);
+  }
+}
+
+TEST_F(RaceBoards, TheTimeTrialBoardsTwoLinesAndBox) {
+  struct Case {
+    int best, buffer, y;
+    float r, g, b;
+  } cases[] = {
+      {0, OBC_TabloLastLap1_TBuf, Game_OBC_PrintY1, 0.75f, 0.9f, 0.8f},
+      {1, OBC_TabloLastLap1_TBuf, Game_OBC_PrintY1, 1, 1, 0.3f},
+      {0, OBC_TabloLastLap2_TBuf, Game_OBC_PrintY2, 0.68f, 0.75f, 0.68f},
+      {2, OBC_TabloLastLap2_TBuf, Game_OBC_PrintY2, 0.95f, 0.93f, 0.2f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.buffer);
+    OBC_TabloBestResIn = c.best;
+    // Without its box: the board draws the box itself, so read the text
+    // where the box is not (above it).
+    const Seen s = Printed(c.buffer, [] { _Game_Sbor::RaceIndy_PrintTablo(); });
+    ASSERT_GE(s.row, 0);
+    EXPECT_NEAR(s.g, c.g / c.r, 0.08f);
+    EXPECT_NEAR(s.b, c.b / c.r, 0.08f);
+  }
+  Clear(0);
+  In2D([] { _Game_Sbor::RaceIndy_PrintTablo(); });
+  const GlRgba box = GlFixture::ReadPixel(Game_OBC_PodX + Game_GenTime_PodW / 2,
+                                          Game_OBC_PodY + Game_GenTime_PodH / 2);
+  EXPECT_GT(box.b, box.r);
+  EXPECT_TRUE(readback::PixelIs(Game_OBC_PodX - 2, Game_OBC_PodY + Game_GenTime_PodH / 2, {0, 0, 0}, 2));
 }
 
 TEST_F(Hud, ThePauseTextsInBothLanguages) {

@@ -7,6 +7,7 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
@@ -27,6 +28,7 @@
 #include "sim/sim.h"
 #include "support/game_window.h"
 #include "support/read_file.h"
+#include "support/sound_tones.h"
 #include "world/world.h"
 #include "game_frame.h"
 
@@ -357,6 +359,14 @@ StageStartState FirstFrames() {
   return s;
 }
 
+// Zero crossings of the left channel in a run of rendered stereo frames.
+int Crossings(const std::vector<short>& lr, size_t from, size_t frames) {
+  int n = 0;
+  for (size_t i = from + 1; i < from + frames && 2 * i < lr.size(); ++i)
+    n += (lr[2 * i] >= 0) != (lr[2 * (i - 1)] >= 0);
+  return n;
+}
+
 }  // namespace
 
 // Each default stage started right after each other one shows in its first
@@ -389,4 +399,76 @@ TEST_F(StagePlayGl, EveryDefaultStageStartsAfterAnyOtherAsAfterItself) {
     for (size_t k = 0; k < want.org.size(); ++k)
       EXPECT_EQ(got.org[k], want.org[k]) << pair << ": switch entry " << k;
   }
+}
+
+// Stage 1 with sound on a loopback device (the game folder's sounds): held
+// forward, the engine loop heard in the output rises in pitch as the craft
+// speeds up within a gear, as the source's pitch 0.4 + 0.6 x (the speed's
+// share of the gear) says.
+TEST_F(StagePlayGl, TheEngineHeardOnStageOneFollowsTheCraftsSpeed) {
+  SoundSetDeviceHook(sndtest::LoopbackHook());
+  struct SoundOff {
+    t_Str128 list = general_zvu_list0;
+    ~SoundOff() {
+      KillALData();
+      SoundSetDeviceHook(nullptr);
+      general_zvu_list0 = list;
+    }
+  } off;
+  std::snprintf(general_zvu_list0.s, sizeof general_zvu_list0.s, "%s", "base/zvu_sbr0.txt");
+  StartOpenAL();
+  ASSERT_EQ(NeedKillALData, 1) << Log();
+  org2n[org2::SoundMute] = 0;
+  org2n[org2::Vert_MotorSound] = 1;
+  org2n[org2::Vert_GearSound] = 0;
+  Start(1);
+  auto render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(pDevice, "alcRenderSamplesSOFT"));
+  ASSERT_NE(render, nullptr);
+  const int rate = 22050, frameMs = 20, perFrame = rate * frameMs / 1000;
+  // Per frame: the gear, the engine source's pitch and the output.
+  std::vector<short> out;
+  std::vector<int> gear;
+  std::vector<float> pitch, speed;
+  std::vector<ALuint> sources;
+  for (ALuint src = 1; src < 1000; ++src)
+    if (alIsSource(src)) sources.push_back(src);
+  ASSERT_NE(std::find(sources.begin(), sources.end(), ZSrcHero[0]), sources.end());
+  Forward(1);
+  for (int t = 0; t < 6000; t += frameMs) {
+    GameFrame(frameMs);
+    // Only the engine is listened to: the stage's other sounds (a constant
+    // pitch would blur the count below) are stopped as they start.
+    for (ALuint src : sources)
+      if (src != ZSrcHero[0]) alSourceStop(src);
+    std::vector<short> lr(size_t(2) * perFrame);
+    render(pDevice, lr.data(), perFrame);
+    out.insert(out.end(), lr.begin(), lr.end());
+    const t_Car& car = Rulo[Rulo_Player];
+    gear.push_back(car.n[3]);
+    speed.push_back(car.nf[1]);
+    float p = 0;
+    alGetSourcef(ZSrcHero[0], AL_PITCH, &p);
+    pitch.push_back(p);
+  }
+  Forward(0);
+  // The longest run of frames in one moving gear, and its first and last
+  // 300 ms.
+  size_t best = 0, bestAt = 0;
+  for (size_t i = 0, run = 0; i < gear.size(); ++i) {
+    run = (i > 0 && gear[i] == gear[i - 1] && gear[i] > 0) ? run + 1 : (gear[i] > 0 ? 1 : 0);
+    if (run > best) best = run, bestAt = i + 1 - run;
+  }
+  const size_t w = 15;  // frames
+  ASSERT_GE(best, 3 * w) << "the craft keeps one gear for a while";
+  const size_t a = bestAt, b = bestAt + best - w;
+  EXPECT_GT(speed[b], speed[a] * 1.2f) << "it speeds up in the gear";
+  EXPECT_GT(pitch[b + w - 1], pitch[a] + 0.05f) << "and the source's pitch rises";
+  // What is heard: crossings scale with the playback pitch.
+  const int heardA = Crossings(out, a * perFrame, w * perFrame);
+  const int heardB = Crossings(out, b * perFrame, w * perFrame);
+  ASSERT_GT(heardA, 10) << "the engine is heard";
+  float pa = 0, pb = 0;
+  for (size_t i = 0; i < w; ++i) pa += pitch[a + i], pb += pitch[b + i];
+  EXPECT_NEAR(float(heardB) / float(heardA), pb / pa, 0.2f * pb / pa)
+      << heardA << " -> " << heardB << " crossings, pitch " << pa / w << " -> " << pb / w;
 }

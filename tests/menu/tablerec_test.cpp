@@ -141,6 +141,29 @@ TEST_F(RecordsTable, AChangedScoreByteFailsTheCheck) {
   EXPECT_EQ(t.AddTableToFile(nullptr), 0);
 }
 
+// A damaged file can pair a name byte into a character the writer never
+// pairs (32 or below, a zero among them): it reads as a blank, so the name
+// prints whole and writes back the same.
+TEST_F(RecordsTable, ANamePairGivingAControlCharacterReadsAsABlank) {
+  objTableRec t;
+  t.MakeFakeAll();
+  std::vector<unsigned char> b = Block(t);
+  // The first name pair of the last row written (row 0): "Z", then pairs
+  // making 0, a tab and 32, and one making "!" (33).
+  const size_t row0 = 19 * 45;
+  const unsigned char pairs[4][2] = {{200, 56}, {41, 224}, {100, 188}, {50, 239}};
+  for (int c = 1; c <= 4; ++c) {
+    b[row0 + 2 * c] = pairs[c - 1][0];
+    b[row0 + 2 * c + 1] = pairs[c - 1][1];
+  }
+  objTableRec back;
+  ASSERT_EQ(Read(back, b), 1);
+  EXPECT_STREQ(back.mRow[0].Name, "Z   !          ");
+  objTableRec again;
+  ASSERT_EQ(Read(again, Block(back)), 1);
+  EXPECT_STREQ(again.mRow[0].Name, back.mRow[0].Name);
+}
+
 TEST_F(RecordsTable, RowsPrintWithColourCodes) {
   ASSERT_EQ(gr_TBuf_Create(9, 30), 1);
   objTableRec t;

@@ -106,6 +106,9 @@ TEST_F(SceneryGl, ShadowTableDrawsOnlyPolygonsHandedOut) {
   // A hand-made square of 10 on y = 0 (no ground to find).
   f.nf[nf_Fgr_XShadowGbr] = f.nf[nf_Fgr_ZShadowGbr] = 10;
   f.n[n_Fgr_ShadowType] = 1;
+  int pictures = 0;
+  ASSERT_NO_FATAL_FAILURE(scenegl::LoadGameFolderPictures(pictures));
+  ASSERT_EQ(pictures, 1) << "the game folder's pictures (the shadow's soft spot)";
   glClearColor(1, 1, 1, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   GlCheck check;
@@ -118,6 +121,19 @@ TEST_F(SceneryGl, ShadowTableDrawsOnlyPolygonsHandedOut) {
   const GlRgba mid = GlFixture::ReadPixel(kW / 2, kH / 2);
   EXPECT_LT(mid.r, 100);  // 0.2 grey over white
   EXPECT_TRUE(readback::PixelIs(5, 5, {255, 255, 255}));
+  // The soft spot: darkest in the middle, fading outward, and round - the
+  // square's corners stay white, so the shade reaches as far along the
+  // diagonal as across.
+  auto reach = [](int dx, int dy) {
+    int k = 0;
+    while (k < kW / 2 && GlFixture::ReadPixel(kW / 2 + k * dx, kH / 2 + k * dy).r < 250) ++k;
+    return k;
+  };
+  const int across = reach(1, 0), diagonal = reach(1, 1);
+  ASSERT_GT(across, 8);
+  EXPECT_GT(GlFixture::ReadPixel(kW / 2 + across / 2, kH / 2).r, mid.r + 20);
+  EXPECT_LT(diagonal * 1.414f, across * 1.15f) << across << " " << diagonal;
+  gr_Pix_Sbros(0);
   opt_ShadowPoly_ShadowOff(&f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   opt_ShadowPoly_Draw();  // hidden far above

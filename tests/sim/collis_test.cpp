@@ -245,6 +245,39 @@ TEST_F(Collis, PairTable) {
          EXPECT_EQ(G_UchotVictoryNow, 1);
          EXPECT_EQ(org2n[org2::OtrUchotVictoryNow], 1);
        }},
+      {"locked spring cube throws the hero back as a pillar does",
+       [&](Collis& c) {
+         t_Fgr& k = c.Other(Kub, 1, wrk_Kubik_Spring, at);
+         k.n[30] = 100;
+         return std::make_pair(&c.Hero(), &k);
+       },
+       1,
+       [](Collis&, t_Fgr* m, t_Fgr*) {
+         EXPECT_EQ(Scorches(), 1);
+         EXPECT_EQ(Hero_BoomSoundOrderKlv, 1);
+         EXPECT_LT(m->obb.pos.x, 0.0f) << "pushed away from the cube";
+         EXPECT_EQ(m->n[n_Fgr_ZeroVel], 1);
+       }},
+      {"open spring cube is only touched",
+       [&](Collis& c) {
+         t_Fgr& k = c.Other(Kub, 1, wrk_Kubik_Spring, at);
+         k.n[30] = 1;
+         return std::make_pair(&c.Hero(), &k);
+       },
+       1,
+       [](Collis&, t_Fgr* m, t_Fgr* o) {
+         EXPECT_EQ(Scorches(), 0);
+         EXPECT_FLOAT_EQ(m->obb.pos.x, 0);
+         EXPECT_EQ(o->n[n_Fgr_CDWith_Wrk], wrk_MainVert);
+       }},
+      {"shot into a sphere ends with its sparks",
+       [&](Collis& c) { return std::make_pair(&c.Shot(wrk_Snar, at), &c.Other(i1_m0, 1, wrk_Sfer, at)); },
+       1,
+       [](Collis& c, t_Fgr* m, t_Fgr* o) {
+         EXPECT_EQ(c.Alive(*m), 0);
+         EXPECT_GE(LiveParticles(1, 300), 9) << "the spark ring of mode 1";
+         EXPECT_EQ(o->n[n_Fgr_CDWith_Wrk], wrk_Snar);
+       }},
   };
   for (const PairCase& pc : cases) {
     SCOPED_TRACE(pc.name);
@@ -355,4 +388,30 @@ TEST_F(Collis, NearToHeroIsASquareWithEdges) {
   t_Fgr& f = Other(i1_m0, 1, wrk_Stolb, mV3(12, -50, -8));
   EXPECT_EQ(FgrUpd_Sbor::Fgr_NearToHero(&f, 2), 1);
   EXPECT_EQ(FgrUpd_Sbor::Fgr_NearToHero(&f, 1.5f), 0);
+}
+
+// A sphere touches by its radius nf[29]; for the hero the skill of level 4
+// shrinks it to 2L / 100 of itself (level 5: a tenth).
+TEST_F(Collis, TheSpheresRadiusAndTheSkillThatShrinksItForTheHero) {
+  struct Case {
+    int skill;
+    float gap;  // between the hero's sphere and the sphere's centre
+    int touched;
+  } cases[] = {{0, 1.9f, 1}, {0, 2.1f, 0}, {5, 1.9f, 0}, {5, 0.15f, 1}, {1, 0.05f, 0}, {1, 0.03f, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "skill " << c.skill << " gap " << c.gap);
+    TearDown();
+    SetUp();
+    ski4_now = c.skill;
+    const float heroR = Hero().nf[nf_Fgr_FreeRadius];
+    t_Fgr& sphere = Other(i1_m0, 1, wrk_Sfer, mV3(heroR + c.gap, 5, 0));
+    EXPECT_EQ(FinCollisFaza::MainRoot(&Hero(), &sphere), c.touched);
+    EXPECT_EQ(Hero_BoomSoundOrderKlv, c.touched) << "the hero's crash sound at a sphere it touches";
+    EXPECT_EQ(sphere.n[n_Fgr_CDWith_Wrk], c.touched ? wrk_MainVert : 0);
+  }
+  // Other movers keep the radius at any skill.
+  ski4_now = 5;
+  t_Fgr& sphere = Other(i1_m0, 1, wrk_Sfer, mV3(0.5f + 1.9f, 5, 0));
+  t_Fgr& shot = Shot(wrk_Snar, mV3(0, 5, 0));
+  EXPECT_EQ(FinCollisFaza::MainRoot(&shot, &sphere), 1);
 }

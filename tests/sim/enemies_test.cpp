@@ -438,3 +438,52 @@ TEST_F(Enemies, RegenerationAddsFivePerThreeSecondsUpToTheMaximum) {
 }
 
 }  // namespace
+
+// The craft's shots at a cannon turret: its sphere (radius 6, 13 up) takes
+// the damage of bombs (half their charge less 10) and power shots (their
+// charge); plain shots and shots passing under the sphere only end there.
+TEST_F(Enemies, TheCraftsShotsDamageACannonOnlyThroughItsSphere) {
+  struct Case {
+    const char* what;
+    int kind;
+    float y;
+    int charge, hp;  // hit points left, 0 or below: a wreck
+  } cases[] = {
+      {"power shot into the sphere", wrk_PowerSnar, 13, 960, -10},
+      {"power shot under it", wrk_PowerSnar, 3, 960, 950},
+      {"bomb into the sphere", wrk_Bomb, 13, 100, 910},
+      {"plain shot into the sphere", wrk_Snar, 13, 100, 950},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    t_Fgr& t = Turret(1, 1, mV3(0, 0, 40));
+    ASSERT_EQ(t.n[34], 950);
+    ASSERT_FLOAT_EQ(t.nf[33], 6);
+    ASSERT_FLOAT_EQ(t.nf[34], 13);
+    const float tint[3] = {t.nf[52], t.nf[53], t.nf[54]};
+    // Flying +z from 25 short of the turret.
+    t_Fgr& s = Live(Snar, 5, c.kind, mV3(0, c.y, 15), 0.3f, 0.3f, 0.3f);
+    s.nf[nf_Fgr_FreeRadius] = 0.5f;
+    s.nf[nf_Fgr_uf1] = 0.1f;
+    s.n[n_Fgr_u1] = s.n[n_Fgr_u1_] = 10;
+    s.n[n_Fgr_LifeTimeLeft] = 3000;
+    s.n[n_Fgr_ZvKan] = -1;
+    s.n[28] = c.charge;
+    for (int k = 0; k < 100 && s.n[n_Fgr_Status] != 0; ++k) Frame();
+    EXPECT_EQ(s.n[n_Fgr_Status], 0) << "the shot ends at the turret";
+    EXPECT_LT(s.obb.pos.z, 40);
+    Frame();  // the turret's next update sees its hit points
+    if (c.hp > 0) {
+      EXPECT_EQ(t.n[34], c.hp);
+      EXPECT_EQ(t.n[5], 1);
+      EXPECT_FLOAT_EQ(t.nf[52], tint[0]);  // above half its hit points: no tint
+    } else {
+      EXPECT_LE(t.n[34], 0);
+      EXPECT_EQ(t.n[5], 0) << "shot down";
+      EXPECT_EQ(t.n[n_Fgr_ExtraMesh1], -1);
+      EXPECT_FLOAT_EQ(t.nf[52], std::min(tint[0] + 0.05f, 1.0f));
+      EXPECT_FLOAT_EQ(t.nf[53], std::max(tint[1] - 0.1f, 0.5f));
+    }
+    t.ClearAll();
+  }
+}

@@ -1,4 +1,7 @@
 // Blocks, walls, doors and the teleport reacting to touches and activation.
+#include <algorithm>
+#include <cmath>
+
 #include "sim_fixture.h"
 
 using namespace simfx;
@@ -175,4 +178,133 @@ TEST_F(Scenery, TheCraftDrivenIntoAPillarInGearThreeCrashesOnce) {
   EXPECT_GE(masSnarBoomLand_PrivFirstFill, 1) << "scorch mark";
   EXPECT_LT(Hero().obb.pos.z, 12) << "pushed out, not through";
   EXPECT_GE(Hero_BoomSoundOrderKlv, 1);
+}
+
+// The small block: intact (20), hit (19), gone after a power shell (18),
+// and back (20) only far from the craft, by a chance of 1 in 500 a touch.
+TEST_F(Scenery, ASmallBlockGoesFromIntactToHitToGoneAndBack) {
+  t_Fgr& b = Fig(wrk_GabarMini);
+  b.n[n_Fgr_LifeStep] = 20;
+  b.n[n_Fgr_ShowMesh] = 1;
+  b.n[94] = 7, b.n[95] = 8;   // the hit look
+  b.n[96] = 9, b.n[97] = 10;  // the decor look it returns with
+  auto touch = [&b](int kind) {
+    b.n[n_Fgr_CDWith_Wrk] = kind;
+    FgrUpd_Sbor::GabarMini(&b);
+    EXPECT_EQ(b.n[n_Fgr_CDWith_Wrk], 0);
+  };
+  Run(b, FgrUpd_Sbor::GabarMini, 10);  // untouched: nothing
+  EXPECT_EQ(b.n[n_Fgr_LifeStep], 20);
+  touch(wrk_MainVert);
+  EXPECT_EQ(b.n[n_Fgr_LifeStep], 19);
+  EXPECT_EQ(b.n[92], 7);
+  EXPECT_EQ(b.n[93], 8);
+  for (int i = 0; i < 20; ++i) touch(i % 2 ? wrk_Snar : wrk_MainVert);
+  EXPECT_EQ(b.n[n_Fgr_LifeStep], 19) << "only a power shell takes it away";
+  EXPECT_EQ(b.n[n_Fgr_ShowMesh], 1);
+  b.nf[nf_Fgr_RotY] = 30;
+  touch(wrk_PowerSnar);
+  EXPECT_EQ(b.n[n_Fgr_LifeStep], 18);
+  EXPECT_EQ(b.n[n_Fgr_ShowMesh], 0);
+  // Near the craft (40 away) it never comes back.
+  HeroV[1].pos = mV3(0, 5, 0);
+  for (int i = 0; i < 5000; ++i) touch(wrk_MainVert);
+  EXPECT_EQ(b.n[n_Fgr_LifeStep], 18);
+  // Untouched, far away: nothing either.
+  HeroV[1].pos = mV3(0, 5, 500);
+  Run(b, FgrUpd_Sbor::GabarMini, 5000);
+  EXPECT_EQ(b.n[n_Fgr_LifeStep], 18);
+  int touches = 0;
+  while (b.n[n_Fgr_LifeStep] == 18 && touches < 20000) {
+    touch(wrk_MainVert);
+    ++touches;
+  }
+  EXPECT_EQ(b.n[n_Fgr_LifeStep], 20);
+  EXPECT_GT(touches, 5) << "a chance of 1 in 500";
+  EXPECT_EQ(b.n[n_Fgr_ShowMesh], 1);
+  EXPECT_FLOAT_EQ(b.nf[nf_Fgr_RotY], 0);
+  EXPECT_EQ(b.n[92], 9);
+  EXPECT_EQ(b.n[93], 10);
+}
+
+// Bricks: the first touch shows the hit look and turns the decor layer
+// off; all bricks together spark at most once per 800 ms.
+TEST_F(Scenery, BricksTakeTheirHitLookAndShareOneSparkPause) {
+  t_Fgr& a = Fig(wrk_GabarBriket);
+  t_Fgr& b = Live(i1_m0, 2, wrk_GabarBriket, mV3(10, 5, 40), 2, 2, 2);
+  for (t_Fgr* f : {&a, &b}) {
+    f->n[n_Fgr_LifeStep] = 20;
+    f->n[92] = 1, f->n[93] = 2, f->n[94] = 3, f->n[95] = 4;
+    f->n[27] = 1;
+  }
+  glob_wait_brik_spark = 0;
+  a.n[n_Fgr_CDWith_Wrk] = wrk_Snar;
+  FgrUpd_Sbor::GabarBriket(&a);
+  EXPECT_EQ(a.n[n_Fgr_LifeStep], 19);
+  EXPECT_EQ(a.n[92], 2);
+  EXPECT_EQ(a.n[94], 4);
+  EXPECT_EQ(a.n[27], 0);
+  EXPECT_EQ(a.n[n_Fgr_CDWith_Wrk], 0);
+  EXPECT_EQ(glob_wait_brik_spark, 800);
+  glob_wait_brik_spark = 300;  // the pause half run down
+  b.n[n_Fgr_CDWith_Wrk] = wrk_MainVert;
+  FgrUpd_Sbor::GabarBriket(&b);
+  EXPECT_EQ(b.n[n_Fgr_LifeStep], 19);
+  EXPECT_EQ(glob_wait_brik_spark, 300) << "no spark within the pause";
+  // A hit brick keeps its look; untouched nothing changes.
+  b.n[92] = 5;
+  glob_wait_brik_spark = 0;
+  b.n[n_Fgr_CDWith_Wrk] = wrk_MainVert;
+  FgrUpd_Sbor::GabarBriket(&b);
+  EXPECT_EQ(b.n[92], 5);
+  EXPECT_EQ(glob_wait_brik_spark, 800);
+  Run(b, FgrUpd_Sbor::GabarBriket, 3);
+  EXPECT_EQ(glob_wait_brik_spark, 800);
+  glob_wait_brik_spark = 0;
+}
+
+// The charged wedge of sub-type 3 slides its decor out to 0.7 and back with
+// pauses; a power shell discharges it (darker, the slide stops), other
+// touches do not.
+TEST_F(Scenery, AChargedWedgeSlidesUntilAPowerShellDischargesIt) {
+  t_Fgr& w = Fig(wrk_GabarKlin);
+  w.n[n_Fgr_VersWrkIFC] = 3;
+  w.n[28] = 1;
+  w.n[29] = 0;
+  w.nf[nf_Fgr_ClrR] = w.nf[nf_Fgr_ClrG] = w.nf[nf_Fgr_ClrB] = 0.8f;
+  float& x = w.nf[nf_Fgr_DkrTZ];
+  x = 0;
+  float top = 0, last = 0, maxStep = 0;
+  int turns = 0, phase = 1;
+  for (int i = 0; i < 400; ++i) {
+    FgrUpd_Sbor::GabarKlin(&w);
+    top = std::max(top, x);
+    maxStep = std::max(maxStep, std::fabs(x - last));
+    last = x;
+    if (w.n[28] != phase) ++turns, phase = w.n[28];
+  }
+  EXPECT_GE(top, 0.69f);
+  EXPECT_LE(top, 0.7f);
+  EXPECT_GE(turns, 3) << "out, back, out again";
+  EXPECT_LE(maxStep, 0.016f + 0.025f) << "steps of 0.0007 and 0.0008 a ms, then the snap";
+  // The craft's touch leaves the charge.
+  w.n[n_Fgr_CDWith_Wrk] = wrk_MainVert;
+  FgrUpd_Sbor::GabarKlin(&w);
+  EXPECT_GT(w.n[28], 0);
+  EXPECT_EQ(w.n[n_Fgr_CDWith_Wrk], 0);
+  w.n[n_Fgr_CDWith_Wrk] = wrk_PowerSnar;
+  FgrUpd_Sbor::GabarKlin(&w);
+  EXPECT_EQ(w.n[28], 0);
+  EXPECT_NEAR(w.nf[nf_Fgr_ClrR], 0.65f, 1e-5f);
+  EXPECT_NEAR(w.nf[nf_Fgr_ClrB], 0.65f, 1e-5f);
+  w.n[29] = 0;
+  const float stopped = x;
+  Run(w, FgrUpd_Sbor::GabarKlin, 100);
+  EXPECT_FLOAT_EQ(x, stopped);
+  // Another sub-type is not discharged.
+  t_Fgr& plain = Live(i1_m0, 2, wrk_GabarKlin, mV3(10, 5, 40), 2, 2, 2);
+  plain.n[28] = 1;
+  plain.n[n_Fgr_CDWith_Wrk] = wrk_PowerSnar;
+  FgrUpd_Sbor::GabarKlin(&plain);
+  EXPECT_EQ(plain.n[28], 1);
 }

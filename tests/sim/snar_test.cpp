@@ -142,3 +142,36 @@ TEST_F(Snars, AShotInFrontOfTheCraftIsBornFliesAndEndsAtAWall) {
   EXPECT_GT(LiveParticles(1, 1110), 0) << "trail";
   EXPECT_EQ(SmokeFigures(), smoke + 1) << "the end's smoke";
 }
+
+// Speed and fall ease toward their targets a frame at a time (20 ms): an
+// armed bomb slows to 0 on the ground (0.0009 a ms) and to 0.004 in the air
+// (0.0006 a ms) and starts falling by 0.0003 a ms; an unarmed one keeps its
+// speed and does not fall. A ground enemy walks toward its own speed on the
+// ground (0.0008 a ms) and 0.009 in the air.
+TEST_F(Snars, ArmedBombsAndGroundEnemiesEaseTheirSpeedAndFall) {
+  struct Case {
+    const char* what;
+    int kind, armed, onGround;
+    float speed, walk;
+    float wantSpeed, wantFall;
+  } cases[] = {
+      {"armed bomb on the ground", wrk_Bomb, 1, 1, 0.05f, 0, 0.032f, 0.006f},
+      {"armed bomb in the air", wrk_Bomb, 1, 0, 0.05f, 0, 0.038f, 0.006f},
+      {"armed bomb in the air, nearly slow", wrk_Bomb, 1, 0, 0.005f, 0, 0.004f, 0.006f},
+      {"unarmed bomb", wrk_Bomb, 0, 0, 0.05f, 0, 0.05f, 0},
+      {"enemy on the ground", wrk_Vrag1, 0, 1, 0, 0.03f, 0.016f, 0.006f},
+      {"enemy on the ground, fast", wrk_Vrag1, 0, 1, 0.05f, 0.03f, 0.034f, 0.006f},
+      {"enemy in the air", wrk_Vrag1, 0, 0, 0, 0.03f, 0.009f, 0.006f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    t_Fgr& s = Shot(c.kind, mV3(0, 50, 40), c.speed);
+    s.n[n_Fgr_u1] = c.armed;
+    s.n[n_Fgr_OnSurface] = c.onGround;
+    s.nf[nf_Fgr_uf2] = c.walk;
+    s.fallStep = 0;
+    _Root_MovingFgrSnar(&s);
+    EXPECT_NEAR(s.nf[nf_Fgr_uf1], c.wantSpeed, 1e-5f);
+    EXPECT_NEAR(s.fallStep, c.wantFall, 1e-5f);
+  }
+}

@@ -248,7 +248,7 @@ TEST_F(Stages, EachStartsWithItsTerrainAndFiguresOnTheGround) {
               1);
     int figures = 0;
     for (Fgr_xLineika* c : Kolls())
-      for (int i = 1; i <= c->capacity; ++i) {
+      for (int i = 0; i <= c->capacity; ++i) {
         const t_Fgr& f = c->fgr[i];
         if (f.n[n_Fgr_Status] == 0) continue;
         ++figures;
@@ -276,7 +276,7 @@ TEST_F(Stages, WhatTheyNameExists) {
     SCOPED_TRACE("e" + std::to_string(n));
     ASSERT_EQ(ArenaStart::_LoadEtapNom(n), 1) << Log();
     for (Fgr_xLineika* c : Kolls())
-      for (int i = 1; i <= c->capacity; ++i) {
+      for (int i = 0; i <= c->capacity; ++i) {
         const t_Fgr& f = c->fgr[i];
         if (f.n[n_Fgr_Status] == 0) continue;
         SCOPED_TRACE(c->name + " slot " + std::to_string(i));
@@ -386,7 +386,7 @@ TEST_F(Stages, EachCanBePlayedToItsBunker) {
     EXPECT_EQ(i1_m1.FirstPereWithOtrez(nullptr, from, to), -1);
     // The longest run of cubes of one colour in slot order.
     int run = 0, best = 0, last = -1;
-    for (int i = 1; i <= Kub.capacity; ++i) {
+    for (int i = 0; i <= Kub.capacity; ++i) {
       const t_Fgr& f = Kub.fgr[i];
       if (f.n[n_Fgr_Status] == 0) continue;
       run = f.n[n_Fgr_u1] == last ? run + 1 : 1;
@@ -395,7 +395,7 @@ TEST_F(Stages, EachCanBePlayedToItsBunker) {
     }
     EXPECT_GE(best, 3);
     int medals = 0, ammunition = 0;
-    for (int i = 1; i <= Fish.capacity; ++i) {
+    for (int i = 0; i <= Fish.capacity; ++i) {
       const t_Fgr& f = Fish.fgr[i];
       if (f.n[n_Fgr_Status] == 0) continue;
       if (f.n[n_Fgr__Wrk] == wrk_Patrons) ++ammunition;

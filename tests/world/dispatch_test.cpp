@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "app/globals.h"
 #include "editors/editors.h"
@@ -106,6 +107,127 @@ TEST_F(Dispatch, EveryKindRunsItsMotionDriverAndKeepsItsBase) {
     EXPECT_FLOAT_EQ(f.basePos.z, 3) << c.kind;
   }
   EXPECT_EQ(masPFgrAlfaTree_NowKlv, 1);  // only the tree of sub-type 1 is queued
+  masPFgrAlfaTree_ZeroInit();
+}
+
+// What a figure's update leaves in it: its numbers, place and motion.
+std::vector<float> State(const t_Fgr& f) {
+  std::vector<float> s(f.n, f.n + n_Fgr_Last + 1);
+  s.insert(s.end(), f.nf, f.nf + nf_Fgr_Last + 1);
+  for (const mV3& v : {f.obb.pos, f.vel, f.velDir, f.prevPos}) s.insert(s.end(), {v.x, v.y, v.z});
+  s.insert(s.end(), {f.fallStep, f.speed, f.box.x, f.box.y, f.box.z, float(f.velTimer)});
+  return s;
+}
+
+// The first value two states differ in, or -1.
+int FirstDiff(const std::vector<float>& a, const std::vector<float>& b) {
+  for (size_t i = 0; i < a.size(); ++i)
+    if (!(a[i] == b[i]) && !(a[i] != a[i] && b[i] != b[i])) return int(i);
+  return -1;
+}
+
+TEST_F(Dispatch, TheUpdateTableRunsEachKindsOwnBehaviour) {
+  ResidentMode game(0);
+  using Proc = void (*)(t_Fgr*);
+  struct Row {
+    int kind;
+    Proc motion;  // null: none
+    Proc behaviour;
+  };
+  const Proc none = nullptr;
+  const Proc fig = _Root_MovingFgr, snar = _Root_MovingFgrSnar;
+  const Row rows[] = {
+      {1, none, FgrUpd_Sbor::Upd_Koleso},
+      {6, none, FgrUpd_Sbor::Upd_Pr2},
+      {8, none, FgrUpd_Sbor::OnlyDekorEff},
+      {10, none, FgrUpd_Sbor::DekorFly},
+      {11, none, FgrUpd_Sbor::WarFly},
+      {12, snar, FgrUpd_Sbor::WarBall},
+      {13, snar, FgrUpd_Sbor::GromBall},
+      {14, none, FgrUpd_Sbor::WayWFly},
+      {101, fig, FgrUpd_Sbor::Upd_Vert},
+      {200, snar, FgrUpd_Sbor::Upd_Snar},
+      {201, snar, FgrUpd_Sbor::Upd_Snar},
+      {202, snar, FgrUpd_Sbor::Upd_Snar},
+      {204, snar, FgrUpd_Sbor::Upd_SnarVrag1},
+      {300, none, FgrUpd_Sbor::LZonX},
+      {400, snar, FgrUpd_Sbor::Vrag1},
+      {403, none, FgrUpd_Sbor::EnemySpawner},
+      {415, none, FgrUpd_Sbor::VragPushka_Update},
+      {416, fig, FgrUpd_Sbor::VragWalker_Update},
+      {420, none, FgrUpd_Sbor::AnSpawner},
+      {700, none, FgrUpd_Sbor::Kubik},
+      {701, none, FgrUpd_Sbor::KubikRnd},
+      {702, none, FgrUpd_Sbor::Kub_Spring},
+      {703, none, FgrUpd_Sbor::KubikUniK},
+      {704, none, [](t_Fgr* f) { FgrUpd_Sbor::Kub_Harvi(f); }},
+      {804, none, FgrUpd_Sbor::Patrons},
+      {805, none, FgrUpd_Sbor::Medals},
+      {904, none, FgrUpd_Sbor::WallOBB},
+      {1400, none, FgrUpd_Sbor::TelePort},
+      {1504, none, FgrUpd_Sbor::GabarNorm},
+      {1505, none, FgrUpd_Sbor::GabarMini},
+      {1507, none, FgrUpd_Sbor::GabarKlin},
+      {1510, none, FgrUpd_Sbor::GabarBriket},
+      {1511, none, FgrUpd_Sbor::GabarBolt},
+      {1512, none, FgrUpd_Sbor::GabarStop},
+      {1520, none, FgrUpd_Sbor::StaRace1},
+      {1521, none, FgrUpd_Sbor::LapGate},
+      {1610, none, FgrUpd_Sbor::KustLug_Grass},
+      {1620, none, FgrUpd_Sbor::SektorV},
+      {1703, none, FgrUpd_Sbor::FishTarget},
+      {1704, none, [](t_Fgr* f) { FgrUpd_Sbor::FishPoint(f); }},
+      {1801, none, FgrUpd_Sbor::FlareAura},
+  };
+  // A figure each behaviour has something to do with: moving, sized, touched
+  // by the craft standing on it.
+  auto make = [](t_Fgr& f, int kind, int lifeStep) {
+    MakeLive(f, kind, mV3(1, 2, 3));
+    f.SetGabar(4, 6, 8);
+    f.box.SetHalfs(2, 3, 4);
+    f.vel = mV3(0.5f, 0, 0);
+    f.speed = 0.5f;
+    f.nf[nf_Fgr_FreeRadius] = 3;
+    f.n[n_Fgr_LifeStep] = lifeStep;
+    f.n[n_Fgr_CDWith_Wrk] = wrk_MainVert;
+  };
+  const mV3 hero = HeroV[1].pos;
+  HeroV[1].pos = mV3(1, 2, 3);
+  std::vector<int> still;
+  for (const Row& r : rows) {
+    // Two figures: life step 1, and 20 (the first step of several blocks).
+    bool changed = false;
+    for (int lifeStep : {1, 20}) {
+      t_Fgr a, b, before;
+      make(before, r.kind, lifeStep);
+      make(a, r.kind, lifeStep);
+      make(b, r.kind, lifeStep);
+      Rand2Seed(11);
+      Glob_KubLastColorForUniK = 3;
+      if (r.motion) r.motion(&b);
+      r.behaviour(&b);
+      Rand2Seed(11);
+      Glob_KubLastColorForUniK = 3;
+      Wrks_StdUpdProc(&a);
+      // Grass takes the next place of the grass list (n[19]) each run.
+      if (r.kind == wrk_KustLug) {
+        EXPECT_NE(a.n[19], 0);
+        a.n[19] = b.n[19];
+      }
+      EXPECT_EQ(FirstDiff(State(a), State(b)), -1) << r.kind << " life step " << lifeStep;
+      if (FirstDiff(State(a), State(before)) >= 0) changed = true;
+    }
+    if (!changed) still.push_back(r.kind);
+  }
+  HeroV[1].pos = hero;
+  Glob_KubLastColorForUniK = 0;
+  // A behaviour that leaves this figure as it was could be swapped unseen;
+  // only these kinds need more than a touch and a frame to show theirs
+  // (wheels, decorations, waypoints, zones, springs and harvest cubes in
+  // their wait, walls without a door, teleports, race marks, sectors, fish
+  // points, flares).
+  EXPECT_EQ(still, (std::vector<int>{1, 6, 8, 10, 14, 300, 702, 704, 904, 1400, 1520, 1521, 1620,
+                                      1704, 1801}));
   masPFgrAlfaTree_ZeroInit();
 }
 
