@@ -331,7 +331,7 @@ Stage StageE25() {
   s.g.wall[0] = -1000, s.g.wall[1] = 1000, s.g.wall[2] = -1000, s.g.wall[3] = 1000;
   s.pieces.push_back(Piece{RingPic(257, 96, 10, 20, 200), 8, 0.5f, 0, 0});
   s.ground1 = PicTrack;
-  s.ground2 = PicMeadow;
+  s.ground2 = PicRock;
   // Three races on the loop, each a lap gate with its ring of checkpoint
   // zones: every zone switches on the next through link 1 and the last one
   // also crosses its gate through link 2. The gates are solid, so they stand

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <GL/gl.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -132,6 +133,27 @@ TEST_F(StageFrames, TheBenchmarkFrameIsTheGameFrame) {
     stageframe::Frame();
     Shot("bench_e" + std::to_string(n) + ".bmp");
     EXPECT_LT(Differs(game, Frame(), 0, kH), 0.02) << "stage " << n;
+  }
+}
+
+// A tap on forward starts the cruise; once it has its speed, two frames
+// 0.25 s apart differ over a clear share of the ground below the horizon.
+TEST_F(StageFrames, CruisingTheGroundChangesBetweenFrames) {
+  for (const int n : kStages) {
+    ASSERT_TRUE(stageframe::StartStage(n, kMs)) << n;
+    Forward(1);
+    GameFrame(20);
+    GameFrame(20);
+    Forward(0);
+    for (int t = 0; t < 3000; t += kMs) GameFrame(kMs);
+    EXPECT_EQ(G_EtapResult, 0) << n;
+    const std::vector<unsigned char> before = Frame();
+    GameFrame(250);
+    Shot("cruise_e" + std::to_string(n) + ".bmp");
+    // The ground: the lower third of the frame, over the craft's rows.
+    const double changed = Differs(before, Frame(), kH / 20, kH / 3);
+    EXPECT_GT(changed, 0.25) << "stage " << n;
+    std::printf("stage %d: %.3f of the ground changed\n", n, changed);
   }
 }
 
