@@ -132,7 +132,9 @@ TEST_F(StageFrames, TheBenchmarkFrameIsTheGameFrame) {
     const std::vector<unsigned char> game = Frame();
     stageframe::Frame();
     Shot("bench_e" + std::to_string(n) + ".bmp");
-    EXPECT_LT(Differs(game, Frame(), 0, kH), 0.02) << "stage " << n;
+    const double differs = Differs(game, Frame(), 0, kH);
+    EXPECT_LT(differs, 0.02) << "stage " << n;
+    std::printf("stage %d: %.4f of the frame differs\n", n, differs);
   }
 }
 
