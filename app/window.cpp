@@ -447,6 +447,32 @@ int InitGL() {
     return 1;
 }
 
+int StandInGameWindow(int w, int h) {
+    Ekran.W = static_cast<unsigned short>(w);
+    Ekran.H = static_cast<unsigned short>(h);
+    Ekran.CentrX = static_cast<unsigned short>(w / 2);
+    Ekran.CentrY = static_cast<unsigned short>(h / 2);
+    WPUM_Rect = plat::Rect{0, 0, w / 2, h / 2};
+    // The shipped konfig.txt: its view and its lists.
+    glaz1[0] = glaz1_GlobFOV_const = spe_HranKonfigFOV = 60;
+    glaz1[1] = 1;
+    glaz1[2] = 3000;
+    t_Str128* lists[3] = {&general_ris_list0, &wfont_list0, &proektor_list0};
+    const char* names[3] = {"base/ris_sbr0.txt", "base/wfont_sbr0.txt", "base/proj_sbr0.txt"};
+    for (int i = 0; i < 3; ++i) {
+        lists[i]->Clear();
+        std::snprintf(lists[i]->s, sizeof lists[i]->s, "%s", names[i]);
+    }
+    org2n[org2::FirstTimeGL] = 1;
+    return InitGL();
+}
+
+void StandInGameWindowEnd() {
+    PixBuf128_1.Release();
+    PixBuf512_1.Release();
+    org2n[org2::PixelBufE] = 0;
+}
+
 void KillGLWindow() {
     Extras_Kill();
     plat::ShowCursor(1);

@@ -30,6 +30,15 @@ bool InitExtendedGLWindow(bool unused);
 int ChangeScreenResolution2(int width, int height, int bits, int rate);
 int ChangeScreenResolution(int width, int height, int bits, int highestRate);
 int InitGL();
+// A window the caller made current stands in for the main window (for the
+// benchmarks and tests that draw what the game draws): a w x h screen, the
+// view and lists of the shipped konfig.txt, then InitGL as the first window
+// runs it (fixed state, the driver's light count and texture size, the
+// extension check, the off-screen buffers, the pictures and fonts). 1 when
+// all of it is ready.
+int StandInGameWindow(int w, int h);
+// Frees the off-screen buffers StandInGameWindow made.
+void StandInGameWindowEnd();
 void KillGLWindow();
 plat::LResult WndProc(plat::Wnd wnd, unsigned msg, plat::WParam wParam, plat::LParam lParam);
 

@@ -19,6 +19,7 @@
 #include "world/arenastart.h"
 
 #include "app/modes.h"
+#include "app/window.h"
 #include "bench/bench_gl.h"
 #include "editors/editors.h"
 #include "foundation/helpers.h"
@@ -92,16 +93,9 @@ bool EnterStage() {
   std::filesystem::copy(data, tmpl, std::filesystem::copy_options::recursive, err);
   if (err || chdir(tmpl) != 0) return false;
   LogSetFolder(tmpl);
-  Ekran.W = benchgl::kW;
-  Ekran.H = benchgl::kH;
-  Ekran.CentrX = benchgl::kW / 2;
-  Ekran.CentrY = benchgl::kH / 2;
-  if (!Init_Extensions(1, 1)) return false;
-  if (LoadMsgBase() != 1 || LoadGeneralRes() != 1 || !LoadRisGru("base/ris_sbr0.txt") ||
-      !LoadWinFonts("base/wfont_sbr0.txt") || !LoadFontProektors("base/proj_sbr0.txt") ||
-      ZOR_ELS.init_Sbor() != 1 || ArenaStart::_LoadEtapNom(1) != 1)
+  if (LoadMsgBase() != 1 || StandInGameWindow(benchgl::kW, benchgl::kH) != 1 ||
+      LoadGeneralRes() != 1 || ZOR_ELS.init_Sbor() != 1 || ArenaStart::_LoadEtapNom(1) != 1)
     return false;
-  glaz1[0] = 60, glaz1[1] = 1, glaz1[2] = 3000;
   GameNizEdgeVws = 0;
   GameOknoVws = benchgl::kH;
   Root_IPPI.First(1);

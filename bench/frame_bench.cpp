@@ -28,6 +28,7 @@
 #include "app/window.h"
 #include "app/zormodes.h"
 #include "bench/bench_gl.h"
+#include "tests/support/stage_frame.h"
 #include "foundation/foundation.h"
 #include "game/game.h"
 #include "render/font.h"
@@ -92,34 +93,19 @@ struct GameCopy {
   GameCopy() {
     char t[] = "/tmp/zor_frame_bench_XXXXXX";
     if (!fs::exists(fs::path(ZOR_BENCH_GAME_DATA) / "lvl/e1") || !benchgl::OpenGl(kW, kH) ||
-        !Init_Extensions(1, 1) || mkdtemp(t) == nullptr)
+        mkdtemp(t) == nullptr)
       return;
     dir = t;
     std::error_code ec;
     fs::copy(ZOR_BENCH_GAME_DATA, dir, fs::copy_options::recursive, ec);
     if (ec || chdir(dir.c_str()) != 0) return;
     LogSetFolder((dir + "/").c_str());
-    Ekran.W = kW;
-    Ekran.H = kH;
-    Ekran.CentrX = kW / 2;
-    Ekran.CentrY = kH / 2;
     gMilli += 10000000;
-    glaz1[0] = glaz1_GlobFOV_const = 60;
-    glaz1[1] = 1;
-    glaz1[2] = 3000;
-    // The first-time GL set-up without its pixel buffers: the driver's light
-    // count and texture size (lights above the count are refused).
-    GLint lamps = 0, texSize = 0;
-    glGetIntegerv(GL_MAX_LIGHTS, &lamps);
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &texSize);
-    org2n[org2::GL_MaxLamps] = lamps;
-    org2n[org2::GL_MaxTexSize] = texSize;
-    org2n[org2::FirstTimeGL] = 0;
-    InitGL();
-    ready = LoadGeneralRes() == 1 && ZOR_ELS.init_Sbor() == 1;
+    ready = LoadMsgBase() == 1 && StandInGameWindow(kW, kH) == 1 && LoadGeneralRes() == 1 && ZOR_ELS.init_Sbor() == 1;
   }
   ~GameCopy() {
     if (dir.empty()) return;
+    StandInGameWindowEnd();
     LogSetFolder("");
     if (chdir("/") == 0) fs::remove_all(dir);
   }
@@ -130,21 +116,8 @@ GameCopy& Copy() {
   return copy;
 }
 
-// The same frame's 3D pass alone (no HUD), after the per-frame reset the
-// game's frame starts with (the render-order queues and shadow circles).
-void Scene3D() {
-  Root_IPPI._3_PreUpdate();
-  _Game_Sbor::Render_GSet1();
-  _Game_Sbor::Render_GMain();
-}
-
-void Frame() {
-  Scene3D();
-  NomBlend(0);
-  ColorMatF(1, 1, 1, 1);
-  Tex_KombiCase(0, -1, 0, -1, 0);
-  _Game_Sbor::Render_GExtra1();
-}
+using stageframe::Frame;
+using stageframe::Scene3D;
 
 // Triangles of one frame as the rasteriser gets them (GL feedback).
 long FrameTriangles() {
@@ -199,23 +172,8 @@ struct Work {
 };
 std::map<int, Work> gWork;
 
-// Stage n started as the menu starts it, then two seconds of frames: the
-// start letterbox opens and the chase camera settles behind the craft.
 bool StartStage(int n) {
-  if (!Copy().ready || ArenaStart::_LoadEtapNom(n) != 1) return false;
-  Rulo[3].CopyTo(Rulo[Rulo_Player]);
-  org2n[org2::HeroFreeLook] = 0;
-  org2n[org2::AktivIPPI] = ippi_Game;
-  Glob_BuksGameAfterMenu_AfterLoadEtap = 1;
-  ippi_zor1::Menu_ToGame();
-  Game_PausePriemKmd = 0;
-  for (int t = 0; t < 2000; t += 20) {
-    gFrameTime = GFrameTime = 20;
-    gMilli += 20;
-    Root_IPPI.NomChangeTo = -1;
-    Root_IPPI._3_PreUpdate();
-    ippi_zor1::Game_Step();
-  }
+  if (!Copy().ready || !stageframe::StartStage(n)) return false;
   glFinish();
   return true;
 }

@@ -15,6 +15,7 @@
 
 #include "app/app.h"
 #include "app/config.h"
+#include "app/window.h"
 #include "bench/bench_gl.h"
 #include "foundation/log.h"
 #include "foundation/switches.h"
@@ -55,13 +56,7 @@ bool LoadResources() {
   LogSetFolder(gDir.c_str());
   char cwd[PATH_MAX] = {0};
   if (!getcwd(cwd, sizeof cwd) || chdir(gDir.c_str()) != 0) return false;
-  Ekran.W = kW;
-  Ekran.H = kH;
-  Ekran.CentrX = kW / 2;
-  Ekran.CentrY = kH / 2;
-  glaz1[0] = 60, glaz1[1] = 1, glaz1[2] = 3000;
-  loaded = LoadMsgBase() == 1 && LoadGeneralRes() == 1 && LoadRisGru("base/ris_sbr0.txt") &&
-           LoadWinFonts("base/wfont_sbr0.txt") && LoadFontProektors("base/proj_sbr0.txt");
+  loaded = LoadMsgBase() == 1 && StandInGameWindow(kW, kH) == 1 && LoadGeneralRes() == 1;
   if (chdir(cwd) != 0) loaded = 0;
   return loaded > 0;
 }

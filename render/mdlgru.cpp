@@ -501,7 +501,6 @@ void _Mesh_Sbor::DrawMesh_Uni(const Mesh0* mesh, int keepTC0, int keepTC1, int, 
                                   GL_TRIANGLE_FAN,   GL_QUADS,   GL_LINE_STRIP,
                                   GL_TRIANGLE_STRIP, GL_QUAD_STRIP};
   if (mesh == nullptr || mesh->PrimType < 0 || mesh->PrimType > 7) return;
-  if (MeshDrawHook != nullptr) MeshDrawHook(mesh);
   const GLenum prim = kPrim[mesh->PrimType];
   if (keepTC0 == 0) {
     clientUnit(0);
@@ -515,6 +514,7 @@ void _Mesh_Sbor::DrawMesh_Uni(const Mesh0* mesh, int keepTC0, int keepTC1, int, 
   glDisableClientState(GL_TEXTURE_COORD_ARRAY);
   clientUnit(3);
   glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+  if (MeshDrawHook != nullptr) MeshDrawHook(mesh);
 
   if (mesh->VertMode != 0) {
     glDisableClientState(GL_INDEX_ARRAY);

@@ -56,7 +56,8 @@ extern typeMdlGruVBO MdlGVBO[kMdlGruSlots];
 extern int Glob_D1g;
 // Indexed meshes drawn from their element buffers (else from memory).
 extern int priv_DrawMeshWayVBO;
-// Test seam: called with every mesh DrawMesh_Uni is about to draw; null off.
+// Test seam: called with every mesh DrawMesh_Uni is about to draw, its
+// texture-coordinate arrays set; null off.
 extern void (*MeshDrawHook)(const Mesh0* mesh);
 
 struct _Mesh_Sbor {

@@ -189,7 +189,8 @@ void FgrDraw_Sbor::DrawPlayerVert(t_Fgr* f) {
   glFrontFace(GL_CCW);
   glPopMatrix();
   OGL::DisSferMapSlo(1);
-  Tex_KombiCase(0, -1, 0, -1, 0);
+  // Unit 1 off; picture 30 stays on unit 0 for the fins.
+  Tex_KombiCase(1, 0, 30, -1, 0);
 
   // Fins.
   ColorMatF(1, 0.85f, 0.85f, 1);
@@ -197,13 +198,13 @@ void FgrDraw_Sbor::DrawPlayerVert(t_Fgr* f) {
   glPushMatrix();
   glTranslatef(0.75f, -0.2f, -0.5f);
   glScalef(0.7f, 0.5f, 1.4f);
-  _Mesh_Sbor::DrawMesh_EmptyTC(10);
+  _Mesh_Sbor::DrawMesh(10, 0, 0, 0, 0);
   glPopMatrix();
   glPushMatrix();
   glTranslatef(-0.75f, -0.2f, -0.5f);
   glScalef(-0.7f, 0.5f, 1.45f);
   glFrontFace(GL_CW);
-  _Mesh_Sbor::DrawMesh_EmptyTC(10);
+  _Mesh_Sbor::DrawMesh(10, 0, 0, 0, 0);
   glFrontFace(GL_CCW);
   glPopMatrix();
   ColorMatF(1, 1, 1, 1);

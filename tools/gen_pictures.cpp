@@ -390,6 +390,210 @@ void Ground(Image& im, Colour c, unsigned seed) {
     }
 }
 
+// Value noise of `octaves` octaves from `cells` cells across up, in 0..1.
+float FractalFrom(int x, int y, int w, int h, int cells, int octaves, unsigned seed) {
+  float sum = 0, amp = 0.5f, norm = 0;
+  for (int o = 0; o < octaves; ++o, cells *= 2, amp *= 0.55f) {
+    sum += amp * Noise(x, y, w, h, cells, seed + unsigned(o) * 131u);
+    norm += amp;
+  }
+  return sum / norm;
+}
+
+float Clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
+
+Colour Mix(Colour a, Colour b, float t) {
+  t = Clamp01(t);
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
+}
+
+// Distance to the nearest of a jittered grid of points (cells across), and
+// the hash of that point: stones, clumps and cracks.
+float Cells(int x, int y, int w, int h, int cells, unsigned seed, unsigned* which = nullptr) {
+  const float fx = float(x) * cells / w, fy = float(y) * cells / h;
+  const int cx = int(fx), cy = int(fy);
+  float best = 9;
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx) {
+      const int gx = cx + dx, gy = cy + dy;
+      const unsigned hh = Hash2((gx + cells) % cells, (gy + cells) % cells, seed);
+      const float px = gx + float(hh & 0xFF) / 255.0f, py = gy + float((hh >> 8) & 0xFF) / 255.0f;
+      const float d = std::sqrt((fx - px) * (fx - px) + (fy - py) * (fy - py));
+      if (d < best) {
+        best = d;
+        if (which) *which = hh;
+      }
+    }
+  return best;
+}
+
+// The default stages' ground (ris/ground/lvl-*.tga, 256 x 256, tiling). A
+// stage's layer 1 spans its whole terrain (about 8 units a texel): the
+// stage's palette in broad patches. Layer 2 (16 repeats, half a unit a
+// texel) and the detail picture (8 repeats, a unit a texel) multiply it:
+// bright grain, clumps, stones and cracks a few units across that show the
+// ground moving under the craft.
+bool StageGround(Image& im, const std::string& name) {
+  const unsigned seed = Hash(name);
+  const int w = im.w, h = im.h;
+  auto each = [&](auto fn) {
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const Colour c = fn(x, y);
+        im.set(x, y, c.r, c.g, c.b);
+      }
+  };
+  if (name == "lvl-meadow") {
+    // Greens from deep to sunlit, yellowed strips and patches of bare earth.
+    const Colour deep{0.20f, 0.42f, 0.14f}, lit{0.46f, 0.68f, 0.22f}, dry{0.66f, 0.64f, 0.30f},
+        earth{0.46f, 0.34f, 0.20f};
+    each([&](int x, int y) {
+      const float n = FractalFrom(x, y, w, h, 4, 5, seed);
+      const float d = FractalFrom(x, y, w, h, 8, 3, seed + 7);
+      const float e = FractalFrom(x, y, w, h, 6, 4, seed + 13);
+      Colour c = Mix(deep, lit, (n - 0.3f) * 2.2f);
+      c = Mix(c, dry, (d - 0.62f) * 4);
+      c = Mix(c, earth, (e - 0.66f) * 5);
+      const float g = 0.85f + 0.3f * Noise(x, y, w, h, 64, seed + 3);
+      return Colour{c.r * g, c.g * g, c.b * g};
+    });
+    return true;
+  }
+  if (name == "lvl-dust") {
+    // Ochre desert: pale sand drifts over red-brown hardpan.
+    const Colour pan{0.56f, 0.34f, 0.20f}, sand{0.86f, 0.70f, 0.46f}, pale{0.93f, 0.86f, 0.68f};
+    each([&](int x, int y) {
+      const float n = FractalFrom(x, y, w, h, 4, 5, seed);
+      const float p = FractalFrom(x, y, w, h, 8, 3, seed + 5);
+      Colour c = Mix(pan, sand, (n - 0.3f) * 2.4f);
+      c = Mix(c, pale, (p - 0.6f) * 4);
+      const float g = 0.88f + 0.24f * Noise(x, y, w, h, 64, seed + 3);
+      return Colour{c.r * g, c.g * g, c.b * g};
+    });
+    return true;
+  }
+  if (name == "lvl-track") {
+    // Packed clay of a race ground, with darker worn lanes and light gravel.
+    const Colour clay{0.62f, 0.46f, 0.32f}, worn{0.38f, 0.30f, 0.24f}, gravel{0.78f, 0.72f, 0.62f};
+    each([&](int x, int y) {
+      const float n = FractalFrom(x, y, w, h, 4, 5, seed);
+      const float lane = std::fabs(std::sin((x + 18 * Noise(x, y, w, h, 4, seed + 9)) * 6.2831853f * 4 / w));
+      Colour c = Mix(clay, worn, (0.5f - lane) * 2 + (0.45f - n));
+      c = Mix(c, gravel, (Noise(x, y, w, h, 16, seed + 4) - 0.7f) * 4);
+      const float g = 0.85f + 0.3f * Noise(x, y, w, h, 64, seed + 3);
+      return Colour{c.r * g, c.g * g, c.b * g};
+    });
+    return true;
+  }
+  if (name == "lvl-tiles") {
+    // Slabs of slate, 16 across, each its own shade, with dark joints.
+    const Colour a{0.42f, 0.48f, 0.56f}, b{0.62f, 0.64f, 0.66f}, joint{0.16f, 0.16f, 0.18f};
+    each([&](int x, int y) {
+      const int cell = w / 16, tx = x / cell, ty = y / cell;
+      const unsigned hh = Hash2(tx, ty, seed);
+      Colour c = Mix(a, b, float(hh & 0xFF) / 255.0f);
+      const int ix = x % cell, iy = y % cell;
+      const float n = FractalFrom(x, y, w, h, 16, 3, seed + 2);
+      const float g = 0.8f + 0.35f * n;
+      c = {c.r * g, c.g * g, c.b * g};
+      if (ix < 1 || iy < 1) c = joint;
+      return c;
+    });
+    return true;
+  }
+  if (name == "lvl-rock") {
+    // Neutral and bright (it multiplies): pebbles and cracks on grain.
+    each([&](int x, int y) {
+      unsigned which = 0;
+      const float d = Cells(x, y, w, h, 32, seed, &which);
+      const float grain = FractalFrom(x, y, w, h, 16, 4, seed + 1);
+      float v = 0.66f + 0.38f * grain;
+      if (d > 0.4f) v *= 0.5f + 0.25f * float((which >> 16) & 0xFF) / 255.0f;  // pebble edges
+      if ((which >> 24) % 3 == 0 && d < 0.34f) v *= 0.72f;                      // dark pebbles
+      return Colour{v, v * 0.98f, v * 0.94f};
+    });
+    return true;
+  }
+  if (name == "lvl-stones") {
+    // One face of a field stone: weathered grey-brown, cracks, lichen
+    // spots, darker toward the rim so the block's edges read as rounded.
+    const Colour dark{0.34f, 0.32f, 0.29f}, light{0.62f, 0.60f, 0.55f}, lichen{0.52f, 0.56f, 0.30f};
+    each([&](int x, int y) {
+      const float n = FractalFrom(x, y, w, h, 4, 5, seed);
+      Colour c = Mix(dark, light, (n - 0.25f) * 2);
+      c = Mix(c, lichen, (FractalFrom(x, y, w, h, 8, 3, seed + 3) - 0.66f) * 4);
+      const float crack = Cells(x, y, w, h, 6, seed + 5);
+      const float dx = std::fabs((x + 0.5f) / w * 2 - 1), dy = std::fabs((y + 0.5f) / h * 2 - 1);
+      const float rim = 1 - 0.45f * std::pow(std::fmax(dx, dy), 3.0f);
+      const float g = rim * (crack > 0.46f ? 0.7f : 1.0f) * (0.9f + 0.2f * Noise(x, y, w, h, 64, seed + 9));
+      return Colour{c.r * g, c.g * g, c.b * g};
+    });
+    return true;
+  }
+  if (name == "lvl-detail") {
+    // Neutral and bright: blotches a few units across and fine speckle.
+    each([&](int x, int y) {
+      const float b = FractalFrom(x, y, w, h, 16, 3, seed);
+      const float s = float(Hash2(x, y, seed + 11) & 0xFF) / 255.0f;
+      const float v = 0.62f + 0.4f * b + 0.1f * (s - 0.5f);
+      return Colour{v, v, v * 0.97f};
+    });
+    return true;
+  }
+  return false;
+}
+
+// Bushes and grass tufts (ris/sprite/lvl-bush.tga, 128 x 128 with alpha):
+// blades fanning up from the bottom edge and leaf clumps above them, in
+// greens with a little autumn; alpha 0 between them and on every border.
+void Bush(Image& im, unsigned seed) {
+  const int w = im.w, h = im.h;
+  for (size_t i = 0; i < im.px.size(); i += 4) im.px[i] = 50, im.px[i + 1] = 80, im.px[i + 2] = 30, im.px[i + 3] = 0;
+  auto plot = [&](float fx, float fy, float r, Colour c, float a) {
+    for (int y = int(fy - r) - 1; y <= int(fy + r) + 1; ++y)
+      for (int x = int(fx - r) - 1; x <= int(fx + r) + 1; ++x) {
+        if (x < 2 || y < 2 || x >= w - 2 || y >= h - 2) continue;
+        const float d = std::sqrt((x - fx) * (x - fx) + (y - fy) * (y - fy));
+        if (d > r) continue;
+        const float k = Clamp01((r - d) * 1.5f) * a;
+        unsigned char* p = im.at(x, y);
+        const float old = p[3] / 255.0f;
+        const float na = old + k * (1 - old);
+        if (na <= 0) continue;
+        auto blend = [&](unsigned char o, float v) { return Image::to8((o / 255.0f * old * (1 - k) + v * k) / na); };
+        p[0] = blend(p[0], c.r);
+        p[1] = blend(p[1], c.g);
+        p[2] = blend(p[2], c.b);
+        p[3] = Image::to8(na);
+      }
+  };
+  // Blades: curved strokes from the bottom, thinning to a point.
+  for (int b = 0; b < 46; ++b) {
+    const unsigned hh = Hash2(b, 1, seed);
+    float x = w * (0.15f + 0.7f * float(hh & 0xFF) / 255.0f);
+    float y = h - 3.0f;
+    const float len = h * (0.45f + 0.45f * float((hh >> 8) & 0xFF) / 255.0f);
+    const float lean = (float((hh >> 16) & 0xFF) / 255.0f - 0.5f) * 1.4f + (x - w / 2) / w;
+    const Colour c = Mix(Colour{0.18f, 0.40f, 0.10f}, Colour{0.58f, 0.74f, 0.24f},
+                         float((hh >> 24) & 0xFF) / 255.0f);
+    for (int s = 0; s < 60; ++s) {
+      const float t = s / 60.0f;
+      const float px = x + lean * len * t * t, py = y - len * t;
+      const Colour tip = Mix(c, Colour{0.72f, 0.70f, 0.36f}, t * t);
+      plot(px, py, 1.6f * (1 - t) + 0.4f, tip, 1);
+    }
+  }
+  // Leaf clumps over the blades.
+  for (int l = 0; l < 40; ++l) {
+    const unsigned hh = Hash2(l, 2, seed);
+    const float a = float(hh & 0xFF) / 255.0f * 6.2831853f, r = float((hh >> 8) & 0xFF) / 255.0f;
+    const float fx = w * 0.5f + std::cos(a) * w * 0.3f * r, fy = h * 0.42f + std::sin(a) * h * 0.22f * r;
+    const Colour c = Mix(Colour{0.14f, 0.34f, 0.10f}, Colour{0.44f, 0.62f, 0.18f},
+                         float((hh >> 16) & 0xFF) / 255.0f);
+    plot(fx, fy, 3.5f + 3.0f * float((hh >> 24) & 0xFF) / 255.0f, c, 0.95f);
+  }
+}
+
 void Sky(Image& im, Colour c, unsigned seed) {
   for (int y = 0; y < im.h; ++y)
     for (int x = 0; x < im.w; ++x) {
@@ -539,6 +743,16 @@ Image Make(const std::string& name, const char* look) {
     Image im(256, 256, 32);
     fxpics::Atlas(im, std::atoi(k.c_str() + 5), h);
     return im;
+  }
+  if (name == "ris/sprite/lvl-bush.tga") {
+    Image im(128, 128, 32);
+    Bush(im, h);
+    return im;
+  }
+  if (k == "ground" && name.compare(0, 15, "ris/ground/lvl-") == 0) {
+    Image im(256, 256, 24);
+    const std::string base = name.substr(11, name.rfind('.') - 11);
+    if (StageGround(im, base)) return im;
   }
   if (k == "glow" || k == "sprite") {
     Image im(64, 64, 32);

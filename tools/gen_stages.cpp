@@ -382,7 +382,7 @@ Stage StageE25() {
   s.g.wall[0] = -1000, s.g.wall[1] = 1000, s.g.wall[2] = -1000, s.g.wall[3] = 1000;
   s.pieces.push_back(Piece{RingPic(257, ringV, 6, 20, 200), 8, 0.5f, 0, 0});
   s.ground1 = PicTrack;
-  s.ground2 = PicMeadow;
+  s.ground2 = PicRock;
   // Each race is a lap gate with its ring of checkpoint zones: every zone
   // switches on the next through link 1 and the last one also crosses its
   // gate through link 2. Checkpoints are columns 24 across on the middle of

@@ -2,17 +2,11 @@
 // on the clock, the game's per-frame reset and step (drawing included), the
 // window's messages dropped.
 #pragma once
-#include "app/modes.h"
-#include "app/zormodes.h"
-#include "foundation/clock.h"
 #include "platform/platform.h"
+#include "support/stage_frame.h"
 
 inline void GameFrame(int ms) {
-  gFrameTime = GFrameTime = ms;
-  gMilli += static_cast<unsigned>(ms);
-  Root_IPPI.NomChangeTo = -1;
-  Root_IPPI._3_PreUpdate();
-  ippi_zor1::Game_Step();
+  stageframe::Step(ms);
   for (plat::Msg m; plat::PeekMessage(&m, plat::PM_REMOVE);) {
   }
 }

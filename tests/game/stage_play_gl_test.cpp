@@ -51,17 +51,8 @@ class StagePlayGl : public GameWindowTest {
     const std::string gen = std::string(ZOR_TOOLS_BIN) + "/gen_stages '" + dir_ + "' --fixtures > /dev/null";
     ASSERT_EQ(std::system(gen.c_str()), 0) << gen;
     gFrameTime = GFrameTime = 1;
-    // The view of the shipped konfig.txt (field of view, near and far).
     savedFov_ = glaz1_GlobFOV_const;
-    glaz1[0] = glaz1_GlobFOV_const = 60;
-    glaz1[1] = 1;
-    glaz1[2] = 3000;
-    // The first-time GL set-up without its pixel buffers: the driver's light count.
-    GLint lamps = 0;
-    glGetIntegerv(GL_MAX_LIGHTS, &lamps);
-    org2n[org2::GL_MaxLamps] = lamps;
-    org2n[org2::FirstTimeGL] = 0;
-    InitGL();
+    ASSERT_NO_FATAL_FAILURE(LoadMainWindow());
     ASSERT_EQ(LoadGeneralRes(), 1) << Log();
     ASSERT_EQ(ZOR_ELS.init_Sbor(), 1);
   }

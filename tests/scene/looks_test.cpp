@@ -191,9 +191,27 @@ TEST_F(Craft, RollPitchRotorAndBob) {
   EXPECT_EQ(FgrDraw_Sbor::Craft_Vertush.speed, 4.5f);
   EXPECT_EQ(VertLineW1DRes, 0);
   EXPECT_NEAR(FgrDraw_Sbor::Craft_NosDkr, -12, 0.3f);
+  scenegl::MakePictures(0, 100, [](int i, unsigned char* c) { c[0] = c[1] = c[2] = static_cast<unsigned char>(i); });
   MeshRecorder rec;
   Frames(1);
   EXPECT_EQ(Meshes(), (std::vector<int>{44, 9, 9, 10, 10, 85}));
+  // The side parts carry pictures 30 and 92; the fins keep 30 on unit 0 with
+  // their coordinates, unit 1 off; the rotor has no picture.
+  const std::vector<MeshCall>& calls = MeshRecorder::Calls();
+  ASSERT_EQ(calls.size(), 6u);
+  const int p30 = static_cast<int>(gr_Pix[0][30].TexName), p92 = static_cast<int>(gr_Pix[0][92].TexName);
+  ASSERT_NE(p30, 0);
+  for (int i : {1, 2}) {
+    EXPECT_EQ(calls[i].tex0, p30) << i;
+    EXPECT_EQ(calls[i].tex1, p92) << i;
+  }
+  for (int i : {3, 4}) {
+    EXPECT_EQ(calls[i].tex0, p30) << i;
+    EXPECT_EQ(calls[i].tex1, 0) << i;
+    EXPECT_EQ(calls[i].coords0, 1) << i;
+  }
+  EXPECT_EQ(calls[5].tex0, 0);
+  gr_Pix_Sbros(0);
 }
 
 // Live flash particles (stage 1110) of pool 5, where the nozzles put theirs.

@@ -90,6 +90,8 @@ struct MeshCall {
   int depthWrite; // depth writes on at the draw
   int blend;      // blending on at the draw
   int tex0;       // texture bound on unit 0 when texturing is on there, else 0
+  int tex1;       // the same on unit 1
+  int coords0;    // texture coordinates fed to unit 0
 };
 
 // Records every mesh DrawMesh_Uni draws while alive.
@@ -110,14 +112,20 @@ class MeshRecorder {
  private:
   static void Hook(const Mesh0* m) {
     MeshCall c = {-1, Glob_D1g, 0, 0, 0, glIsEnabled(GL_CULL_FACE) ? 1 : 0, 0,
-                  glIsEnabled(GL_BLEND) ? 1 : 0, 0};
-    GLint active = GL_TEXTURE0_ARB, bound = 0;
-    if (glx2::glActiveTextureARB) {
-      glGetIntegerv(GL_ACTIVE_TEXTURE_ARB, &active);
-      glx2::glActiveTextureARB(GL_TEXTURE0_ARB);
+                  glIsEnabled(GL_BLEND) ? 1 : 0, 0, 0, 0};
+    GLint active = GL_TEXTURE0_ARB, client = GL_TEXTURE0_ARB;
+    if (glx2::glActiveTextureARB) glGetIntegerv(GL_ACTIVE_TEXTURE_ARB, &active);
+    if (glx2::glClientActiveTextureARB) glGetIntegerv(GL_CLIENT_ACTIVE_TEXTURE_ARB, &client);
+    for (int u = 0; u < 2; ++u) {
+      if (u > 0 && !glx2::glActiveTextureARB) break;
+      if (glx2::glActiveTextureARB) glx2::glActiveTextureARB(GL_TEXTURE0_ARB + u);
+      GLint bound = 0;
+      glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+      (u == 0 ? c.tex0 : c.tex1) = glIsEnabled(GL_TEXTURE_2D) ? bound : 0;
     }
-    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
-    if (glIsEnabled(GL_TEXTURE_2D)) c.tex0 = bound;
+    if (glx2::glClientActiveTextureARB) glx2::glClientActiveTextureARB(GL_TEXTURE0_ARB);
+    c.coords0 = glIsEnabled(GL_TEXTURE_COORD_ARRAY) ? 1 : 0;
+    if (glx2::glClientActiveTextureARB) glx2::glClientActiveTextureARB(static_cast<GLenum>(client));
     if (glx2::glActiveTextureARB) glx2::glActiveTextureARB(static_cast<GLenum>(active));
     GLboolean dw = GL_FALSE;
     glGetBooleanv(GL_DEPTH_WRITEMASK, &dw);

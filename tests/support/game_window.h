@@ -65,12 +65,11 @@ class GameWindowOn : public GlBase {
     ASSERT_EQ(LoadMsgBase(), 1);
     ASSERT_EQ(LoadGeneralRes(), 1);
   }
-  // The pictures and fonts the main window loads, the configured projection.
-  static void LoadMainWindow() {
-    ASSERT_TRUE(LoadRisGru("base/ris_sbr0.txt"));
-    ASSERT_TRUE(LoadWinFonts("base/wfont_sbr0.txt"));
-    ASSERT_TRUE(LoadFontProektors("base/proj_sbr0.txt"));
-    glaz1[0] = 60, glaz1[1] = 1, glaz1[2] = 3000;
+  // The main window's set-up on this window (the screen's size): its GL
+  // state, light count, off-screen buffers, pictures, fonts and view.
+  void LoadMainWindow() {
+    mainWindow_ = true;
+    ASSERT_EQ(StandInGameWindow(Ekran.W, Ekran.H), 1);
   }
   // The mode tree registered and started as the main window starts it.
   static void StartModes() {
@@ -81,6 +80,7 @@ class GameWindowOn : public GlBase {
   void TearDown() override {
     if (!entered_) return;
     nsMKeys::nFlushProc();
+    if (mainWindow_) StandInGameWindowEnd();
     Extras_Kill();
     Fonts_Sbros();
     gr_Pix_Sbros(0);
@@ -97,6 +97,7 @@ class GameWindowOn : public GlBase {
 
  private:
   bool entered_ = false;
+  bool mainWindow_ = false;
   int savedOrg_[7501];
   double savedGlaz_[3];
   t_Main_Ekran savedEkran_;
