@@ -16,8 +16,9 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # One llvmpipe render thread; the test binaries run LeakSanitizer's scan at
 # the end of main (tests/support/test_main.cpp), while the driver's threads
 # wait idle: the scan at exit could meet them being torn down ("Tracer caught
-# signal 11"). A failed test is not rerun.
-export LP_NUM_THREADS=0
+# signal 11"). Mesa's shader disk cache is off: its writer thread, busy
+# when the scan stops the world, crashes it too. A failed test is not rerun.
+export LP_NUM_THREADS=0 MESA_SHADER_CACHE_DISABLE=true
 (cd build-test && xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j"$(nproc)" "$@")
 if [ $# -eq 0 ]; then
   ./fuzz.sh 0
