@@ -10,9 +10,9 @@ struct Fgr_xLineika;
 // collections take their candidates from the grids; 0: every query scans
 // all slots (the reference path). Read at the start of each step.
 extern int FgrGrid_On;
-// Test seam: when set, a query answered from a grid is answered again by the
-// full scan, which gives the result; each difference counts in
-// FgrGrid_CheckMismatch.
+// Test seam: when set, a query answered from a grid is answered by the full
+// scan too; each difference counts in FgrGrid_CheckMismatch. The grid's
+// answer is kept.
 extern int FgrGrid_Check;
 extern int FgrGrid_CheckMismatch;
 

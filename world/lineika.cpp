@@ -236,12 +236,13 @@ int Fgr_xLineika::FirstPereWithOtrez(const t_Fgr* mover, const mV3& a, const mV3
     int hit = -1;
     for (int k = 0; k < g->candN && hit < 0; ++k)
       if (SegmentHits(&fgr[g->cand[k]], mover, a, b, seg)) hit = g->cand[k];
-    if (!FgrGrid_Check) return hit;
-    int scan = -1;
-    for (int i = 0; i <= capacity && scan < 0; ++i)
-      if (SegmentHits(&fgr[i], mover, a, b, seg)) scan = i;
-    if (scan != hit) ++FgrGrid_CheckMismatch;
-    return scan;
+    if (FgrGrid_Check) {
+      int scan = -1;
+      for (int i = 0; i <= capacity && scan < 0; ++i)
+        if (SegmentHits(&fgr[i], mover, a, b, seg)) scan = i;
+      if (scan != hit) ++FgrGrid_CheckMismatch;
+    }
+    return hit;
   }
   for (int i = 0; i <= capacity; ++i)
     if (SegmentHits(&fgr[i], mover, a, b, seg)) return i;
@@ -258,48 +259,49 @@ int Fgr_xLineika::ListForBox0_wpFgr_Big(const Box0* b, int skipFrom, int skipTo)
   if (skipTo > capacity) skipTo = capacity;
   if (skipFrom >= skipTo) skipFrom = -1;
   const int from = wpFgr_Big_Now;
-  int gridResult = -1, gridNow = 0;
-  FgrGrid* g = skipFrom < 0 ? FgrGrid_Active(this) : nullptr;
-  if (g != nullptr && g->Query(b)) {
-    // Slot 0 is always visited, so a list full on entry ends the call.
-    gridResult = 2;
-    if (wpFgr_Big_Now <= wpFgr_Big_Last) {
-      int k = 0;
-      for (; k < g->candN; ++k) {
-        t_Fgr* f = &fgr[g->cand[k]];
-        if (!ListsFor(f, b)) continue;
-        wpFgr_Big[wpFgr_Big_Now++] = f;
-        if (wpFgr_Big_Now > wpFgr_Big_Last) break;
-      }
-      if (k == g->candN) {
-        wpFgr_Big[wpFgr_Big_Now] = nullptr;
-        gridResult = wpFgr_Big_Now ? 1 : 0;
-      }
-    }
-    if (!FgrGrid_Check) return gridResult;
-    gridNow = wpFgr_Big_Now;
-    for (int i = from; i < gridNow; ++i) gCheckList[i] = wpFgr_Big[i];
+  int scanResult = -1, scanNow = 0;
+  if (skipFrom < 0 && FgrGrid_Active(this) != nullptr && FgrGrid_Check) {
+    scanResult = ListScan(b, skipFrom, skipTo);
+    scanNow = wpFgr_Big_Now;
+    for (int i = from; i < scanNow; ++i) gCheckList[i] = wpFgr_Big[i];
     wpFgr_Big_Now = from;
   }
-  int result = -1;
-  for (int i = 0; i <= capacity && result < 0; ++i) {
-    if (i == skipFrom) i = skipTo;
-    if (wpFgr_Big_Now > wpFgr_Big_Last) result = 2;
-    else if (ListsFor(&fgr[i], b)) {
-      wpFgr_Big[wpFgr_Big_Now++] = &fgr[i];
-      if (wpFgr_Big_Now > wpFgr_Big_Last) result = 2;
+  FgrGrid* g = skipFrom < 0 ? FgrGrid_Active(this) : nullptr;
+  if (g == nullptr || !g->Query(b)) return ListScan(b, skipFrom, skipTo);
+  // Slot 0 is always visited, so a list full on entry ends the call.
+  int result = 2;
+  if (wpFgr_Big_Now <= wpFgr_Big_Last) {
+    int k = 0;
+    for (; k < g->candN; ++k) {
+      t_Fgr* f = &fgr[g->cand[k]];
+      if (!ListsFor(f, b)) continue;
+      wpFgr_Big[wpFgr_Big_Now++] = f;
+      if (wpFgr_Big_Now > wpFgr_Big_Last) break;
+    }
+    if (k == g->candN) {
+      wpFgr_Big[wpFgr_Big_Now] = nullptr;
+      result = wpFgr_Big_Now ? 1 : 0;
     }
   }
-  if (result < 0) {
-    wpFgr_Big[wpFgr_Big_Now] = nullptr;
-    result = wpFgr_Big_Now ? 1 : 0;
-  }
-  if (gridResult >= 0) {
-    int same = gridResult == result && gridNow == wpFgr_Big_Now;
-    for (int i = from; same && i < gridNow; ++i) same = gCheckList[i] == wpFgr_Big[i];
+  if (scanResult >= 0) {
+    int same = scanResult == result && scanNow == wpFgr_Big_Now;
+    for (int i = from; same && i < scanNow; ++i) same = gCheckList[i] == wpFgr_Big[i];
     if (!same) ++FgrGrid_CheckMismatch;
   }
   return result;
+}
+
+int Fgr_xLineika::ListScan(const Box0* b, int skipFrom, int skipTo) {
+  for (int i = 0; i <= capacity; ++i) {
+    if (i == skipFrom) i = skipTo;
+    if (wpFgr_Big_Now > wpFgr_Big_Last) return 2;
+    t_Fgr* f = &fgr[i];
+    if (!ListsFor(f, b)) continue;
+    wpFgr_Big[wpFgr_Big_Now++] = f;
+    if (wpFgr_Big_Now > wpFgr_Big_Last) return 2;
+  }
+  wpFgr_Big[wpFgr_Big_Now] = nullptr;
+  return wpFgr_Big_Now ? 1 : 0;
 }
 
 int Fgr_xLineika::KubVVodaPereKub(const t_Fgr* f) {
