@@ -59,19 +59,16 @@ int FgrGrid::Init(const Fgr_xLineika* collection) {
   slots = collection->fgr != nullptr ? collection->capacity + 1 : 0;
   if (slots == 0) return 0;
   const int nodesAll = slots * kCellsMax;
-  key = Pool<float>(slots * 4);
+  key = Pool<Key>(slots);
   range = Pool<short>(slots * 4);
   nodes = Pool<int>(slots);
-  next = Pool<int>(nodesAll);
-  prev = Pool<int>(nodesAll);
+  link = Pool<int>(nodesAll * 2);
   alwaysAt = Pool<int>(slots);
   always = Pool<int>(slots);
   dirty = Pool<unsigned char>(slots);
   dirtyList = Pool<int>(slots);
-  stamp = Pool<unsigned>(slots);
   cand = Pool<int>(slots);
-  if (!key || !range || !nodes || !next || !prev || !alwaysAt || !always || !dirty || !dirtyList ||
-      !stamp || !cand) {
+  if (!key || !range || !nodes || !link || !alwaysAt || !always || !dirty || !dirtyList || !cand) {
     Free();
     return 0;
   }
@@ -79,7 +76,7 @@ int FgrGrid::Init(const Fgr_xLineika* collection) {
     nodes[s] = -2;  // not listed
     alwaysAt[s] = -1;
     dirty[s] = 0;
-    stamp[s] = 0;
+    key[s].stamp = 0;
   }
   for (int& h : head) h = -1;
   alwaysN = dirtyN = candN = 0;
@@ -91,19 +88,16 @@ void FgrGrid::Free() {
   delete[] key;
   delete[] range;
   delete[] nodes;
-  delete[] next;
-  delete[] prev;
+  delete[] link;
   delete[] alwaysAt;
   delete[] always;
   delete[] dirty;
   delete[] dirtyList;
-  delete[] stamp;
   delete[] cand;
   key = nullptr;
   range = nullptr;
-  nodes = next = prev = alwaysAt = always = dirtyList = cand = nullptr;
+  nodes = link = alwaysAt = always = dirtyList = cand = nullptr;
   dirty = nullptr;
-  stamp = nullptr;
   owner = nullptr;
   slots = alwaysN = dirtyN = candN = 0;
 }
@@ -118,12 +112,12 @@ void FgrGrid::Unlist(int s) {
   } else {
     for (int j = 0; j < nodes[s]; ++j) {
       const int node = s * kCellsMax + j;
-      const int p = prev[node], nx = next[node];
+      const int p = link[2 * node + 1], nx = link[2 * node];
       if (p >= 0)
-        next[p] = nx;
+        link[2 * p] = nx;
       else
         head[-1 - p] = nx;
-      if (nx >= 0) prev[nx] = p;
+      if (nx >= 0) link[2 * nx + 1] = p;
     }
   }
   nodes[s] = -2;
@@ -136,9 +130,9 @@ void FgrGrid::List(int s) {
     for (int ix = r[0]; ix <= r[2]; ++ix) {
       const int b = Bucket(ix, iz);
       const int node = s * kCellsMax + j++;
-      next[node] = head[b];
-      prev[node] = -1 - b;
-      if (head[b] >= 0) prev[head[b]] = node;
+      link[2 * node] = head[b];
+      link[2 * node + 1] = -1 - b;
+      if (head[b] >= 0) link[2 * head[b] + 1] = node;
       head[b] = node;
     }
   nodes[s] = j;
@@ -147,6 +141,9 @@ void FgrGrid::List(int s) {
 void FgrGrid::Refresh(int s) {
   const t_Fgr& f = owner->fgr[s];
   const float x = f.obb.pos.x, z = f.obb.pos.z, hx = f.box.hx, hz = f.box.hz;
+  Key& k = key[s];
+  if (nodes[s] >= 0 && f.pLink[0] == nullptr && k.x == x && k.z == z && k.hx == hx && k.hz == hz)
+    return;
   int x0 = 0, x1 = 0, z0 = 0, z1 = 0;
   const int listable = f.pLink[0] == nullptr && CellRange(x, hx, x0, x1) &&
                        CellRange(z, hz, z0, z1) && (x1 - x0 + 1) * (z1 - z0 + 1) <= kCellsMax;
@@ -158,8 +155,7 @@ void FgrGrid::Refresh(int s) {
     nodes[s] = -1;
     return;
   }
-  float* k = &key[s * 4];
-  k[0] = x, k[1] = z, k[2] = hx, k[3] = hz;
+  k.x = x, k.z = z, k.hx = hx, k.hz = hz;
   short* r = &range[s * 4];
   if (nodes[s] >= 0 && r[0] == x0 && r[1] == z0 && r[2] == x1 && r[3] == z1) return;
   if (nodes[s] != -2) Unlist(s);
@@ -203,35 +199,35 @@ int FgrGrid::Query(const Box0* b) {
     return 0;
   if (stale) Rebuild();
   if (++stampNow == 0) {
-    for (int s = 0; s < slots; ++s) stamp[s] = 0;
+    for (int s = 0; s < slots; ++s) key[s].stamp = 0;
     stampNow = 1;
   }
   const unsigned now = stampNow;
   for (int i = 0; i < dirtyN; ++i) {
     const int s = dirtyList[i];
-    stamp[s] = now;
+    key[s].stamp = now;
     cand[candN++] = s;
   }
   for (int i = 0; i < alwaysN; ++i) {
     const int s = always[i];
-    if (stamp[s] == now) continue;
-    stamp[s] = now;
+    if (key[s].stamp == now) continue;
+    key[s].stamp = now;
     cand[candN++] = s;
   }
   // A listed slot that is not dirty is as it was listed: the full scan's
   // x and z tests on its listed key answer as they would on the figure.
   for (int iz = z0; iz <= z1; ++iz)
     for (int ix = x0; ix <= x1; ++ix)
-      for (int node = head[Bucket(ix, iz)]; node >= 0; node = next[node]) {
+      for (int node = head[Bucket(ix, iz)]; node >= 0; node = link[2 * node]) {
         const int s = node / kCellsMax;
-        if (stamp[s] == now) continue;
-        stamp[s] = now;
-        const float* k = &key[s * 4];
-        if (gt3D::Absolute(k[0] - b->x) + 0.001f > k[2] + b->hx) continue;
-        if (gt3D::Absolute(k[1] - b->z) + 0.001f > k[3] + b->hz) continue;
+        Key& k = key[s];
+        if (k.stamp == now) continue;
+        k.stamp = now;
+        if (gt3D::Absolute(k.x - b->x) + 0.001f > k.hx + b->hx) continue;
+        if (gt3D::Absolute(k.z - b->z) + 0.001f > k.hz + b->hz) continue;
         cand[candN++] = s;
       }
-  std::sort(cand, cand + candN);
+  if (candN > 1) std::sort(cand, cand + candN);
   return 1;
 }
 

@@ -24,23 +24,28 @@ extern int FgrGrid_CheckMismatch;
 struct FgrGrid {
   static const int kCell = 32;         // units a cell side
   static const int kSide = 64;         // buckets a side; cells kSide apart share one
-  static const int kCellsMax = 64;     // cells one slot is listed in at most
+  static const int kCellsMax = 16;     // cells one slot is listed in at most
   static const int kQueryCellsMax = 256;  // wider queries scan instead
 
   const Fgr_xLineika* owner;
   int slots;            // owner's capacity + 1
-  float* key;           // per slot x, z, hx, hz as listed
+  // Per slot: x, z, hx, hz as listed, and the query that last took it.
+  struct Key {
+    float x, z, hx, hz;
+    unsigned stamp;
+  };
+  Key* key;
   short* range;         // per slot cell x0, z0, x1, z1 as listed
   int* nodes;           // per slot cells listed in; -1 in the always list
-  int* next;            // per node (slot * kCellsMax + j) the next node of its bucket, -1 last
-  int* prev;            // per node the previous node, or -1 - bucket for the first
+  // Per node (slot * kCellsMax + j), at 2 node the next node of its bucket
+  // (-1 last) and at 2 node + 1 the previous one (-1 - bucket for the first).
+  int* link;
   int* alwaysAt;        // per slot its index in always, -1 none
   int* always;          // always-candidate slots
   int alwaysN;
   unsigned char* dirty; // per slot 1 while in dirtyList
   int* dirtyList;
   int dirtyN;
-  unsigned* stamp;      // per slot the query that last took it
   unsigned stampNow;
   int* cand;            // candidates of the last query, ascending
   int candN;
