@@ -24,6 +24,7 @@ const int kGrids = 7;
 FgrGrid gGrid[kGrids];
 int gArmed = 0;
 int gDirtyAny = 0;
+int gNoPools = 0;  // an allocation failed: no further tries
 
 Fgr_xLineika* const kGridded[kGrids] = {&Zon, &Fish, &Kub, &i1_m0, &i1_m1, &FgrWarFly, &Fgr_Vr1};
 
@@ -240,10 +241,13 @@ FgrGrid* FgrGrid_Active(const Fgr_xLineika* c) {
 
 void FgrGrid_StepBegin() {
   gArmed = 0;
-  if (!FgrGrid_On) return;
+  if (!FgrGrid_On || gNoPools) return;
   for (int i = 0; i < kGrids; ++i) {
     FgrGrid& g = gGrid[i];
-    if (g.owner == nullptr && !g.Init(kGridded[i])) return;
+    if (g.owner == nullptr && !g.Init(kGridded[i])) {
+      gNoPools = 1;
+      return;
+    }
     for (int k = 0; k < g.dirtyN; ++k) g.dirty[g.dirtyList[k]] = 0;
     g.dirtyN = 0;
     g.stale = 1;

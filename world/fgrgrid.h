@@ -19,8 +19,11 @@ extern int FgrGrid_CheckMismatch;
 // One collection's grid. A slot is listed in every cell its box (world
 // position, half sizes x and z) touches, or, when that box is too wide, not
 // finite or taken through a parent, in the always-candidate list. Slots that
-// may have moved since they were listed (dirty) are candidates too until the
-// next flush lists them again.
+// may have moved since they were listed (dirty: the figure being updated,
+// collision partners, claimed slots) are candidates too until the next flush
+// lists them again. A free slot may keep a stale listing: every query skips
+// free slots, and within a step a slot comes back to life only through a
+// claim.
 struct FgrGrid {
   static const int kCell = 32;         // units a cell side
   static const int kSide = 64;         // buckets a side; cells kSide apart share one
@@ -36,7 +39,7 @@ struct FgrGrid {
   };
   Key* key;
   short* range;         // per slot cell x0, z0, x1, z1 as listed
-  int* nodes;           // per slot cells listed in; -1 in the always list
+  int* nodes;           // per slot cells listed in; -1 in the always list, -2 not listed
   // Per node (slot * kCellsMax + j), at 2 node the next node of its bucket
   // (-1 last) and at 2 node + 1 the previous one (-1 - bucket for the first).
   int* link;
@@ -78,13 +81,13 @@ struct FgrGrid {
 // otherwise.
 FgrGrid* FgrGrid_Active(const Fgr_xLineika* c);
 // Begins a world step when FgrGrid_On is set: arms the grids (their pools
-// allocated on the first step); each lists its live slots again before its
-// first query of the step.
+// allocated on the first step; when that fails the queries always scan);
+// each lists its live slots again before its first query of the step.
 void FgrGrid_StepBegin();
 // Ends the step: the queries scan again until the next step.
 void FgrGrid_StepEnd();
 // The figure, when it belongs to a gridded collection, may change before the
-// next flush (a collision partner, a slot just claimed).
+// next flush (a collision partner).
 void FgrGrid_Touch(const t_Fgr* f);
 // Lists every dirty slot of every grid again; cheap when none is dirty.
 void FgrGrid_FlushAll();
