@@ -3,6 +3,8 @@
 // loaded from a scratch copy of the built game folder (run under Xvfb),
 // default stage 1 and the generator's full test stage (every collection a
 // stage saves filled to capacity). The full stages must stay under 1 ms a step.
+// Each runs with the collection grids (argument 1) and with the full scans
+// they replace (argument 0).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -53,6 +55,12 @@ int FillStage(int full) {
   return live;
 }
 
+// The query path of argument 0, named in the label.
+std::string QueryPath(benchmark::State& state) {
+  FgrGrid_On = static_cast<int>(state.range(0));
+  return FgrGrid_On ? "grid" : "scan";
+}
+
 void StageStart() {
   org2n[org2::AktivIPPI] = ippi_Game;
   ResetOnNewLevel_Uchot();
@@ -64,6 +72,7 @@ void StageStart() {
 }
 
 void RunSteps(benchmark::State& state, int full) {
+  state.SetLabel(QueryPath(state));
   const int live = FillStage(full);
   StageStart();
   for (auto _ : state) {
@@ -73,6 +82,7 @@ void RunSteps(benchmark::State& state, int full) {
   }
   state.counters["figures"] = live;
   FillStage(0);
+  FgrGrid_On = 1;
 }
 
 // Terrain piece 0 from a hilly 257 picture (2048 units a side).
@@ -173,12 +183,13 @@ void FillBattle() {
 void BM_WorldStep_EmptyStage(benchmark::State& state) { RunSteps(state, 0); }
 void BM_WorldStep_FullStage(benchmark::State& state) { RunSteps(state, 1); }
 
-BENCHMARK(BM_WorldStep_EmptyStage)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_WorldStep_FullStage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WorldStep_EmptyStage)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WorldStep_FullStage)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 // The full stage in battle, set up again every 250 steps (3 s of play) so
 // that it stays crowded.
 void BM_WorldStep_BattleStage(benchmark::State& state) {
+  state.SetLabel(QueryPath(state));
   StageStart();
   BattleTerrain();
   FillBattle();
@@ -200,8 +211,9 @@ void BM_WorldStep_BattleStage(benchmark::State& state) {
   state.counters["figures"] = live;
   FillStage(0);
   Land_SbrosAll();
+  FgrGrid_On = 1;
 }
-BENCHMARK(BM_WorldStep_BattleStage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WorldStep_BattleStage)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 // A scratch copy of the built game folder with the generator's test stages
 // written into it, entered with the game's resources loaded; removed at exit.
@@ -241,6 +253,7 @@ int LiveFigures() {
 // Stage n loaded as the menu starts it (the menu's vehicle copied into the
 // player's), then world steps of 16 ms with the clock kept running.
 void RunLoadedStage(benchmark::State& state, int n) {
+  const std::string path = QueryPath(state);
   static GameCopy copy;
   if (!copy.ready || ArenaStart::_LoadEtapNom(n) != 1) {
     state.SkipWithError("no game data, no GL context or the stage does not start");
@@ -257,14 +270,14 @@ void RunLoadedStage(benchmark::State& state, int n) {
     if (ArenV[1].TimeLeft < 60000) ArenV[1].TimeLeft = 1800000;
   }
   state.counters["figures"] = live;
-  state.SetLabel("e" + std::to_string(n));
+  state.SetLabel("e" + std::to_string(n) + " " + path);
 }
 
 void BM_WorldStep_DefaultStage1(benchmark::State& state) { RunLoadedStage(state, 1); }
 void BM_WorldStep_GeneratedFullStage(benchmark::State& state) { RunLoadedStage(state, kFullStage); }
 
-BENCHMARK(BM_WorldStep_DefaultStage1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_WorldStep_GeneratedFullStage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WorldStep_DefaultStage1)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WorldStep_GeneratedFullStage)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

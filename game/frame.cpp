@@ -227,6 +227,7 @@ int _Game_Sbor::GameCondition1() {
 }
 
 void _Game_Sbor::Update(int withCamera) {
+  const FgrGrid_Step gridStep;
   if (Glob_FirstLevelGame > 0) {
     // Counted while positive, so a count that lands on exactly 1 still posts.
     Glob_FirstLevelGame -= gFrameTime;

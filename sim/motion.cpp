@@ -17,6 +17,7 @@
 #include "render/screen.h"
 #include "sim/car.h"
 #include "world/arena.h"
+#include "world/fgrgrid.h"
 #include "world/lineika.h"
 
 t_Fgr* wpFgr_2[wpFgr_2_Last + 1];
@@ -64,6 +65,7 @@ int Parts(float d, float len, float& part) {
 void RootAll_wpFgr_2(t_Fgr* fgr) {
   for (int i = 0; i <= wpFgr_2_Last; ++i) {
     if (wpFgr_2[i] == nullptr) break;
+    FgrGrid_Touch(wpFgr_2[i]);
     FinCollisFaza::MainRoot(fgr, wpFgr_2[i]);
   }
 }

@@ -16,6 +16,7 @@
 #include "render/viewport.h"
 #include "scene/scene.h"
 #include "sim/sim.h"
+#include "world/fgrgrid.h"
 #include "world/fgrnames.h"
 #include "world/ifc.h"
 
@@ -67,6 +68,7 @@ int Fgr_xLineika::GetNearFreeSlot(int clear) {
   for (int i = 1; i <= capacity; ++i) {
     if (fgr[i].n[n_Fgr_Status] < 1) {
       if (clear) fgr[i].ClearAll();
+      if (FgrGrid* g = FgrGrid_Active(this)) g->MarkDirty(i);
       return i;
     }
   }
@@ -99,6 +101,7 @@ int Fgr_xLineika::GetNextFreeSlot(int clear) {
   }
   if (!found) return 0;
   if (clear > 0) fgr[cursor].ClearAll();
+  if (FgrGrid* g = FgrGrid_Active(this)) g->MarkDirty(cursor);
   return resultFree();
 }
 
@@ -109,11 +112,16 @@ t_Fgr* Fgr_xLineika::GetNextFreeSlot_p(int clear) {
 
 void Fgr_xLineika::_Update() {
   if (fgr == nullptr) return;
+  FgrGrid* g = FgrGrid_Active(this);
   for (int i = 0; i <= capacity; ++i) {
     t_Fgr* f = &fgr[i];
     if (f->isOK()) {
       f->Reset_mpSvet();
+      // The figure moves during its update: a candidate of every query
+      // until it is listed again after it.
+      if (g != nullptr) g->MarkDirty(i);
       t_Fgr::_MainUpdate(f);
+      FgrGrid_FlushAll();
     } else if (f->n[n_Fgr_UpdateWay] < 0) {
       f->n[n_Fgr_UpdateWay] = 0;
     }
@@ -181,39 +189,63 @@ void Fgr_xLineika::Do_NaborSvetik() {
   }
 }
 
+namespace {
+
+// Whether segment a-b hits figure f in the first-hit search; seg is the box
+// the segment spans.
+int SegmentHits(t_Fgr* f, const t_Fgr* mover, const mV3& a, const mV3& b, const Box0& seg) {
+  if (f == mover || !f->isOK()) return 0;
+  const int kind = f->n[n_Fgr__Wrk];
+  if (Wrks_GhostBody(static_cast<unsigned short>(kind))) return 0;
+  if (!WorldBoxOverlaps(f, &seg)) return 0;
+  mV3 sa = a, sb = b;
+  switch (kind) {
+    case wrk_WarFly: case wrk_WarBall: case wrk_GromBall: case wrk_Sfer:
+      return gt3D::_TriugSferPere(a, b, VPlusY(a, 1), f->Pos(1), f->nf[nf_Fgr_FreeRadius]);
+    case wrk_VragPushka: case wrk_Konus: case wrk_TelePort: case wrk_GabarKlin:
+      return Pere_FgrKonPlus(f, sa, sb, 1, 0);
+    case wrk_VragWalker: case wrk_Stolb: case wrk_GabarNorm:
+      return Pere_FgrKonPlus(f, sa, sb, 0, 10);
+    case wrk_WallOBB: case wrk_GabarStop:
+      return f->obb.OtrezPere_OBB_Triugs(a, b);
+    case wrk_Trampa:
+      return 0;
+    default:
+      return Pere_FgrPiramid(f, 10, sa, sb);
+  }
+}
+
+// Whether figure f goes into the big candidate list for box b.
+inline int ListsFor(const t_Fgr* f, const Box0* b) {
+  // Free slots first, then the box, then the rest of the test: the record
+  // is large and most live figures lie outside the box.
+  if (f->n[n_Fgr_Status] <= 0 || !WorldBoxOverlaps(f, b)) return 0;
+  return f->isOK() && f->n[n_Fgr_IgnorCDTest] == 0;
+}
+
+t_Fgr* gCheckList[wpFgr_Big_Last + 1];
+
+}  // namespace
+
 int Fgr_xLineika::FirstPereWithOtrez(const t_Fgr* mover, const mV3& a, const mV3& b) {
   if (fgr == nullptr) return -1;
   Box0 seg;
   seg.SetFromDia(a.x, a.y, a.z, b.x, b.y, b.z);
-  mV3 sa = a, sb = b;
-  for (int i = 0; i <= capacity; ++i) {
-    t_Fgr* f = &fgr[i];
-    if (f == mover || !f->isOK()) continue;
-    const int kind = f->n[n_Fgr__Wrk];
-    if (Wrks_GhostBody(static_cast<unsigned short>(kind))) continue;
-    if (!WorldBoxOverlaps(f, &seg)) continue;
-    int hit = 0;
-    switch (kind) {
-      case wrk_WarFly: case wrk_WarBall: case wrk_GromBall: case wrk_Sfer:
-        hit = gt3D::_TriugSferPere(a, b, VPlusY(a, 1), f->Pos(1), f->nf[nf_Fgr_FreeRadius]);
-        break;
-      case wrk_VragPushka: case wrk_Konus: case wrk_TelePort: case wrk_GabarKlin:
-        hit = Pere_FgrKonPlus(f, sa, sb, 1, 0);
-        break;
-      case wrk_VragWalker: case wrk_Stolb: case wrk_GabarNorm:
-        hit = Pere_FgrKonPlus(f, sa, sb, 0, 10);
-        break;
-      case wrk_WallOBB: case wrk_GabarStop:
-        hit = f->obb.OtrezPere_OBB_Triugs(a, b);
-        break;
-      case wrk_Trampa:
-        break;
-      default:
-        hit = Pere_FgrPiramid(f, 10, sa, sb);
-        break;
+  FgrGrid* g = FgrGrid_Active(this);
+  if (g != nullptr && g->Query(&seg)) {
+    int hit = -1;
+    for (int k = 0; k < g->candN && hit < 0; ++k)
+      if (SegmentHits(&fgr[g->cand[k]], mover, a, b, seg)) hit = g->cand[k];
+    if (FgrGrid_Check) {
+      int scan = -1;
+      for (int i = 0; i <= capacity && scan < 0; ++i)
+        if (SegmentHits(&fgr[i], mover, a, b, seg)) scan = i;
+      if (scan != hit) ++FgrGrid_CheckMismatch;
     }
-    if (hit) return i;
+    return hit;
   }
+  for (int i = 0; i <= capacity; ++i)
+    if (SegmentHits(&fgr[i], mover, a, b, seg)) return i;
   return -1;
 }
 
@@ -226,14 +258,45 @@ int Fgr_xLineika::ListForBox0_wpFgr_Big(const Box0* b, int skipFrom, int skipTo)
   }
   if (skipTo > capacity) skipTo = capacity;
   if (skipFrom >= skipTo) skipFrom = -1;
+  const int from = wpFgr_Big_Now;
+  int scanResult = -1, scanNow = 0;
+  if (skipFrom < 0 && FgrGrid_Active(this) != nullptr && FgrGrid_Check) {
+    scanResult = ListScan(b, skipFrom, skipTo);
+    scanNow = wpFgr_Big_Now;
+    for (int i = from; i < scanNow; ++i) gCheckList[i] = wpFgr_Big[i];
+    wpFgr_Big_Now = from;
+  }
+  FgrGrid* g = skipFrom < 0 ? FgrGrid_Active(this) : nullptr;
+  if (g == nullptr || !g->Query(b)) return ListScan(b, skipFrom, skipTo);
+  // Slot 0 is always visited, so a list full on entry ends the call.
+  int result = 2;
+  if (wpFgr_Big_Now <= wpFgr_Big_Last) {
+    int k = 0;
+    for (; k < g->candN; ++k) {
+      t_Fgr* f = &fgr[g->cand[k]];
+      if (!ListsFor(f, b)) continue;
+      wpFgr_Big[wpFgr_Big_Now++] = f;
+      if (wpFgr_Big_Now > wpFgr_Big_Last) break;
+    }
+    if (k == g->candN) {
+      wpFgr_Big[wpFgr_Big_Now] = nullptr;
+      result = wpFgr_Big_Now ? 1 : 0;
+    }
+  }
+  if (scanResult >= 0) {
+    int same = scanResult == result && scanNow == wpFgr_Big_Now;
+    for (int i = from; same && i < scanNow; ++i) same = gCheckList[i] == wpFgr_Big[i];
+    if (!same) ++FgrGrid_CheckMismatch;
+  }
+  return result;
+}
+
+int Fgr_xLineika::ListScan(const Box0* b, int skipFrom, int skipTo) {
   for (int i = 0; i <= capacity; ++i) {
     if (i == skipFrom) i = skipTo;
     if (wpFgr_Big_Now > wpFgr_Big_Last) return 2;
     t_Fgr* f = &fgr[i];
-    // Free slots first, then the box, then the rest of the test: the record
-    // is large and most live figures lie outside the box.
-    if (f->n[n_Fgr_Status] <= 0 || !WorldBoxOverlaps(f, b)) continue;
-    if (!f->isOK() || f->n[n_Fgr_IgnorCDTest] != 0) continue;
+    if (!ListsFor(f, b)) continue;
     wpFgr_Big[wpFgr_Big_Now++] = f;
     if (wpFgr_Big_Now > wpFgr_Big_Last) return 2;
   }

@@ -55,6 +55,8 @@ struct Fgr_xLineika {
   // Appends the figures whose world box overlaps b to wpFgr_Big, skipping slots
   // skipFrom..skipTo - 1. 1 some listed, 0 none, 2 the list is full (no terminator).
   int ListForBox0_wpFgr_Big(const Box0* b, int skipFrom, int skipTo);
+  // The same over every slot (skips already normalised).
+  int ListScan(const Box0* b, int skipFrom, int skipTo);
   int KubVVodaPereKub(const t_Fgr* f);
   int PointInYdoZon(const mV3& point);
   int PointXZ_InAnyActiveGabarBox(float x, float z);

@@ -3,6 +3,7 @@
 #include "world/fgr.h"
 #include "world/arena.h"
 #include "world/lineika.h"
+#include "world/fgrgrid.h"
 #include "world/arenastart.h"
 #include "world/dispatch.h"
 #include "world/wrk.h"
