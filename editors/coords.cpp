@@ -59,7 +59,8 @@ int RecordCount(const ByteLenta& tape) {
   return tape.data != nullptr ? int(tape.size / unsigned(CoordsBin_RecSize)) : 0;
 }
 
-// One record appended whole, or the file left at its old length; 1 appended.
+// One record appended whole behind the last whole one (a partial record at
+// the end is dropped), or the file left as it was; 1 appended.
 int AppendRecord() {
   const PendingRecord& r = gPending;
   ByteLenta rec;
@@ -67,7 +68,7 @@ int AppendRecord() {
   rec.IntWrite(r.kind, 1);
   rec.IntWrite(r.logIndex, 1);
   for (float v : {r.x, r.y, r.z, r.sx, r.sy, r.sz}) rec.FloWrite(v, 1);
-  return FileAppendWhole(kFile, rec.data, rec.size);
+  return FileAppendWhole(kFile, rec.data, rec.size, CoordsBin_RecSize);
 }
 
 }  // namespace

@@ -149,7 +149,7 @@ int FileCopyReplace(const std::string& from, const std::string& to) {
   return ok;
 }
 
-int FileAppendWhole(const std::string& path, const void* bytes, size_t n) {
+int FileAppendWhole(const std::string& path, const void* bytes, size_t n, size_t unit) {
   std::error_code ec;
   if (path.empty() || fs::is_directory(path, ec)) return 0;
   const int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT, 0644);
@@ -158,7 +158,17 @@ int FileAppendWhole(const std::string& path, const void* bytes, size_t n) {
     return 0;
   }
   struct stat st;
-  const off_t old = fstat(fd, &st) == 0 ? st.st_size : -1;
+  off_t old = fstat(fd, &st) == 0 ? st.st_size : -1;
+  const off_t tail = old > 0 && unit > 0 ? old % off_t(unit) : 0;
+  if (tail > 0) {
+    if (ftruncate(fd, old - tail) == 0) {
+      LogInfo("\n Error: %s ends in %ld bytes of a partial record; they are dropped\n",
+              path.c_str(), long(tail));
+      old -= tail;
+    } else {
+      old = -1;
+    }
+  }
   const char* p = static_cast<const char*>(bytes);
   size_t left = old >= 0 ? n : 0;
   bool ok = old >= 0;

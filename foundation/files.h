@@ -21,8 +21,10 @@ int FileReplace(const std::string& path, const std::function<int(std::FILE*)>& b
 // Copies the file from into to by FileReplace; 0 (to as before) on failure.
 int FileCopyReplace(const std::string& from, const std::string& to);
 // Appends n bytes to path (made when missing); when they do not all land the
-// file is cut back to its old length: 0 and a log line.
-int FileAppendWhole(const std::string& path, const void* bytes, size_t n);
+// file is cut back to its old length: 0 and a log line. With unit > 0 the
+// file is a row of unit-byte records: a partial record at its end is first
+// cut off (a log line), so the appended bytes start a whole record.
+int FileAppendWhole(const std::string& path, const void* bytes, size_t n, size_t unit = 0);
 
 // Little-endian scalars on an open file; bytes written, 0 for a null file.
 int ShortWrite(short v, std::FILE* f);

@@ -2,7 +2,6 @@
 // file and drawers. The caller owns the piece: its centre cell (0 = none),
 // centre value and nine-int ring.
 #pragma once
-#include <cstdio>
 #include <string>
 
 class zelpole1;
@@ -40,14 +39,12 @@ int Zel_KubMorozRes(zelpole1& field, int& lines, int& score);
 // Records sequence for the state; 0 while playing, else 1.
 int Zel_AchFinGame(int& state);
 
-// Writes path + ".tmp" and renames it over path; 1 written, 0 (logged) when
+// Writes the table file whole by FileReplace; 1 written, 0 (logged) when
 // any step fails, leaving the old file as it was.
 int Zel_SaveAchTable(const std::string& path);
 // Reads the table; a missing or damaged file (logged) is replaced by made-up
 // rows and a new file. Marks the table as read.
 void Zel_LoadAchTable(const std::string& path);
-// Opens the temporary records file for writing; tests replace it.
-extern std::FILE* (*Zel_RecFileOpen)(const std::string& path);
 
 // Draws the field and the falling piece inside the 2D mode, lower left
 // corner at (x0, y0); picture indices are of picture group 0.

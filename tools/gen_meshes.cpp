@@ -350,7 +350,10 @@ Shape meshFor(int n, bool* unshared) {
     case 26: return box(1.5f, 1.8f, 1.5f, 0.9f, 0.9f);
     case 28: return box(2.1f, 4.3f, 2.1f, 0.9f, 0.9f);
     case 31: return box(2.5f, 5.5f, 1.2f, 0.9f, 0.9f);
-    case 83: return cylinder(1, 0.5f, 16);              // trampoline
+    // Trampoline pad: its look lowers it 5.5 and scales it (2.5, 4, 2.5), so
+    // the top stands 2.5 over the pivot, where the support holds a craft; the
+    // top covers the part of the support held at that height (radius 3.5).
+    case 83: return cylinder(1.4f, 2, 16);
     case 84: return placed(ring(1, 0.15f, 24, 6), Place{1, 1, 1, 0, 90, 0, 1, 0});
     case 85: return box(1.5f, 0.03f, 0.15f);            // rotor
     case 87: return placed(box(6, 2.5f, 8), Place{1, 1, 1, 0, 0, 0, 2.5f, 0});  // tank hull

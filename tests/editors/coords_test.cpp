@@ -215,6 +215,29 @@ TEST_F(CoordsBin, AnAppendThatDoesNotFitLeavesTheFileAtItsOldLength) {
             std::string("Ed: ") + MsgBase(209) + " coords.bin");
 }
 
+TEST_F(CoordsBin, AnAppendToACutFileStartsAtTheLastWholeRecord) {
+  WriteRecords(2);
+  {
+    std::FILE* f = std::fopen((dir_ + "/coords.bin").c_str(), "ab");
+    std::fwrite("\x01\x02\x03\x04\x05\x06\x07", 1, 7, f);
+    std::fclose(f);
+  }
+  f_->SetPos(4, 5, 6);
+  Record("after\r");
+  EXPECT_EQ(ReadWholeFile(dir_ + "/coords.bin").size(), 3u * CoordsBin_RecSize);
+  EXPECT_EQ(LogCount("coords.bin ends in 7 bytes of a partial record; they are dropped"), 1);
+  ByteLenta tape;
+  ASSERT_EQ(GetByteLenta(tape, dir_ + "/coords.bin", "", "", 0), 1);
+  mV3 p;
+  ASSERT_EQ(CoordsBin_RecordPos(tape, 2, &p), 1);
+  EXPECT_FLOAT_EQ(p.y, 20);
+  ASSERT_EQ(CoordsBin_RecordPos(tape, 3, &p), 1);
+  EXPECT_FLOAT_EQ(p.x, 4);
+  EXPECT_FLOAT_EQ(p.y, 5);
+  EXPECT_FLOAT_EQ(p.z, 6);
+  EXPECT_EQ(tape.AnIntRead(2 * CoordsBin_RecSize / 4 + 1), wrk_WallOBB);
+}
+
 TEST(CoordsTape, ARecordIsReadOnlyWhenWhole) {
   ByteLenta t;
   t.MAlloc(71, 1);

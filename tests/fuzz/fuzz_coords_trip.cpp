@@ -1,7 +1,8 @@
 // The position clipboard "coords.bin" round trip: the editor holds the
 // selection on the file's first record, then its writer appends the
 // selection's place as a new record; read back, every record the file held
-// keeps its place and the new one holds the selection's.
+// keeps its place and the new one holds the selection's, also behind a
+// partial record at the end, which the append drops.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

@@ -84,7 +84,6 @@ class Puzzle : public ::testing::Test {
     gFrameTime = savedFrame;
     org2n[org2::Zel101_MorozPushPole] = savedPush;
     Zel_AchTableIsLoad = 0;
-    Zel_RecFileOpen = savedOpen;
     GLob_InputNameActive = 0;
     gr_TBuf_Sbros(5);
     if (dir.rfind("/tmp/zor_puzzle_", 0) == 0) {
@@ -95,7 +94,6 @@ class Puzzle : public ::testing::Test {
   std::string dir;
   std::string savedRecFile;
   void (*savedSleep)(int) = nullptr;
-  std::FILE* (*savedOpen)(const std::string&) = Zel_RecFileOpen;
   int savedFrame = 0, savedPush = 0;
 };
 

@@ -1,6 +1,7 @@
 #include <sys/stat.h>
 
 #include "puzzle_test_util.h"
+#include "tests/support/file_size_limit.h"
 
 namespace {
 
@@ -133,13 +134,6 @@ TEST_F(PuzzleRecords, MissingOrDamagedFileIsReplaced) {
   }
 }
 
-std::FILE* OpenFull(const std::string&) { return std::fopen("/dev/full", "wb"); }
-// The temporary file opened for reading: every write fails.
-std::FILE* OpenReadOnly(const std::string& path) {
-  WriteFile(path, "");
-  return std::fopen(path.c_str(), "rb");
-}
-
 TEST_F(PuzzleRecords, FailedWriteKeepsTheOldFile) {
   AchZelPole1.MakeFakeAll();
   AchZelPole1.mRow[0].Scores = 999;
@@ -156,15 +150,15 @@ TEST_F(PuzzleRecords, FailedWriteKeepsTheOldFile) {
   EXPECT_TRUE(Exists(tmp + "/keep"));
   ASSERT_EQ(std::system(("rm -rf '" + tmp + "'").c_str()), 0);
 
-  // Writes that fail, at the close or at once.
-  std::FILE* (*openers[])(const std::string&) = {OpenFull, OpenReadOnly};
-  for (auto open : openers) {
-    Zel_RecFileOpen = open;
-    EXPECT_FALSE(Zel_SaveAchTable(Zel_RecFileName));
-    EXPECT_EQ(ReadFile(Zel_RecFileName), old);
-    EXPECT_FALSE(Exists(tmp));
+  // A full disk: nothing of the new file lands, or all but its last byte.
+  for (const size_t room : {size_t(0), old.size() - 1}) {
+    {
+      FileSizeLimit disk(room);
+      EXPECT_FALSE(Zel_SaveAchTable(Zel_RecFileName)) << room;
+    }
+    EXPECT_EQ(ReadFile(Zel_RecFileName), old) << room;
+    EXPECT_FALSE(Exists(tmp)) << room;
   }
-  Zel_RecFileOpen = savedOpen;
   AchZelPole1 = objTableRec();
   Zel_LoadAchTable(Zel_RecFileName);
   EXPECT_EQ(ScoreAt(AchZelPole1, 0), 999) << "the old file still reads";

@@ -1221,7 +1221,7 @@ TEST_F(Stages, SolidsLookAsBigAsTheirBoxes) {
     SCOPED_TRACE("e" + std::to_string(n));
     ASSERT_EQ(ArenaStart::_LoadEtapNom(n), 1) << Log();
     for (Fgr_xLineika* c : Kolls())
-      for (int i = 1; i <= c->capacity; ++i) {
+      for (int i = 0; i <= c->capacity; ++i) {
         const t_Fgr& f = c->fgr[i];
         if (f.n[n_Fgr_Status] == 0 || f.n[n_Fgr_ShowMesh] <= 0) continue;
         if (std::find(std::begin(solids), std::end(solids), f.n[n_Fgr__Wrk]) == std::end(solids))
@@ -1241,7 +1241,9 @@ TEST_F(Stages, SolidsLookAsBigAsTheirBoxes) {
         if (f.n[n_Fgr__Wrk] == wrk_Konus) half[1] = mid[1] = f.nf[nf_Fgr_StolbH] / 2;
         for (int a = 0; a < 3; ++a) {
           const float s = f.nf[nf_Fgr_DkrSX + a];
-          const int offset = f.n[n_Fgr__Wrk] == wrk_WallOBB || f.n[n_Fgr__Wrk] == wrk_Sfer;
+          // Walls and spheres are moved by nf[12..14]; a trampoline is lowered by nf[13].
+          const int offset = f.n[n_Fgr__Wrk] == wrk_WallOBB || f.n[n_Fgr__Wrk] == wrk_Sfer ||
+                             (f.n[n_Fgr__Wrk] == wrk_Trampa && a == 1);
           const float off = offset ? f.nf[nf_Fgr_DkrTX + a] : 0;
           const float drawnHalf = (hi[a] - lo[a]) * std::fabs(s) / 2;
           const float drawnMid = (hi[a] + lo[a]) * s / 2 + off;
