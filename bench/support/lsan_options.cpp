@@ -3,5 +3,5 @@
 // libraries), so a benchmark ends with its own status. LSAN_OPTIONS, when
 // set, still comes after these.
 extern "C" const char* __lsan_default_options() {
-  return "suppressions=" ZOR_LSAN_SUPPRESSIONS ":print_suppressions=0";
+  return "suppressions=" ZOR_LSAN_SUPPRESSIONS ":print_suppressions=0:use_tls=0";
 }
