@@ -23,6 +23,7 @@
 #include "sim/sim.h"
 #include "support/game_window.h"
 #include "support/gl_context.h"
+#include "support/shared_window.h"
 #include "support/read_file.h"
 #include "world/world.h"
 
@@ -39,21 +40,12 @@ plat::LResult FrameProc(plat::Wnd w, unsigned msg, plat::WParam wp, plat::LParam
 }
 
 // The game's 1024 x 768 window, current in every test.
-class HudWindow : public ::testing::Test {
- public:
-  static const HiddenGl& Shared() {
-    static const HiddenGl s = OpenHiddenGl(kW, kH, "zorHudFrame", FrameProc);
-    return s;
-  }
-  static plat::Wnd Window() { return Shared().wnd; }
-  static plat::Dc Dc() { return Shared().dc; }
-
- protected:
-  void SetUp() override {
-    ASSERT_NE(Shared().rc, nullptr) << "no OpenGL context (is the test run under xvfb-run?)";
-    ASSERT_EQ(plat::MakeCurrent(Shared().dc, Shared().rc), 1);
-  }
+struct HudWindowSpec {
+  static constexpr int kW = ::kW, kH = ::kH;
+  static constexpr const char* kClass = "zorHudFrame";
+  static constexpr plat::WndProcFn Proc = FrameProc;
 };
+using HudWindow = SharedGlWindow<HudWindowSpec>;
 
 void Pump() {
   plat::Msg msg;

@@ -21,6 +21,7 @@
 #include "render/pix.h"
 #include "support/game_window.h"
 #include "support/gl_context.h"
+#include "support/shared_window.h"
 #include "support/read_file.h"
 #include "game_frame.h"
 
@@ -30,21 +31,12 @@ namespace {
 
 const int kW = 1024, kH = 768;
 
-class FramesWindow : public ::testing::Test {
- public:
-  static const HiddenGl& Shared() {
-    static const HiddenGl s = OpenHiddenGl(kW, kH, "zorStageFrames");
-    return s;
-  }
-  static plat::Wnd Window() { return Shared().wnd; }
-  static plat::Dc Dc() { return Shared().dc; }
-
- protected:
-  void SetUp() override {
-    ASSERT_NE(Shared().rc, nullptr) << "no OpenGL context (is the test run under xvfb-run?)";
-    ASSERT_EQ(plat::MakeCurrent(Shared().dc, Shared().rc), 1);
-  }
+struct FramesWindowSpec {
+  static constexpr int kW = ::kW, kH = ::kH;
+  static constexpr const char* kClass = "zorStageFrames";
+  static constexpr plat::WndProcFn Proc = nullptr;
 };
+using FramesWindow = SharedGlWindow<FramesWindowSpec>;
 
 std::vector<unsigned char> Frame() {
   std::vector<unsigned char> px(size_t(kW) * kH * 4);
@@ -84,15 +76,7 @@ class StageFrames : public GameWindowOn<FramesWindow> {
   void TearDown() override {
     const std::string log = ReadAll(data_.Dir() + "/log.txt");
     EXPECT_EQ(log.find("fail"), std::string::npos) << log;
-    Land_SbrosAll();
-    GrassPiv_ResetPreStartEtap();
-    StaPrizeTex_Sbros();
-    for (Fgr_xLineika* c : {&Zon, &Plato, &Holm, &Kub, &Fish, &i1_m0, &i1_m1, &FgrWarFly, &Fgr_Vr1,
-                            &Snar, &Fgr_MVert})
-      c->ClearSlots();
-    ResetMega();
-    G_EtapResult = 0;
-    GameChangeStatus = 0;
+    stageframe::EndStage();
     glaz1_GlobFOV_const = savedFov_;
     GameWindowOn::TearDown();
   }

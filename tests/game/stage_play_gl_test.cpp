@@ -57,15 +57,7 @@ class StagePlayGl : public GameWindowTest {
     ASSERT_EQ(ZOR_ELS.init_Sbor(), 1);
   }
   void TearDown() override {
-    Land_SbrosAll();
-    GrassPiv_ResetPreStartEtap();
-    StaPrizeTex_Sbros();
-    for (Fgr_xLineika* c : {&Zon, &Plato, &Holm, &Kub, &Fish, &i1_m0, &i1_m1, &FgrWarFly, &Fgr_Vr1,
-                            &Snar, &Fgr_MVert})
-      c->ClearSlots();
-    ResetMega();
-    G_EtapResult = 0;
-    GameChangeStatus = 0;
+    stageframe::EndStage();
     ArenV[1] = saved_;
     glaz1_GlobFOV_const = savedFov_;
     GameWindowTest::TearDown();
@@ -74,14 +66,8 @@ class StagePlayGl : public GameWindowTest {
   // The stage loaded and mode 2 entered the way the menu starts a stage,
   // with the menu's vehicle (slot 3) copied into the player's.
   static void Start(int n) {
-    ASSERT_EQ(ArenaStart::_LoadEtapNom(n), 1);
     ASSERT_EQ(Rulo[3].n[tCar::Status], 1);
-    Rulo[3].CopyTo(Rulo[Rulo_Player]);
-    org2n[org2::HeroFreeLook] = 0;
-    org2n[org2::AktivIPPI] = ippi_Game;
-    Glob_BuksGameAfterMenu_AfterLoadEtap = 1;
-    ippi_zor1::Menu_ToGame();
-    Game_PausePriemKmd = 0;
+    ASSERT_TRUE(stageframe::EnterStage(n));
   }
   // A hero command's key of the default bindings down or up.
   static void Key(int command, int down) {

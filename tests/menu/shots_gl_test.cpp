@@ -33,6 +33,7 @@
 #include "render/tbuf.h"
 #include "menu_window.h"
 #include "support/gl_context.h"
+#include "support/shared_window.h"
 #include "world/stage_fixture.h"
 #include "world/world.h"
 
@@ -43,21 +44,12 @@ namespace {
 const int kW = 1024, kH = 768;
 
 // The game's 1024 x 768 window, current in every test.
-class ShotsWindow : public ::testing::Test {
- public:
-  static const HiddenGl& Shared() {
-    static const HiddenGl s = OpenHiddenGl(kW, kH, "zorMenuShots");
-    return s;
-  }
-  static plat::Wnd Window() { return Shared().wnd; }
-  static plat::Dc Dc() { return Shared().dc; }
-
- protected:
-  void SetUp() override {
-    ASSERT_NE(Shared().rc, nullptr) << "no OpenGL context (is the test run under xvfb-run?)";
-    ASSERT_EQ(plat::MakeCurrent(Shared().dc, Shared().rc), 1);
-  }
+struct ShotsWindowSpec {
+  static constexpr int kW = ::kW, kH = ::kH;
+  static constexpr const char* kClass = "zorMenuShots";
+  static constexpr plat::WndProcFn Proc = nullptr;
 };
+using ShotsWindow = SharedGlWindow<ShotsWindowSpec>;
 
 std::vector<unsigned char> Region(int x, int y, int w, int h) {
   std::vector<unsigned char> px(size_t(w) * h * 4);

@@ -9,6 +9,7 @@
 #include "foundation/clock.h"
 #include "foundation/switches.h"
 #include "game/game.h"
+#include "menu/menu.h"
 #include "render/blend.h"
 #include "render/render.h"
 #include "scene/scene.h"
@@ -43,11 +44,9 @@ inline void Step(int ms) {
   ippi_zor1::Game_Step();
 }
 
-// Stage n loaded and the game mode entered as the menu starts it (the menu's
-// vehicle, slot 3, becomes the player's), then two seconds of frames (of ms
-// milliseconds each): the start letterbox opens and the chase camera settles
-// behind the craft.
-inline bool StartStage(int n, int ms = 20) {
+// Stage n loaded and the game mode entered as the menu starts it, the
+// menu's vehicle (slot 3) copied into the player's; no frame yet.
+inline bool EnterStage(int n) {
   if (ArenaStart::_LoadEtapNom(n) != 1) return false;
   Rulo[3].CopyTo(Rulo[Rulo_Player]);
   org2n[org2::HeroFreeLook] = 0;
@@ -55,8 +54,29 @@ inline bool StartStage(int n, int ms = 20) {
   Glob_BuksGameAfterMenu_AfterLoadEtap = 1;
   ippi_zor1::Menu_ToGame();
   Game_PausePriemKmd = 0;
+  return true;
+}
+
+// EnterStage, then two seconds of frames (of ms milliseconds each): the
+// start letterbox opens and the chase camera settles behind the craft.
+inline bool StartStage(int n, int ms = 20) {
+  if (!EnterStage(n)) return false;
   for (int t = 0; t < 2000; t += ms) Step(ms);
   return true;
+}
+
+// The stage's lands, grass, collections and logical indices let go, and the
+// outcome cleared, for the next stage or test.
+inline void EndStage() {
+  Land_SbrosAll();
+  GrassPiv_ResetPreStartEtap();
+  StaPrizeTex_Sbros();
+  for (Fgr_xLineika* c : {&Zon, &Plato, &Holm, &Kub, &Fish, &i1_m0, &i1_m1, &FgrWarFly, &Fgr_Vr1,
+                          &Snar, &Fgr_MVert})
+    c->ClearSlots();
+  ResetMega();
+  G_EtapResult = 0;
+  GameChangeStatus = 0;
 }
 
 }  // namespace stageframe
