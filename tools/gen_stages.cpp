@@ -488,11 +488,11 @@ Stage StageE25() {
 
 // e37: obstacles on 2 x 2 pieces. Pillars, walls, a door, blocks of the six
 // kinds, spheres and cones, a platform with its four neighbours, a
-// trampoline, shooting targets, fish points and cubes (a spring and a harvest
-// cube among them), runs of four cubes of one colour, ammunition and two
-// medals; a body zone before the door switches a logic zone that lowers the
-// door and brings out two hidden cubes behind it, and one near the start
-// posts a hint.
+// trampoline, shooting targets in a level yard where a craft's level shot
+// hits them, fish points and cubes (a spring and a harvest cube among them),
+// runs of four cubes of one colour, ammunition and two medals; a body zone
+// before the door switches a logic zone that lowers the door and brings out
+// two hidden cubes behind it, and one near the start posts a hint.
 Stage StageE37() {
   Stage s;
   s.n = 37;
@@ -508,9 +508,25 @@ Stage StageE37() {
   s.g.prize[1] = 8;
   s.g.wall[0] = -1000, s.g.wall[1] = 1000, s.g.wall[2] = -1000, s.g.wall[3] = 1000;
   s.g.grass[0][0] = 1, s.g.grass[0][1] = 500, s.g.grass[0][3] = -500, s.g.grass[0][4] = 60;
-  for (int i = 0; i < 4; ++i)
-    s.pieces.push_back(Piece{HillsPic(129, 40, 30, 2 + i % 2), 8, 0.5f, i % 2 ? 512 : -512,
-                             i / 2 ? 512 : -512});
+  // The north-east piece keeps a level yard for the shooting targets and the
+  // ground a craft shoots at them from (see there): its hills fade out
+  // towards the yard's middle (yardX, yardZ), level within yardFlat of it
+  // and in full from yardOpen on. Column x, row z of a piece's picture lie at
+  // (cx - 512 + 8 x, cz - 512 + 8 z).
+  const float yardX = 460, yardZ = 560, yardFlat = 230, yardOpen = 380;
+  for (int i = 0; i < 4; ++i) {
+    const int cx = i % 2 ? 512 : -512, cz = i / 2 ? 512 : -512;
+    const int base = 40;
+    heightpic::Pic pic = HillsPic(129, base, 30, 2 + i % 2);
+    for (int z = 0; i == 3 && z < pic.h; ++z)
+      for (int x = 0; x < pic.w; ++x) {
+        const float d = std::hypot(cx - 512 + 8.0f * x - yardX, cz - 512 + 8.0f * z - yardZ);
+        const float t = std::fmin(1.0f, std::fmax(0.0f, (d - yardFlat) / (yardOpen - yardFlat)));
+        const float w = t * t * (3 - 2 * t);
+        pic.set(x, z, base + static_cast<int>(std::lround((pic.red(x, z) - base) * w)));
+      }
+    s.pieces.push_back(Piece{pic, 8, 0.5f, cx, cz});
+  }
   s.ground1 = PicTiles;
   s.ground2 = PicRock;
   for (int i = 0; i < 6; ++i) s.rows.push_back(R(Item, wrk_Stolb, i, -600 + 110.0f * i, -400));
@@ -528,7 +544,18 @@ Stage StageE37() {
     s.sets.insert(s.sets.end(), {{cone, n_Fgr_Mesh, 67}, {cone, n_Fgr_ShowMesh, 1}});
   }
   s.rows.push_back(R(Landscape, wrk_Trampa, 1, -600, 0, 6));
-  for (int i = 0; i < 5; ++i) s.rows.push_back(R(Prize, wrk_FishTarget, 1, 300 + 80.0f * i, 600));
+  // The shooting targets in the yard. A shot of the chase view leaves the
+  // craft level at its hover height and meets a target's column there; one
+  // that misses the inner sphere disarms the target uncounted. So the sphere
+  // (nf[33] over the pivot, which the placement sets 0.2 into the ground)
+  // stands at that height over the level yard, and the column (nf[49]) is
+  // cut so that the head, drawn 4 under its top, shows where.
+  const float sphereUp = kCraftHover + 0.2f;
+  for (int i = 0; i < 5; ++i) {
+    const int t = s.Add(R(Prize, wrk_FishTarget, 1, 300 + 80.0f * i, 600));
+    s.fsets.push_back(SetF{t, nf_Fgr_uf1, sphereUp});
+    s.fsets.push_back(SetF{t, nf_Fgr_StolbH, sphereUp + 4});
+  }
   for (int i = 0; i < 3; ++i) s.rows.push_back(R(Prize, wrk_FishPoint, i == 0 ? 1 : 0, -500, 500 + 80.0f * i));
   for (int i = 0; i < 16; ++i)
     s.rows.push_back(R(Cube, wrk_Kubik, 0, -800 + 100.0f * i, 100, 20, 1 + i / 4 % 4));

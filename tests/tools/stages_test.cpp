@@ -179,17 +179,42 @@ class Stages : public GlFixture {
     const float off = OffNose(x, z);
     const int hard = std::fabs(off) > 8, soft = !hard && std::fabs(off) > 0.4f;
     const int right = off < 0;
-    playMs_ += ms;
-    HeroV[1].kmdGaz = Rulo[Rulo_Player].n[tCar::MoveMode] == 0 ? playMs_ / ms % 2 : 1;
-    HeroV[1].kmdTormoz = 0;
     org2n[org2::HeroFreeLook] = aim != nullptr;
     Camera1 = aim != nullptr ? &look_ : savedCamera_;
     if (aim != nullptr) {
       const mV3 eye = Craft().obb.pos + mV3(0, 2, 0);
       look_.PositionCamera(eye.x, eye.y, eye.z, aim->x, aim->y, aim->z, 0, 1, 0);
     }
-    HeroV[1].kmdFire = aim != nullptr;
-    Rulo[Rulo_Player].PovorotGetZna(hard && !right, hard && right, soft && !right, soft && right, 0);
+    GasFrame(ms, hard && !right, hard && right, soft && !right, soft && right, aim != nullptr);
+  }
+  // One world frame of ms as a player in the chase view lines the craft's
+  // nose up with the point (x, z) to shoot at it: the steering keeps turning
+  // the craft for a while after a key is let go, so the key towards the point
+  // is held (the full turn beyond 8 degrees, else the soft one) only while the
+  // nose would still miss it by more than 0.3 degrees once the steering came
+  // back to straight. Fire is held while the nose points at it within 0.4
+  // degrees and the steering is all but straight: shots leave the craft along
+  // its nose. Gas as in DriveFrame.
+  void ShootFrame(float x, float z, int ms = 40) {
+    const float off = OffNose(x, z);
+    // The turn to the left still to come if the steering came back now: it
+    // unwinds at RulSysRotPrib per ms, turning by a thousandth of it per ms.
+    const float drift = -RulSysRotNow * std::fabs(RulSysRotNow) / (2000 * RulSysRotPrib);
+    const float rest = off - drift;
+    const int hard = std::fabs(rest) > 8, soft = !hard && std::fabs(rest) > 0.3f;
+    const int right = rest < 0;
+    org2n[org2::HeroFreeLook] = 0;
+    Camera1 = savedCamera_;
+    const int fire = std::fabs(off) < 0.4f && std::fabs(RulSysRotNow) < 10;
+    GasFrame(ms, hard && !right, hard && right, soft && !right, soft && right, fire);
+  }
+  // One world frame of ms with gas held and the given keys.
+  void GasFrame(int ms, int left, int right, int softLeft, int softRight, int fire) {
+    playMs_ += ms;
+    HeroV[1].kmdGaz = Rulo[Rulo_Player].n[tCar::MoveMode] == 0 ? playMs_ / ms % 2 : 1;
+    HeroV[1].kmdTormoz = 0;
+    HeroV[1].kmdFire = fire;
+    Rulo[Rulo_Player].PovorotGetZna(left, right, softLeft, softRight, 0);
     gFrameTime = GFrameTime = ms;
     gMilli += static_cast<unsigned>(ms);
     _Game_Sbor::Update(0);
@@ -668,6 +693,80 @@ TEST_F(Stages, TheDefenceStageIsWonThroughItsTargetsAndTheTeleport) {
   EXPECT_TRUE(near(across, 30)()) << "the teleport sends the craft to its marker";
   drive(mV3(G_BunkerBox.x, 0, G_BunkerBox.z), [] { return G_EtapResult != 0; }, 60000);
   EXPECT_EQ(G_EtapResult, 1) << "craft at " << Craft().obb.pos.x << " " << Craft().obb.pos.z;
+  EXPECT_GT(Count1.Get_General_Armor(), 0);
+}
+
+// e37 played to its end: the craft drives over the body zone before the
+// door, which comes down and lets the two hidden cubes behind it out, through
+// the doorway and over the three fish points; then it drives up to each of
+// the five shooting targets from the south and shoots it as a player does in
+// the chase view, along the craft's nose; the bunker opens and the craft
+// drives into it.
+TEST_F(Stages, TheObstacleStageIsWonThroughTheDoorAndItsTargets) {
+  ASSERT_NO_FATAL_FAILURE(StartPlay(37));
+  t_Fgr *doorZone = nullptr, *door = nullptr;
+  std::vector<t_Fgr*> hidden, marks, points;
+  for (int i = 0; i <= Zon.capacity; ++i) {
+    t_Fgr& z = Zon.fgr[i];
+    t_Fgr* logic = z.Get_pLink(1);
+    if (z.n[n_Fgr_Status] == 0 || z.n[n_Fgr_LogRKapkan] <= 0 || logic == nullptr ||
+        logic->n[n_Fgr__Wrk] != wrk_LZon)
+      continue;
+    doorZone = &z;
+    for (int k = 1; k <= 4; ++k) {
+      t_Fgr* l = logic->Get_pLink(k);
+      if (l != nullptr && l->n[n_Fgr__Wrk] == wrk_WallOBB) door = l;
+      if (l != nullptr && l->n[n_Fgr__Wrk] == wrk_Kubik) hidden.push_back(l);
+    }
+  }
+  for (int i = 0; i <= Fish.capacity; ++i) {
+    t_Fgr& f = Fish.fgr[i];
+    if (f.n[n_Fgr_Status] == 0) continue;
+    if (f.n[n_Fgr__Wrk] == wrk_FishTarget) marks.push_back(&f);
+    if (f.n[n_Fgr__Wrk] == wrk_FishPoint) points.push_back(&f);
+  }
+  ASSERT_NE(doorZone, nullptr);
+  ASSERT_NE(door, nullptr);
+  ASSERT_EQ(hidden.size(), 2u);
+  ASSERT_EQ(marks.size(), 5u);
+  ASSERT_EQ(points.size(), 3u);
+  ASSERT_EQ(G_UchotVictoryWasReg, 8);
+  for (const t_Fgr* c : hidden) EXPECT_EQ(c->n[n_Fgr_Active], 0);
+  const float doorTop = door->obb.pos.y;
+  auto near = [](const mV3& p, float d) {
+    return [=] { return std::hypot(Craft().obb.pos.x - p.x, Craft().obb.pos.z - p.z) < d; };
+  };
+  auto drive = [&](const mV3& to, auto&& done, int most) {
+    for (int t = 0; t < most && G_EtapResult == 0 && !done(); t += 40) DriveFrame(to.x, to.z);
+  };
+  // The door zone, the doorway, past the hidden cubes, the fish points.
+  const mV3 z = doorZone->Pos(1), d = door->Pos(1);
+  for (const mV3& p : {z, d, mV3(d.x, 0, d.z + 60)}) drive(p, near(p, 6), 120000);
+  EXPECT_EQ(doorZone->n[n_Fgr_Active], 0) << "the door zone acted";
+  EXPECT_EQ(door->n[31], 2) << "the door came down";
+  EXPECT_NEAR(door->obb.pos.y, doorTop - 11.5f, 0.06f);
+  for (const t_Fgr* c : hidden) EXPECT_GT(c->n[n_Fgr_Active], 0) << "a hidden cube is out";
+  for (t_Fgr* p : points) {
+    drive(p->Pos(1), [p] { return p->n[n_Fgr_u1] <= 0; }, 60000);
+    EXPECT_LE(p->n[n_Fgr_u1], 0) << "fish point at " << p->obb.pos.x << " " << p->obb.pos.z;
+  }
+  // Each target from 150 south of it, shot at until it is hit; a craft that
+  // gets within 50 of it has missed. A hit counts: a shot that meets the
+  // column outside the inner sphere disarms the target uncounted.
+  for (t_Fgr* m : marks) {
+    const mV3 q = m->obb.pos, from(q.x, 0, q.z - 150);
+    const int counted = G_UchotVictoryNow;
+    drive(from, near(from, 8), 60000);
+    for (int t = 0; t < 30000 && m->n[n_Fgr_u1] > 0 && !near(q, 50)(); t += 40) ShootFrame(q.x, q.z);
+    EXPECT_LE(m->n[n_Fgr_u1], 0) << "target at " << q.x << " " << q.z << ", craft at "
+                                 << Craft().obb.pos.x << " " << Craft().obb.pos.z;
+    EXPECT_EQ(G_UchotVictoryNow, counted + 1) << "target at " << q.x << " " << q.z;
+  }
+  EXPECT_EQ(G_UchotVictoryNow, 8);
+  EXPECT_EQ(G_BunkerIsOpen, 1);
+  drive(mV3(G_BunkerBox.x, 0, G_BunkerBox.z), [] { return G_EtapResult != 0; }, 60000);
+  EXPECT_EQ(G_EtapResult, 1) << "craft at " << Craft().obb.pos.x << " " << Craft().obb.pos.z;
+  EXPECT_EQ(Box0_PointInTop2D(Craft().obb.pos.x, Craft().obb.pos.z, &G_BunkerBox), 1);
   EXPECT_GT(Count1.Get_General_Armor(), 0);
 }
 
