@@ -19,7 +19,7 @@ struct Fgr_xLineika {
   int cursor;               // round-robin position of GetNextFreeSlot, 1..capacity
   int mdlGru;               // model group bound while drawn
   // Counts the events that may turn a slot into a live figure of some kind:
-  // claims, ClearSlots and updates that changed a figure's kind or status.
+  // claims, ClearSlots, loads and updates that changed a figure's kind or status.
   unsigned kindChanges = 0;
   int updating = -1;        // slot inside its _Update, -1 none
 
