@@ -1,6 +1,7 @@
 // The vertical support probe and the segment and shape tests.
 #include "sim/probe.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "sim/motion.h"
@@ -47,7 +48,8 @@ struct KindSlots {
   explicit KindSlots(int k) : kind(k) {}
 
   // Calls f(i) in ascending order for every slot of c that may hold a live
-  // figure of the kind (every slot outside an armed step).
+  // figure of the kind (every slot outside an armed step). With the grid
+  // check on, each live figure of the kind left out counts as a mismatch.
   template <class F>
   void Each(const Fgr_xLineika& c, F f) {
     if (c.fgr == nullptr) return;
@@ -74,6 +76,12 @@ struct KindSlots {
       f(i);
     }
     if (extra >= 0 && extra <= c.capacity) f(extra);
+    if (FgrGrid_Check) {
+      for (int i = 0; i <= c.capacity; ++i)
+        if (c.fgr[i].n[n_Fgr__Wrk] == kind && c.fgr[i].n[n_Fgr_Status] > 0 && i != c.updating &&
+            !std::binary_search(slot.begin(), slot.end(), i))
+          ++FgrGrid_CheckMismatch;
+    }
   }
 };
 
