@@ -247,7 +247,10 @@ int MultiSpr_::NextFreeParticleLoop(int search) {
     for (int i = 1; i < cursor && found == 0; ++i)
       if (p[i].on == 0) found = i;
     if (found == 0) {
-      full = last;
+      // Only the eight pools hear of freed records.
+      const std::less<const MultiSpr_*> before;
+      if (!before(this, MuS.Spr) && before(this, MuS.Spr + Sbor_AllMultiSprSingle::PoolKlv))
+        full = last;
       return 0;
     }
     cursor = found;

@@ -63,8 +63,8 @@ struct MultiSpr_ {
   PersonParticleSvo* p = nullptr;
   int cursor = 1;
   int cursor2 = 0;
-  // Non-zero: the last search found slots 1..full - 1 all live and none has
-  // been freed since.
+  // Non-zero (the eight pools only): the last search found slots 1..full - 1
+  // all live and none has been freed since.
   int full = 0;
   mV3* corner[4] = {nullptr, nullptr, nullptr, nullptr};
 

@@ -167,6 +167,17 @@ TEST(ParticleQuads, AtlasCellsByGridAndCorner) {
   EXPECT_FLOAT_EQ(v, 7);
 }
 
+TEST(ParticleQuads, PoolOutsideTheEightSearchesAfterEveryFree) {
+  MultiSpr_ s;
+  s.NewNabor(10);
+  s.type = 5;
+  for (int i = 0; i < s.count; ++i) s.p[i].on = 1;
+  s.cursor = 2;
+  EXPECT_EQ(s.NextFreeParticleLoop(1), 0);
+  s.p[4].on = 0;
+  EXPECT_EQ(s.NextFreeParticleLoop(1), 4);
+}
+
 TEST(ParticleQuads, NewNaborOutOfRangeKeepsThePool) {
   MultiSpr_ s;
   s.NewNabor(10);
