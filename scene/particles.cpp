@@ -2,6 +2,7 @@
 #include <GL/gl.h>
 
 #include <cstring>
+#include <functional>
 
 #include "app/globals.h"
 #include "foundation/clock.h"
@@ -21,6 +22,7 @@ float MSpr_UV2[MSpr_LastVert][2];
 int MSpr_TekV = 0, MSpr_TexLayers = 0;
 
 void PersonParticleSvo::Reset() {
+  if (on != 0) MultiSpr_SlotFreed(this);
   std::memset(this, 0, sizeof(*this));
   r = g = b = a = 1;
   size = fx = fy = width = height = 1;
@@ -51,7 +53,21 @@ void PersonParticleSvo::MoveXYZ1(float d) {
   z += d * dz;
 }
 void PersonParticleSvo::CopyFromPntr(const PersonParticleSvo* o) {
-  if (o != nullptr && o != this) *this = *o;
+  if (o == nullptr || o == this) return;
+  if (o->on == 0 && on != 0) MultiSpr_SlotFreed(this);
+  *this = *o;
+}
+
+void MultiSpr_SlotFreed(const void* rec) {
+  const std::less<const void*> before;
+  for (MultiSpr_& s : MuS.Spr) {
+    if (s.full == 0 || s.p == nullptr) continue;
+    // Slot 0 is never handed out by the search.
+    if (!before(rec, s.p + 1) && before(rec, s.p + s.count)) {
+      s.full = 0;
+      return;
+    }
+  }
 }
 
 MultiSpr_::~MultiSpr_() { Sbros(); }
@@ -68,13 +84,14 @@ void MultiSpr_::Sbros() {
   tex1[0] = tex1[1] = tex2[0] = tex2[1] = 0;
   idle = 1;
   cursor = 1;
+  full = 0;
 }
 
 void MultiSpr_::NewNabor(int n) {
   if (n < 1 || n > 1000) return;
   Sbros();
   for (mV3*& c : corner) c = new mV3[n];
-  p = new PersonParticleSvo[n];
+  p = new PersonParticleSvo[n]();
   for (int i = 0; i < n; ++i) p[i].Reset();
   count = static_cast<short>(n);
   idle = 1;
@@ -223,12 +240,19 @@ int MultiSpr_::NextFreeParticleLoop(int search) {
   const int last = bound < count ? bound : count;
   if (cursor >= count) return 0;
   if (search != 0 && p[cursor].on != 0) {
+    if (full == last) return 0;
     int found = 0;
     for (int i = cursor; i < last && found == 0; ++i)
       if (p[i].on == 0) found = i;
     for (int i = 1; i < cursor && found == 0; ++i)
       if (p[i].on == 0) found = i;
-    if (found == 0) return 0;
+    if (found == 0) {
+      // Only the eight pools hear of freed records.
+      const std::less<const MultiSpr_*> before;
+      if (!before(this, MuS.Spr) && before(this, MuS.Spr + Sbor_AllMultiSprSingle::PoolKlv))
+        full = last;
+      return 0;
+    }
     cursor = found;
   }
   const int r = cursor;

@@ -7,6 +7,22 @@ struct t_Fgr;
 struct t_Svet;
 struct t_SvetLand;
 
+// Tells the pool that holds the particle record at rec that the record was
+// freed (its live byte went to 0); records outside every pool are ignored.
+void MultiSpr_SlotFreed(const void* rec);
+
+// A particle's live byte: 0 free, 100 live but not drawn, else live. Setting
+// it to 0 tells the pool's free-slot search.
+struct ParticleOn {
+  unsigned char v;
+  operator unsigned char() const { return v; }
+  ParticleOn& operator=(unsigned char x) {
+    if (x == 0 && v != 0) MultiSpr_SlotFreed(this);
+    v = x;
+    return *this;
+  }
+};
+
 // One particle.
 struct PersonParticleSvo {
   float r, g, b, a;
@@ -22,7 +38,7 @@ struct PersonParticleSvo {
   float speedChange, rise, speedLimit;
   short stage;  // -1 lives one drawn frame
   short step;
-  unsigned char on;  // 0 free, 100 live but not drawn
+  ParticleOn on;
   unsigned char spareByte;
   unsigned char col, row;
   unsigned char col2, row2;
@@ -47,6 +63,9 @@ struct MultiSpr_ {
   PersonParticleSvo* p = nullptr;
   int cursor = 1;
   int cursor2 = 0;
+  // Non-zero (the eight pools only): the last search found slots 1..full - 1
+  // all live and none has been freed since.
+  int full = 0;
   mV3* corner[4] = {nullptr, nullptr, nullptr, nullptr};
 
   MultiSpr_() = default;

@@ -1,6 +1,9 @@
 // The vertical support probe and the segment and shape tests.
 #include "sim/probe.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "sim/motion.h"
 
 #include "app/globals.h"
@@ -9,6 +12,7 @@
 #include "game/game.h"
 #include "scene/terrain.h"
 #include "world/arena.h"
+#include "world/fgrgrid.h"
 #include "world/lineika.h"
 
 namespace {
@@ -32,6 +36,57 @@ void FavourPlato(int slot, float top, const mV3& p) {
   if (TDL_ResultPere.y > TDL_FavorPere.y) TDL_FavorPere = TDL_ResultPere;
 }
 
+// The slots of one collection that hold live figures of one kind, ascending,
+// taken once per armed step and again after the collection's kind changes.
+// Within a step a slot turns into a live figure of the kind only through a
+// claim or its own update, so every other slot fails the kind test.
+struct KindSlots {
+  int kind;
+  unsigned step = 0, changes = 0;
+  std::vector<int> slot;
+
+  explicit KindSlots(int k) : kind(k) {}
+
+  // Calls f(i) in ascending order for every slot of c that may hold a live
+  // figure of the kind (every slot outside an armed step). With the grid
+  // check on, each live figure of the kind left out counts as a mismatch.
+  template <class F>
+  void Each(const Fgr_xLineika& c, F f) {
+    if (c.fgr == nullptr) return;
+    const unsigned now = FgrGrid_ArmedStep();
+    if (now == 0) {
+      for (int i = 0; i <= c.capacity; ++i) f(i);
+      return;
+    }
+    if (step != now || changes != c.kindChanges) {
+      step = now;
+      changes = c.kindChanges;
+      slot.reserve(c.capacity + 1);
+      slot.clear();
+      for (int i = 0; i <= c.capacity; ++i)
+        if (c.fgr[i].n[n_Fgr__Wrk] == kind && c.fgr[i].n[n_Fgr_Status] > 0) slot.push_back(i);
+    }
+    // The figure inside its update may have just become one.
+    int extra = c.updating;
+    for (const int i : slot) {
+      if (extra >= 0 && extra <= i) {
+        if (extra < i) f(extra);
+        extra = -1;
+      }
+      f(i);
+    }
+    if (extra >= 0 && extra <= c.capacity) f(extra);
+    if (FgrGrid_Check) {
+      for (int i = 0; i <= c.capacity; ++i)
+        if (c.fgr[i].n[n_Fgr__Wrk] == kind && c.fgr[i].n[n_Fgr_Status] > 0 && i != c.updating &&
+            !std::binary_search(slot.begin(), slot.end(), i))
+          ++FgrGrid_CheckMismatch;
+    }
+  }
+};
+
+KindSlots gTrampas(wrk_Trampa), gPlatos(wrk_Plato);
+
 }  // namespace
 
 int Land_Wld::OtrezY_PereAnBase(float& y, mV3 p, float dy) {
@@ -44,21 +99,18 @@ int Land_Wld::OtrezY_PereAnBase(float& y, mV3 p, float dy) {
     y = a.StartPos[1];
     return 1;
   }
-  if (Holm.fgr != nullptr)
-    for (int i = 0; i <= Holm.capacity; ++i) {
-      t_Fgr* f = &Holm.fgr[i];
-      if (f->n[n_Fgr__Wrk] != wrk_Trampa || !f->isOK()) continue;
-      TDL_TempPos = p;
-      TryPereLand_Trampa(f, i);
-    }
-  if (Plato.fgr != nullptr)
-    for (int i = 0; i <= Plato.capacity; ++i) {
-      t_Fgr* f = &Plato.fgr[i];
-      if (f->n[n_Fgr__Wrk] != wrk_Plato || !f->isOK()) continue;
-      TDL_TempPos = q;
-      if (Box0_PointInTop2D(p.x, p.z, &f->box) && f->obb.pos.y > q.y)
-        FavourPlato(i, f->obb.pos.y, p);
-    }
+  gTrampas.Each(Holm, [&p](int i) {
+    t_Fgr* f = &Holm.fgr[i];
+    if (f->n[n_Fgr__Wrk] != wrk_Trampa || !f->isOK()) return;
+    TDL_TempPos = p;
+    TryPereLand_Trampa(f, i);
+  });
+  gPlatos.Each(Plato, [&p, &q](int i) {
+    t_Fgr* f = &Plato.fgr[i];
+    if (f->n[n_Fgr__Wrk] != wrk_Plato || !f->isOK()) return;
+    if (Box0_PointInTop2D(p.x, p.z, &f->box) && f->obb.pos.y > q.y)
+      FavourPlato(i, f->obb.pos.y, p);
+  });
   TDL_TempPos = q;
   if (Land_Wld::OtrezY_Lands()) {
     if (TDL_TrgNormal.y < 0.6f)

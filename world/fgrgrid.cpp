@@ -23,6 +23,7 @@ const int kGrids = 7;
 
 FgrGrid gGrid[kGrids];
 int gArmed = 0;
+unsigned gStepNo = 0;
 int gDirtyAny = 0;
 int gNoPools = 0;  // an allocation failed: no further tries
 
@@ -254,7 +255,10 @@ void FgrGrid_StepBegin() {
   }
   gDirtyAny = 0;
   gArmed = 1;
+  if (++gStepNo == 0) gStepNo = 1;
 }
+
+unsigned FgrGrid_ArmedStep() { return gArmed ? gStepNo : 0; }
 
 void FgrGrid_StepEnd() { gArmed = 0; }
 

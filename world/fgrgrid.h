@@ -84,6 +84,9 @@ FgrGrid* FgrGrid_Active(const Fgr_xLineika* c);
 // allocated on the first step; when that fails the queries always scan);
 // each lists its live slots again before its first query of the step.
 void FgrGrid_StepBegin();
+// Non-zero, and different for every step, while a step runs with the grids
+// armed; 0 otherwise.
+unsigned FgrGrid_ArmedStep();
 // Ends the step: the queries scan again until the next step.
 void FgrGrid_StepEnd();
 // The figure, when it belongs to a gridded collection, may change before the

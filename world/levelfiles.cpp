@@ -197,6 +197,11 @@ int Fgr_xLineika::_Save(int stage, const std::string& path) {
 int Fgr_xLineika::_Load(int stage, const std::string& path) {
   if (fgr == nullptr) return 0;
   ClearSlots();
+  // The loaded slots come to life without claims.
+  struct CountOnExit {
+    unsigned& n;
+    ~CountOnExit() { ++n; }
+  } counted{kindChanges};
   const std::string dir = LevelFolder(stage, path);
   if (dir.empty()) return 0;
   ByteLenta tape;

@@ -61,6 +61,7 @@ void Fgr_xLineika::ClearSlots() {
   if (fgr == nullptr) return;
   for (int i = 0; i <= capacity; ++i) fgr[i].ClearAll();
   cursor = 1;
+  ++kindChanges;
 }
 
 int Fgr_xLineika::GetNearFreeSlot(int clear) {
@@ -68,6 +69,7 @@ int Fgr_xLineika::GetNearFreeSlot(int clear) {
   for (int i = 1; i <= capacity; ++i) {
     if (fgr[i].n[n_Fgr_Status] < 1) {
       if (clear) fgr[i].ClearAll();
+      ++kindChanges;
       if (FgrGrid* g = FgrGrid_Active(this)) g->MarkDirty(i);
       return i;
     }
@@ -101,6 +103,7 @@ int Fgr_xLineika::GetNextFreeSlot(int clear) {
   }
   if (!found) return 0;
   if (clear > 0) fgr[cursor].ClearAll();
+  ++kindChanges;
   if (FgrGrid* g = FgrGrid_Active(this)) g->MarkDirty(cursor);
   return resultFree();
 }
@@ -120,7 +123,11 @@ void Fgr_xLineika::_Update() {
       // The figure moves during its update: a candidate of every query
       // until it is listed again after it.
       if (g != nullptr) g->MarkDirty(i);
+      const int kind = f->n[n_Fgr__Wrk], live = f->n[n_Fgr_Status] > 0;
+      updating = i;
       t_Fgr::_MainUpdate(f);
+      updating = -1;
+      if (f->n[n_Fgr__Wrk] != kind || (f->n[n_Fgr_Status] > 0) != live) ++kindChanges;
       FgrGrid_FlushAll();
     } else if (f->n[n_Fgr_UpdateWay] < 0) {
       f->n[n_Fgr_UpdateWay] = 0;

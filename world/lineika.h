@@ -18,6 +18,10 @@ struct Fgr_xLineika {
   std::string name;         // folder name inside a level folder
   int cursor;               // round-robin position of GetNextFreeSlot, 1..capacity
   int mdlGru;               // model group bound while drawn
+  // Counts the events that may turn a slot into a live figure of some kind:
+  // claims, ClearSlots, loads and updates that changed a figure's kind or status.
+  unsigned kindChanges = 0;
+  int updating = -1;        // slot inside its _Update, -1 none
 
   // Sets Main_Done when the records cannot be allocated.
   Fgr_xLineika(unsigned short capacity, const char* name);

@@ -85,6 +85,42 @@ TEST_F(Particles, FreeSlotSearchWrapsSkipsLiveSlotsAndOverflowsIntoSlotZero) {
   EXPECT_EQ(s.NextFreeKK_Loop(), 0);  // 10 wraps to 0
 }
 
+// A search that found the pool full is remembered until a claimable slot is
+// freed, by whichever write frees it; a larger bound searches again.
+TEST_F(Particles, FullPoolIsSearchedAgainOnceASlotIsFreed) {
+  MultiSpr_& s = MuS.Spr[5];  // 350 slots, bound 350
+  PersonParticleSvo freeRec;
+  freeRec.Reset();
+  struct Case {
+    const char* what;
+    int slot;  // freed slot, 0 for the overflow slot
+    int how;   // 0 live byte, 1 Reset, 2 copy of a free record
+    int want;
+  } cases[] = {{"live byte", 200, 0, 200}, {"reset", 3, 1, 3},  {"copy", 349, 2, 349},
+               {"cursor's slot", 7, 0, 7}, {"overflow slot", 0, 1, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (int i = 0; i < s.count; ++i) s.p[i].on = 1;
+    s.cursor = 7;
+    ASSERT_EQ(s.NextFreeParticleLoop(1), 0);
+    ASSERT_EQ(s.NextFreeParticleLoop(1), 0);  // still full
+    PersonParticleSvo& q = s.p[c.slot];
+    if (c.how == 0) q.on = 0;
+    if (c.how == 1) q.Reset();
+    if (c.how == 2) q.CopyFromPntr(&freeRec);
+    EXPECT_EQ(s.NextFreeParticleLoop(1), c.want);
+  }
+  // Full up to 349 under bound 350; the same records under type 4's 500 are not.
+  MultiSpr_& m = MuS.Spr[4];
+  for (int i = 0; i < m.count; ++i) m.p[i].on = i < 350 ? 1 : 0;
+  m.type = 5;
+  m.cursor = 10;
+  EXPECT_EQ(m.NextFreeParticleLoop(1), 0);
+  m.type = 4;
+  m.cursor = 10;
+  EXPECT_EQ(m.NextFreeParticleLoop(1), 350);
+}
+
 TEST(ParticleRecords, ResetSizesMovesAndCopies) {
   PersonParticleSvo p;
   p.Reset();
@@ -129,6 +165,17 @@ TEST(ParticleQuads, AtlasCellsByGridAndCorner) {
   MultiSpr_::SelectTCoord(5, u, v, 4, 1, 1);
   EXPECT_FLOAT_EQ(u, 7);
   EXPECT_FLOAT_EQ(v, 7);
+}
+
+TEST(ParticleQuads, PoolOutsideTheEightSearchesAfterEveryFree) {
+  MultiSpr_ s;
+  s.NewNabor(10);
+  s.type = 5;
+  for (int i = 0; i < s.count; ++i) s.p[i].on = 1;
+  s.cursor = 2;
+  EXPECT_EQ(s.NextFreeParticleLoop(1), 0);
+  s.p[4].on = 0;
+  EXPECT_EQ(s.NextFreeParticleLoop(1), 4);
 }
 
 TEST(ParticleQuads, NewNaborOutOfRangeKeepsThePool) {

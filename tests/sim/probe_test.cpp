@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "app/globals.h"
+#include "world/fgrgrid.h"
 #include "sim_fixture.h"
 
 namespace {
@@ -69,6 +70,32 @@ TEST_F(Probe, SupportPrecedence) {
       EXPECT_EQ(TDL_FavorUnder, -1);
     }
   }
+}
+
+// During a step the probe finds a trampoline and a platform claimed after its
+// first probe of the step, and no longer one that was freed.
+TEST_F(Probe, FiguresClaimedOrFreedWithinAStep) {
+  const FgrGrid_Step armed;
+  ASSERT_NE(FgrGrid_ArmedStep(), 0u);
+  float y = 0;
+  // Out of the ground's reach: nothing until the figures come.
+  ASSERT_EQ(Land_Wld::OtrezY_PereAnBase(y, mV3(53, 9.5f, 50.5f), 5), 0);
+  ASSERT_EQ(Land_Wld::OtrezY_PereAnBase(y, mV3(1, 24.9f, 1), 5), 0);
+  const int h = Holm.GetNearFreeSlot(1);
+  ASSERT_GT(h, 0);
+  Live(Holm, h, wrk_Trampa, mV3(50, 10, 50), 4, 2, 4).nf[nf_Fgr_StolbH] = 2;
+  EXPECT_EQ(Land_Wld::OtrezY_PereAnBase(y, mV3(53, 9.5f, 50.5f), 5), 1);
+  EXPECT_NEAR(y, 10.5f, 1e-3f);
+  EXPECT_EQ(TDL_FavorNomLand, h);
+  const int p = Plato.GetNextFreeSlot(1);
+  ASSERT_GT(p, 0);
+  Platform(p, 0, 20, 0, 10);
+  EXPECT_EQ(Land_Wld::OtrezY_PereAnBase(y, mV3(1, 24.9f, 1), 5), 1);
+  EXPECT_NEAR(y, 20, 1e-3f);
+  Plato.fgr[p].n[n_Fgr_Status] = 0;
+  Holm.fgr[h].n[n_Fgr_Status] = 0;
+  EXPECT_EQ(Land_Wld::OtrezY_PereAnBase(y, mV3(1, 24.9f, 1), 5), 0);
+  EXPECT_EQ(Land_Wld::OtrezY_PereAnBase(y, mV3(53, 9.5f, 50.5f), 5), 0);
 }
 
 TEST_F(Probe, TinyDepthCountsAsATenth) {
