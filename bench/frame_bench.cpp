@@ -3,10 +3,10 @@
 // game folder (run under Xvfb). Counters: the frame's draw calls (glBegin,
 // glDrawArrays, glDrawElements, glCallList(s)) and the triangles that reach
 // the rasteriser, and the fragments that reach the colour buffer (pixels;
-// overdraw is pixels over the window's). Beside each, the bare-GL floor for
-// the same work: that many lit buffer draws sharing the triangles, and the
-// same with the frame's pixels as textured quads (the software rasteriser is
-// bound by fill). ZOR_FRAME_SHOT=<folder> keeps each stage's measured frame
+// overdraw is pixels over the window's). Timed in turn with the frame, the
+// bare-GL floor for the same work: that many lit buffer draws sharing the
+// triangles, and the same with the frame's pixels as textured quads (the
+// software rasteriser is bound by fill, so that floor is the fair one). ZOR_FRAME_SHOT=<folder> keeps each stage's measured frame
 // there as frame_e<n>.bmp.
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
@@ -14,11 +14,12 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -166,18 +167,187 @@ long FramePixels() {
   return static_cast<long>(n);
 }
 
-// Work of each stage's frame, measured by its frame benchmark for the floor.
-struct Work {
-  long draws = 0, triangles = 0, pixels = 0;
-};
-std::map<int, Work> gWork;
-
 bool StartStage(int n) {
   if (!Copy().ready || !stageframe::StartStage(n)) return false;
   glFinish();
   return true;
 }
 
+// The bare-GL floor for a frame's work: `draws` lit buffer draws that share
+// the frame's triangles (the remainder one more each in the first draws),
+// spread over the view, each a few pixels across so that the draws cost their
+// vertices and not hidden fill, then textured window-wide quads (one layer,
+// modulated, every fragment passing the depth test) for the frame's pixels
+// that the draws did not cover. The game's GL state is kept around it.
+class Floor {
+ public:
+  Floor(long draws, long triangles, long pixels, bool withPixels)
+      : draws_(draws > 0 ? draws : 1), withPixels_(withPixels) {
+    per_ = triangles / draws_;
+    extra_ = triangles % draws_;
+    const int verts = static_cast<int>((per_ + 1) * 3);
+    std::vector<float> v(static_cast<size_t>(verts) * 6);
+    for (int i = 0; i < verts; ++i) {
+      float* p = &v[static_cast<size_t>(i) * 6];
+      p[0] = ((i % 7) * 0.3f - 1) * 0.1f;
+      p[1] = ((i % 5) * 0.4f - 1) * 0.1f;
+      p[2] = ((i % 3) * 0.5f - 0.5f) * 0.1f;
+      p[3] = 0, p[4] = 1, p[5] = 0;
+    }
+    glx2::glGenBuffersARB(1, &buf_);
+    glx2::glBindBufferARB(GL_ARRAY_BUFFER_ARB, buf_);
+    glx2::glBufferDataARB(GL_ARRAY_BUFFER_ARB, static_cast<GLsizeiptrARB>(v.size() * 4), v.data(),
+                          GL_STATIC_DRAW_ARB);
+    glx2::glBindBufferARB(GL_ARRAY_BUFFER_ARB, 0);
+    std::vector<unsigned char> texels(64 * 64 * 4);
+    for (size_t i = 0; i < texels.size(); ++i) texels[i] = static_cast<unsigned char>(i * 37);
+    glPushAttrib(GL_TEXTURE_BIT);
+    glGenTextures(1, &tex_);
+    glBindTexture(GL_TEXTURE_2D, tex_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 64, 64, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    glPopAttrib();
+    // The fragments of the draws themselves count towards the frame's.
+    long drawn = 0;
+    GLuint q = 0;
+    glx2::glGenQueriesARB(1, &q);
+    if (q != 0) {
+      const bool keep = withPixels_;
+      withPixels_ = false;
+      glx2::glBeginQueryARB(GL_SAMPLES_PASSED_ARB, q);
+      Draw();
+      glx2::glEndQueryARB(GL_SAMPLES_PASSED_ARB);
+      GLuint n = 0;
+      glx2::glGetQueryObjectuivARB(q, GL_QUERY_RESULT_ARB, &n);
+      glx2::glDeleteQueriesARB(1, &q);
+      drawn = static_cast<long>(n);
+      withPixels_ = keep;
+    }
+    fill_ = pixels > drawn ? pixels - drawn : 0;
+    pixels_ = withPixels_ ? drawn + fill_ : drawn;
+  }
+  ~Floor() {
+    glDeleteTextures(1, &tex_);
+    glx2::glDeleteBuffersARB(1, &buf_);
+  }
+  Floor(const Floor&) = delete;
+  Floor& operator=(const Floor&) = delete;
+
+  long triangles() const { return draws_ * per_ + extra_; }
+  long pixels() const { return pixels_; }
+
+  void Draw() const {
+    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    glPushClientAttrib(GL_CLIENT_ALL_ATTRIB_BITS);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    for (int u = 3; u >= 1; --u) {
+      glx2::glActiveTextureARB(GL_TEXTURE0_ARB + u);
+      glDisable(GL_TEXTURE_2D);
+    }
+    glx2::glActiveTextureARB(GL_TEXTURE0_ARB);
+    glx2::glClientActiveTextureARB(GL_TEXTURE0_ARB);
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_FOG);
+    glDisable(GL_BLEND);
+    glDisable(GL_ALPHA_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glEnable(GL_LIGHTING);
+    glEnable(GL_LIGHT0);
+    glViewport(0, 0, kW, kH);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    gluPerspective(60, static_cast<double>(kW) / kH, 1, 1000);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    gluLookAt(0, 30, 60, 0, 0, 0, 0, 1, 0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glx2::glBindBufferARB(GL_ARRAY_BUFFER_ARB, buf_);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_NORMAL_ARRAY);
+    glVertexPointer(3, GL_FLOAT, 24, nullptr);
+    glNormalPointer(GL_FLOAT, 24, reinterpret_cast<void*>(12));
+    for (long i = 0; i < draws_; ++i) {
+      glPushMatrix();
+      glTranslatef(static_cast<float>(i % 40) - 20.f, 0, static_cast<float>(i / 40) - 12.f);
+      glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>((per_ + (i < extra_ ? 1 : 0)) * 3));
+      glPopMatrix();
+    }
+    glx2::glBindBufferARB(GL_ARRAY_BUFFER_ARB, 0);
+    if (withPixels_ && fill_ > 0) {
+      glDisable(GL_LIGHTING);
+      glEnable(GL_TEXTURE_2D);
+      glBindTexture(GL_TEXTURE_2D, tex_);
+      glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+      glDepthFunc(GL_ALWAYS);
+      glMatrixMode(GL_PROJECTION);
+      glLoadIdentity();
+      glOrtho(0, kW, 0, kH, -1, 1);
+      glMatrixMode(GL_MODELVIEW);
+      glLoadIdentity();
+      const long screen = static_cast<long>(kW) * kH;
+      const long full = fill_ / screen;
+      const long rest = fill_ % screen;
+      const float rows = static_cast<float>(rest / kW);
+      const float tail = static_cast<float>(rest % kW);
+      glBegin(GL_QUADS);
+      for (long q = 0; q < full; ++q) {
+        glTexCoord2f(0, 0), glVertex2f(0, 0);
+        glTexCoord2f(16, 0), glVertex2f(kW, 0);
+        glTexCoord2f(16, 12), glVertex2f(kW, kH);
+        glTexCoord2f(0, 12), glVertex2f(0, kH);
+      }
+      if (rows > 0) {
+        glTexCoord2f(0, 0), glVertex2f(0, 0);
+        glTexCoord2f(16, 0), glVertex2f(kW, 0);
+        glTexCoord2f(16, rows / 64), glVertex2f(kW, rows);
+        glTexCoord2f(0, rows / 64), glVertex2f(0, rows);
+      }
+      if (tail > 0) {
+        glTexCoord2f(0, rows / 64), glVertex2f(0, rows);
+        glTexCoord2f(tail / 64, rows / 64), glVertex2f(tail, rows);
+        glTexCoord2f(tail / 64, rows / 64 + 1 / 64.f), glVertex2f(tail, rows + 1);
+        glTexCoord2f(0, rows / 64 + 1 / 64.f), glVertex2f(0, rows + 1);
+      }
+      glEnd();
+    }
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPopMatrix();
+    glPopClientAttrib();
+    glPopAttrib();
+  }
+
+ private:
+  long draws_ = 1, per_ = 0, extra_ = 0, fill_ = 0, pixels_ = 0;
+  bool withPixels_ = false;
+  GLuint buf_ = 0, tex_ = 0;
+};
+
+double Median(std::vector<double>& v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  const size_t m = v.size() / 2;
+  return v.size() % 2 != 0 ? v[m] : (v[m - 1] + v[m]) / 2;
+}
+
+double MsSince(std::chrono::steady_clock::time_point t0) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// The frame (the benchmark's time), and beside it in the same run, taken in
+// turn with each frame so that the machine's load falls on all three alike,
+// the floor for the frame's draws and triangles and the floor with its
+// pixels too. Counters: the frame's work, the medians in milliseconds and
+// the frame's ratio to each floor's median.
 void BM_GameFrame(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   if (!StartStage(n)) {
@@ -193,19 +363,45 @@ void BM_GameFrame(benchmark::State& state) {
   const long draws = gDraws;
   const long tris = FrameTriangles();
   const long pixels = FramePixels();
+  const Floor bare(draws, tris, pixels, false);
+  const Floor filled(draws, tris, pixels, true);
+  std::vector<double> frameMs, bareMs, filledMs;
   for (auto _ : state) {
+    auto t0 = std::chrono::steady_clock::now();
     Frame();
     glFinish();
+    const double ms = MsSince(t0);
+    frameMs.push_back(ms);
+    state.SetIterationTime(ms / 1000);
+    t0 = std::chrono::steady_clock::now();
+    bare.Draw();
+    glFinish();
+    bareMs.push_back(MsSince(t0));
+    t0 = std::chrono::steady_clock::now();
+    filled.Draw();
+    glFinish();
+    filledMs.push_back(MsSince(t0));
   }
+  // The frame's work does not drift while it is timed.
+  const long pixelsAfter = FramePixels();
+  const double frame = Median(frameMs), floorDraws = Median(bareMs), floorPixels = Median(filledMs);
   state.counters["draws"] = static_cast<double>(draws);
   state.counters["triangles"] = static_cast<double>(tris);
   state.counters["pixels"] = static_cast<double>(pixels);
+  state.counters["pixels_after"] = static_cast<double>(pixelsAfter);
   state.counters["overdraw"] = static_cast<double>(pixels) / (kW * kH);
-  gWork[n] = {draws, tris, pixels};
+  state.counters["floor_tris"] = static_cast<double>(filled.triangles());
+  state.counters["floor_pixels"] = static_cast<double>(filled.pixels());
+  state.counters["floor_draw_px"] = static_cast<double>(bare.pixels());
+  state.counters["frame_ms"] = frame;
+  state.counters["floor_ms"] = floorDraws;
+  state.counters["floor_px_ms"] = floorPixels;
+  state.counters["ratio"] = floorDraws > 0 ? frame / floorDraws : 0;
+  state.counters["ratio_px"] = floorPixels > 0 ? frame / floorPixels : 0;
   state.SetLabel("e" + std::to_string(n));
 }
 BENCHMARK(BM_GameFrame)->Arg(1)->Arg(13)->Arg(25)->Arg(37)->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->UseManualTime();
 
 void BM_Scene3D(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
@@ -336,123 +532,6 @@ void BM_FullItemsOfSolids(benchmark::State& state) {
   i1_m0.ClearSlots();
 }
 BENCHMARK(BM_FullItemsOfSolids)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// The floor: `draws` lit buffer draws of triangles/draws triangles each,
-// spread over the view, at the same size. With range(1) 1 the frame's pixels
-// too: that many fragments as window-wide quads of one texture layer, every
-// fragment passing the depth test.
-void BM_Floor(benchmark::State& state) {
-  const int n = static_cast<int>(state.range(0));
-  const bool withPixels = state.range(1) != 0;
-  if (!Copy().ready || gWork.count(n) == 0) {
-    state.SkipWithError("the stage's frame did not run");
-    return;
-  }
-  const Work& w = gWork[n];
-  const long draws = w.draws > 0 ? w.draws : 1;
-  const long per = w.triangles / draws > 0 ? w.triangles / draws : 1;
-  const int verts = static_cast<int>(per * 3);
-  std::vector<float> v(static_cast<size_t>(verts) * 6);
-  for (int i = 0; i < verts; ++i) {
-    float* p = &v[static_cast<size_t>(i) * 6];
-    p[0] = (i % 7) * 0.3f - 1;
-    p[1] = (i % 5) * 0.4f - 1;
-    p[2] = (i % 3) * 0.5f - 0.5f;
-    p[3] = 0, p[4] = 1, p[5] = 0;
-  }
-  GLuint b = 0;
-  glx2::glGenBuffersARB(1, &b);
-  glx2::glBindBufferARB(GL_ARRAY_BUFFER_ARB, b);
-  glx2::glBufferDataARB(GL_ARRAY_BUFFER_ARB, static_cast<GLsizeiptrARB>(v.size() * 4), v.data(),
-                        GL_STATIC_DRAW_ARB);
-  glPushAttrib(GL_ALL_ATTRIB_BITS);
-  glPushClientAttrib(GL_CLIENT_ALL_ATTRIB_BITS);
-  for (int u = 3; u >= 0; --u) {
-    TexUnit(static_cast<unsigned>(u), -1);
-  }
-  GLuint tex = 0;
-  if (withPixels) {
-    std::vector<unsigned char> texels(64 * 64 * 4);
-    for (size_t i = 0; i < texels.size(); ++i) texels[i] = static_cast<unsigned char>(i * 37);
-    glGenTextures(1, &tex);
-    glBindTexture(GL_TEXTURE_2D, tex);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 64, 64, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
-    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-  }
-  const long screen = static_cast<long>(kW) * kH;
-  const long fullQuads = w.pixels / screen;
-  const int lastRows = static_cast<int>((w.pixels % screen) / kW);
-  glDisable(GL_FOG);
-  glDisable(GL_BLEND);
-  glEnable(GL_DEPTH_TEST);
-  glEnable(GL_LIGHTING);
-  glEnable(GL_LIGHT0);
-  glViewport(0, 0, kW, kH);
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  gluPerspective(60, static_cast<double>(kW) / kH, 1, 1000);
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
-  gluLookAt(0, 30, 60, 0, 0, 0, 0, 1, 0);
-  glEnableClientState(GL_VERTEX_ARRAY);
-  glEnableClientState(GL_NORMAL_ARRAY);
-  glVertexPointer(3, GL_FLOAT, 24, nullptr);
-  glNormalPointer(GL_FLOAT, 24, reinterpret_cast<void*>(12));
-  for (auto _ : state) {
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    for (long i = 0; i < draws; ++i) {
-      glPushMatrix();
-      glTranslatef(static_cast<float>(i % 40) - 20.f, 0, static_cast<float>(i / 40) - 12.f);
-      glDrawArrays(GL_TRIANGLES, 0, verts);
-      glPopMatrix();
-    }
-    if (withPixels) {
-      glDisable(GL_LIGHTING);
-      glEnable(GL_TEXTURE_2D);
-      glDepthFunc(GL_ALWAYS);
-      glMatrixMode(GL_PROJECTION);
-      glPushMatrix();
-      glLoadIdentity();
-      glOrtho(0, kW, 0, kH, -1, 1);
-      glMatrixMode(GL_MODELVIEW);
-      glPushMatrix();
-      glLoadIdentity();
-      for (long q = 0; q <= fullQuads; ++q) {
-        const float top = q < fullQuads ? static_cast<float>(kH) : static_cast<float>(lastRows);
-        if (top <= 0) break;
-        glBegin(GL_QUADS);
-        glTexCoord2f(0, 0), glVertex2f(0, 0);
-        glTexCoord2f(16, 0), glVertex2f(kW, 0);
-        glTexCoord2f(16, 12), glVertex2f(kW, top);
-        glTexCoord2f(0, 12), glVertex2f(0, top);
-        glEnd();
-      }
-      glPopMatrix();
-      glMatrixMode(GL_PROJECTION);
-      glPopMatrix();
-      glMatrixMode(GL_MODELVIEW);
-      glDepthFunc(GL_LESS);
-      glDisable(GL_TEXTURE_2D);
-      glEnable(GL_LIGHTING);
-    }
-    glFinish();
-  }
-  glPopClientAttrib();
-  glPopAttrib();
-  if (tex != 0) glDeleteTextures(1, &tex);
-  glx2::glBindBufferARB(GL_ARRAY_BUFFER_ARB, 0);
-  glx2::glDeleteBuffersARB(1, &b);
-  state.counters["draws"] = static_cast<double>(draws);
-  state.counters["triangles"] = static_cast<double>(draws * per);
-  if (withPixels) state.counters["pixels"] = static_cast<double>(w.pixels);
-  state.SetLabel(std::string(withPixels ? "floor with pixels e" : "floor e") + std::to_string(n));
-}
-BENCHMARK(BM_Floor)
-    ->ArgsProduct({{1, 13, 25, 37}, {0, 1}})
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
 
 }  // namespace
 
