@@ -26,6 +26,7 @@
 #include "render/render.h"
 #include "scene/scene.h"
 #include "sim/sim.h"
+#include "support/door_zone.h"
 #include "support/game_window.h"
 #include "support/read_file.h"
 #include "support/sound_tones.h"
@@ -223,22 +224,9 @@ TEST_F(StagePlayGl, OnAStageWithoutTargetsTheCruiseReachesTheOpenBunker) {
 TEST_F(StagePlayGl, StageThirtySevensDoorZoneOpensTheDoorAndBringsOutTheHiddenCubes) {
   Start(37);
   // The body zone with the logic zone that holds the door and the hidden cubes.
-  t_Fgr *doorZone = nullptr, *door = nullptr;
-  std::vector<t_Fgr*> hidden;
-  for (int i = 0; i <= Zon.capacity; ++i) {
-    t_Fgr& z = Zon.fgr[i];
-    t_Fgr* logic = z.Get_pLink(1);
-    if (z.n[n_Fgr_Status] == 0 || z.n[n_Fgr_LogRKapkan] <= 0 || logic == nullptr ||
-        logic->n[n_Fgr__Wrk] != wrk_LZon)
-      continue;
-    doorZone = &z;
-    for (int k = 1; k <= 4; ++k) {
-      t_Fgr* l = logic->Get_pLink(k);
-      if (l == nullptr) continue;
-      if (l->n[n_Fgr__Wrk] == wrk_WallOBB) door = l;
-      if (l->n[n_Fgr__Wrk] == wrk_Kubik) hidden.push_back(l);
-    }
-  }
+  const DoorZone dz = FindDoorZone();
+  t_Fgr *doorZone = dz.zone, *door = dz.door;
+  const std::vector<t_Fgr*>& hidden = dz.hidden;
   ASSERT_NE(doorZone, nullptr);
   ASSERT_NE(door, nullptr);
   ASSERT_EQ(hidden.size(), 2u);

@@ -61,6 +61,19 @@ class MenuRecords : public ::testing::Test {
     return _Menu_Sbor::Frms_LoadSbor("menu/frm_sbr1.txt") &&
            _Menu_Sbor::Knopki_LoadSbor("menu/mk_sbr1.txt");
   }
+  // The records in memory through the cache file and back: they must come
+  // back as they went.
+  static void ExpectTheCacheGivesThemBack() {
+    const Snapshot before = Take();
+    _MenuSaveBinBlock("menu/sbornik");
+    _Menu_Sbor::DestroyMenu0();
+    specMenuBL.Sbros();
+    ASSERT_EQ(_MenuLoadBinBlock("menu/sbornik"), 1);
+    const Snapshot cache = Take();
+    EXPECT_EQ(cache.frm, before.frm);
+    EXPECT_EQ(cache.kno, before.kno);
+    EXPECT_EQ(cache.knoFl, before.knoFl);
+  }
   // A cache file of the default lists.
   void WriteDefaultCache() {
     ASSERT_TRUE(LoadLists());
@@ -139,16 +152,7 @@ TEST_F(MenuRecords, BadRecordValuesReadTheDefaultAndTheCacheGivesTheSameBack) {
   }
   EXPECT_NE(log.find("k05.txt: no geometry flag after line"), std::string::npos) << log;
   EXPECT_EQ(menu::pKnopki[5].Fl[2], 0.0f);
-  Snapshot lists = Take();
-
-  _MenuSaveBinBlock("menu/sbornik");
-  _Menu_Sbor::DestroyMenu0();
-  specMenuBL.Sbros();
-  ASSERT_EQ(_MenuLoadBinBlock("menu/sbornik"), 1);
-  Snapshot cache = Take();
-  EXPECT_EQ(cache.frm, lists.frm);
-  EXPECT_EQ(cache.kno, lists.kno);
-  EXPECT_EQ(cache.knoFl, lists.knoFl);
+  ExpectTheCacheGivesThemBack();
 }
 
 TEST_F(MenuRecords, DefaultButtonsFollowTheirRolesAndUseExistingTexts) {

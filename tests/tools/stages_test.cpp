@@ -36,6 +36,7 @@
 #include "scene/scene.h"
 #include "sim/sim.h"
 #include "sound/sound.h"
+#include "support/door_zone.h"
 #include "support/gl_fixture.h"
 #include "support/readback.h"
 #include "tools/heightpic.h"
@@ -704,21 +705,10 @@ TEST_F(Stages, TheDefenceStageIsWonThroughItsTargetsAndTheTeleport) {
 // drives into it.
 TEST_F(Stages, TheObstacleStageIsWonThroughTheDoorAndItsTargets) {
   ASSERT_NO_FATAL_FAILURE(StartPlay(37));
-  t_Fgr *doorZone = nullptr, *door = nullptr;
-  std::vector<t_Fgr*> hidden, marks, points;
-  for (int i = 0; i <= Zon.capacity; ++i) {
-    t_Fgr& z = Zon.fgr[i];
-    t_Fgr* logic = z.Get_pLink(1);
-    if (z.n[n_Fgr_Status] == 0 || z.n[n_Fgr_LogRKapkan] <= 0 || logic == nullptr ||
-        logic->n[n_Fgr__Wrk] != wrk_LZon)
-      continue;
-    doorZone = &z;
-    for (int k = 1; k <= 4; ++k) {
-      t_Fgr* l = logic->Get_pLink(k);
-      if (l != nullptr && l->n[n_Fgr__Wrk] == wrk_WallOBB) door = l;
-      if (l != nullptr && l->n[n_Fgr__Wrk] == wrk_Kubik) hidden.push_back(l);
-    }
-  }
+  const DoorZone dz = FindDoorZone();
+  t_Fgr *doorZone = dz.zone, *door = dz.door;
+  const std::vector<t_Fgr*>& hidden = dz.hidden;
+  std::vector<t_Fgr*> marks, points;
   for (int i = 0; i <= Fish.capacity; ++i) {
     t_Fgr& f = Fish.fgr[i];
     if (f.n[n_Fgr_Status] == 0) continue;
