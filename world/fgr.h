@@ -274,8 +274,8 @@ struct t_Fgr {
   // is not whole inside the tape or its counts are wrong (n[0] = 0 then).
   int LoadBin_ReadLenta(ByteLenta& tape, int offset);
   // The record as a file of its own (and the ".lapgate" companion of a lap
-  // gate), each written whole before it replaces the old one; 0 and a log
-  // line when a write fails.
+  // gate), each written whole before it replaces the old one; the record and
+  // its companion are both new or both old. 0 and a log line when a write fails.
   int SaveBin(const std::string& path);
   int LoadBin(const std::string& path, const std::string& tag);
   // Placement code n[44] of a loaded figure: support provider or bunker spot.

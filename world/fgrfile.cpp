@@ -7,6 +7,7 @@
 #include "app/globals.h"
 #include "foundation/bytelenta.h"
 #include "foundation/files.h"
+#include "foundation/log.h"
 #include "game/game.h"
 #include "sim/sim.h"
 #include "world/fgr.h"
@@ -218,10 +219,9 @@ int t_Fgr::SaveBin(const std::string& path) {
   RaiseUchot(*this);
   unsigned char buf[FgrRecord_Size];
   EncodeRecord(*this, FgrRecord_Size, buf);
-  if (!FileReplace(path, [&buf](std::FILE* f) { return FgrFileWrite(buf, sizeof buf, f); }))
-    return 0;
+  const auto record = [&buf](std::FILE* f) { return FgrFileWrite(buf, sizeof buf, f); };
   const int u2 = n[n_Fgr_u2];
-  if (n[n_Fgr__Wrk] != wrk_LapGate || u2 <= 0) return 1;
+  if (n[n_Fgr__Wrk] != wrk_LapGate || u2 <= 0) return FileReplace(path, record);
   const int klv = u2 == 1 ? 3 : u2 == 2 ? 2 : 0;
   unsigned char times[12];
   for (int i = 0; i < klv; ++i) {
@@ -229,9 +229,32 @@ int t_Fgr::SaveBin(const std::string& path) {
     leSwap(&v, 4);
     std::memcpy(times + 4 * i, &v, 4);
   }
-  return FileReplace(path + ".lapgate", [&times, klv](std::FILE* f) {
-    return klv == 0 || FgrFileWrite(times, 4 * static_cast<size_t>(klv), f);
-  });
+  // The record and its times change together: the times are written under a
+  // name of their own first, the record replaces the old one (kept as
+  // "_bak" meanwhile), and the times take their place last; a failed step
+  // leaves both old.
+  const std::string gate = path + ".lapgate", staged = gate + ".new", bak = path + "_bak";
+  if (!FileReplace(staged, [&times, klv](std::FILE* f) {
+        return klv == 0 || FgrFileWrite(times, 4 * static_cast<size_t>(klv), f);
+      }))
+    return 0;
+  const bool hadRecord = FileReadable(path) != 0;
+  if (!FileReplace(path, record, 1)) {
+    std::remove(staged.c_str());
+    return 0;
+  }
+  if (std::rename(staged.c_str(), gate.c_str()) != 0) {
+    std::remove(staged.c_str());
+    const int back = hadRecord ? std::rename(bak.c_str(), path.c_str()) == 0
+                               : std::remove(path.c_str()) == 0;
+    LogInfo(back ? "\n Error: the lap gate times %s could not be written; %s stays as before\n"
+                 : "\n Error: the lap gate times %s could not be written, and %s could not be "
+                   "put back\n",
+            gate.c_str(), path.c_str());
+    return 0;
+  }
+  if (hadRecord) std::remove(bak.c_str());
+  return 1;
 }
 
 int t_Fgr::LoadBin(const std::string& path, const std::string& tag) {

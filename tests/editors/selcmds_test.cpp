@@ -343,4 +343,22 @@ TEST_F(SelCmds, SaveSelFgrShowsItsResultAndAFailureKeepsTheOldFile) {
   EXPECT_EQ(LogCount(std::string(MsgBase(210)) + " selfgr"), 1);
 }
 
+// A lap gate whose times cannot take their place: the record stays old and
+// the status line says the save failed.
+TEST_F(SelCmds, ALapGateWhoseTimesFailIsNotSaved) {
+  t_Fgr& f = Live(i1_m0, 1, wrk_LapGate, VVodaID_i1_m0, mV3(1, 2, 3));
+  f.n[n_Fgr_u2] = 1;
+  FgrGlobManipul_Sel = &f;
+  Run(301);
+  const std::string old = ReadWholeFile(dir_ + "/selfgr");
+  ASSERT_EQ(old.size(), 1072u);
+  std::filesystem::remove(dir_ + "/selfgr.lapgate");
+  std::filesystem::create_directories(dir_ + "/selfgr.lapgate/x");
+  f.SetPos(9, 9, 9);
+  Run(301);
+  EXPECT_EQ(std::string(Line(Edit_ModeInfo_TBuf)),
+            std::string("Ed: ") + MsgBase(210) + " selfgr");
+  EXPECT_EQ(ReadWholeFile(dir_ + "/selfgr"), old);
+}
+
 }  // namespace

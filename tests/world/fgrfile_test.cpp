@@ -284,19 +284,53 @@ TEST_F(FgrRecordFile, AFailedWriteKeepsTheOldRecordAndGateTimes) {
   const Bytes record = ReadBytes("cut.bin"), times = ReadBytes("cut.bin.lapgate");
   f.n[n_Fgr_Device1Src] = 99;
   f.obb.pos.x += 5;
-  // The record's write fails, then the companion's.
-  for (long long after : {100, FgrRecord_Size + 4}) {
+  // Inside the times, inside the record, after the record.
+  for (long long after : {4, 100, FgrRecord_Size + 4}) {
     FgrFileSetWriteFailAfter(after);
     EXPECT_EQ(f.SaveBin("cut.bin"), 0) << after;
     FgrFileSetWriteFailAfter(-1);
-    if (after == 100) {
-      EXPECT_EQ(ReadBytes("cut.bin"), record);
-    }
+    EXPECT_EQ(ReadBytes("cut.bin"), record) << after;
     EXPECT_EQ(ReadBytes("cut.bin.lapgate"), times) << after;
-    EXPECT_FALSE(std::filesystem::exists("cut.bin.tmp")) << after;
-    EXPECT_FALSE(std::filesystem::exists("cut.bin.lapgate.tmp")) << after;
+    for (const char* left : {"cut.bin.tmp", "cut.bin.lapgate.tmp", "cut.bin.lapgate.new",
+                             "cut.bin.lapgate.new.tmp", "cut.bin_bak"})
+      EXPECT_FALSE(std::filesystem::exists(left)) << after << " " << left;
   }
-  EXPECT_EQ(LogCount("could not be written; the old file is kept"), 2);
+  EXPECT_EQ(LogCount("could not be written; the old file is kept"), 3);
+  ASSERT_EQ(f.SaveBin("cut.bin"), 1);
+  EXPECT_NE(ReadBytes("cut.bin"), record);
+  EXPECT_EQ(IntAt(ReadBytes("cut.bin.lapgate"), 0), 99);
+  EXPECT_FALSE(std::filesystem::exists("cut.bin_bak"));
+}
+
+// The times cannot take their place after the record was replaced (a folder
+// stands where they go): the record goes back and the save fails.
+TEST_F(FgrRecordFile, ACompanionThatCannotBePlacedPutsTheRecordBack) {
+  namespace fs = std::filesystem;
+  t_Fgr f;
+  MakeLive(f, wrk_LapGate);
+  f.n[n_Fgr_u2] = 2;
+  f.n[n_Fgr_Device1Src] = 12345;
+  for (bool oldRecord : {true, false}) {
+    fs::remove_all("g.bin");
+    fs::remove_all("g.bin.lapgate");
+    if (oldRecord) {
+      ASSERT_EQ(f.SaveBin("g.bin"), 1);
+    }
+    const Bytes before = oldRecord ? ReadBytes("g.bin") : Bytes();
+    fs::remove("g.bin.lapgate");
+    fs::create_directories("g.bin.lapgate/in");
+    f.obb.pos.x += 3;
+    EXPECT_EQ(f.SaveBin("g.bin"), 0) << oldRecord;
+    EXPECT_EQ(fs::exists("g.bin"), oldRecord);
+    if (oldRecord) {
+      EXPECT_EQ(ReadBytes("g.bin"), before);
+    }
+    EXPECT_TRUE(fs::is_directory("g.bin.lapgate/in"));
+    EXPECT_FALSE(fs::exists("g.bin_bak"));
+    EXPECT_FALSE(fs::exists("g.bin.lapgate.new"));
+  }
+  EXPECT_EQ(LogCount("the lap gate times g.bin.lapgate could not be written; g.bin stays as before"),
+            2);
 }
 
 }  // namespace
