@@ -447,13 +447,7 @@ int InitGL() {
     return 1;
 }
 
-int StandInGameWindow(int w, int h) {
-    Ekran.W = static_cast<unsigned short>(w);
-    Ekran.H = static_cast<unsigned short>(h);
-    Ekran.CentrX = static_cast<unsigned short>(w / 2);
-    Ekran.CentrY = static_cast<unsigned short>(h / 2);
-    WPUM_Rect = plat::Rect{0, 0, w / 2, h / 2};
-    // The shipped konfig.txt: its view and its lists.
+void StandInShippedKonfig() {
     glaz1[0] = glaz1_GlobFOV_const = spe_HranKonfigFOV = 60;
     glaz1[1] = 1;
     glaz1[2] = 3000;
@@ -463,6 +457,15 @@ int StandInGameWindow(int w, int h) {
         lists[i]->Clear();
         std::snprintf(lists[i]->s, sizeof lists[i]->s, "%s", names[i]);
     }
+}
+
+int StandInGameWindow(int w, int h) {
+    Ekran.W = static_cast<unsigned short>(w);
+    Ekran.H = static_cast<unsigned short>(h);
+    Ekran.CentrX = static_cast<unsigned short>(w / 2);
+    Ekran.CentrY = static_cast<unsigned short>(h / 2);
+    WPUM_Rect = plat::Rect{0, 0, w / 2, h / 2};
+    StandInShippedKonfig();
     org2n[org2::FirstTimeGL] = 1;
     return InitGL();
 }

@@ -37,6 +37,10 @@ int InitGL();
 // extension check, the off-screen buffers, the pictures and fonts). 1 when
 // all of it is ready.
 int StandInGameWindow(int w, int h);
+// The view (field of view, near and far plane) and the picture, window-font
+// and textured-font list names of the shipped konfig.txt, as its reader
+// leaves them (a test reads the shipped file and compares).
+void StandInShippedKonfig();
 // Frees the off-screen buffers StandInGameWindow made.
 void StandInGameWindowEnd();
 void KillGLWindow();

@@ -12,6 +12,7 @@
 #include "app/ikmd.h"
 #include "app/mainloop.h"
 #include "app/stacks.h"
+#include "app/window.h"
 #include "app/keys.h"
 #include "foundation/log.h"
 #include "foundation/switches.h"
@@ -118,6 +119,36 @@ TEST_F(KonfigTest, ReadsValuesWithClampsAndEntersTheFolder) {
         EXPECT_STREQ(general_ris_list0.s, "a.txt");
         EXPECT_STREQ(kont_sbor0.s, "e.txt");
     }
+}
+
+// The stand-in for the main window takes the view and lists the reader takes
+// from the shipped konfig.txt: a change to the file shows here.
+TEST_F(KonfigTest, TheStandInWindowMatchesTheShippedKonfig) {
+    std::ifstream shipped(ZOR_TEST_DATA "/../tools/konfig.txt", std::ios::binary);
+    ASSERT_TRUE(shipped);
+    std::string text((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>());
+    Write("konfig.txt", text);
+    glaz1[0] = glaz1[1] = glaz1[2] = glaz1_GlobFOV_const = spe_HranKonfigFOV = -1;
+    ASSERT_EQ(Read(), 1);
+    struct View { double fov0, nearPlane, farPlane, fov, kept; std::string lists[3]; };
+    const auto now = [] {
+        return View{glaz1[0], glaz1[1], glaz1[2], glaz1_GlobFOV_const, spe_HranKonfigFOV,
+                    {general_ris_list0.s, wfont_list0.s, proektor_list0.s}};
+    };
+    const View read = now();
+    EXPECT_FALSE(read.lists[0].empty());
+    glaz1[0] = glaz1[1] = glaz1[2] = glaz1_GlobFOV_const = spe_HranKonfigFOV = -1;
+    general_ris_list0.Clear();
+    wfont_list0.Clear();
+    proektor_list0.Clear();
+    StandInShippedKonfig();
+    const View stand = now();
+    EXPECT_EQ(stand.fov0, read.fov0);
+    EXPECT_EQ(stand.nearPlane, read.nearPlane);
+    EXPECT_EQ(stand.farPlane, read.farPlane);
+    EXPECT_EQ(stand.fov, read.fov);
+    EXPECT_EQ(stand.kept, read.kept);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(stand.lists[i], read.lists[i]) << i;
 }
 
 TEST_F(KonfigTest, FolderWordsMayCrossLines) {
