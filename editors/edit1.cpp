@@ -2,6 +2,7 @@
 // figure counters.
 #include "editors/edit1.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "foundation/clock.h"
 #include "foundation/geom.h"
 #include "foundation/helpers.h"
+#include "foundation/log.h"
 #include "foundation/switches.h"
 #include "game/game.h"
 #include "render/camera.h"
@@ -141,9 +143,18 @@ void Edit1_TryAutoSaveLevel() {
   std::string folder = "temp/e";
   folder += stage != 0 ? std::to_string(stage) : std::string("_x");
   folder += "_autosave_" + SysDateString(1002, 1);
-  std::filesystem::create_directory(folder, ec);
-  for (Fgr_xLineika* c : {&i1_m0, &Zon, &Kub, &Fish, &Plato, &FgrWarFly, &Fgr_Vr1, &Holm})
-    c->_Save_Block(0, folder);
+  // The snapshot is written under a marked name and takes its own only whole.
+  const std::string part = folder + ".part";
+  std::filesystem::remove_all(part, ec);
+  Fgr_xLineika* const eight[8] = {&i1_m0, &Zon, &Kub, &Fish, &Plato, &FgrWarFly, &Fgr_Vr1, &Holm};
+  int ok = std::filesystem::create_directories(part, ec) &&
+           SaveLevelCollections(eight, 8, 0, part, 1);
+  if (ok && std::rename(part.c_str(), folder.c_str()) != 0) {
+    LogInfo("\n Error: %s could not be moved to %s\n", part.c_str(), folder.c_str());
+    ok = 0;
+  }
+  if (!ok) std::filesystem::remove_all(part, ec);
+  Ed1_SaveResult(ok, folder.c_str());
 }
 
 void WrkTypesCountFgr(t_Fgr* fgr) {

@@ -63,22 +63,16 @@ Fgr_xLineika* SaveColl(int k) {
 // One collection saved in block form or the older one; a collection with no
 // figure and no file has nothing to save and counts as saved.
 int SaveOne(Fgr_xLineika* c, int stage, int block) {
-  int live = 0;
-  for (int i = 0; c->fgr != nullptr && i <= c->capacity; ++i)
-    live += c->fgr[i].n[n_Fgr_Status] != 0;
-  const std::string dir = c->LevelFolder(stage, "");
-  if (live == 0 && !FileReadable(dir + "/" + ctZaglavName)) return 1;
-  return block ? c->_Save_Block(stage, "") : c->_Save(stage, "");
+  return SaveLevelCollections(&c, 1, stage, "", block);
 }
 
 void SaveAllEight(int block) {
   const int stage = ArenV[1].EtapNom;
-  int ok = 1;
-  for (int k = 0; k < 9; ++k) {
-    if (k == 1) continue;
-    if (!SaveOne(SaveColl(k), stage, block)) ok = 0;
-  }
-  Ed1_SaveResult(ok, ("lvl/e" + std::to_string(stage)).c_str());
+  Fgr_xLineika* eight[8];
+  for (int k = 0, n = 0; k < 9; ++k)
+    if (k != 1) eight[n++] = SaveColl(k);
+  Ed1_SaveResult(SaveLevelCollections(eight, 8, stage, "", block),
+                 ("lvl/e" + std::to_string(stage)).c_str());
 }
 
 // Model group `group` into path, the folder "models1" made first.

@@ -560,17 +560,32 @@ int ArenaStart::_LoadEtapNom(int n) {
   Create_SkyBelt1(250.0f, 24, a.SkyClr[0], a.SkyClr[1], a.SkyClr[2], a.FogClr[0], a.FogClr[1],
                   a.FogClr[2]);
   // A stage holds the collections it has folders for; one whose folder is
-  // there but whose file is missing or refused plays empty.
+  // there but whose file is missing or refused plays empty, one that loads
+  // in part plays with what loaded. The log says which.
   for (Fgr_xLineika* k : StageKolls) {
-    if (k->_Load(a.EtapNom, "")) continue;
+    const int loaded = k->_Load(a.EtapNom, "");
+    if (loaded && k->lostOnLoad == 0) continue;
+    int live = 0;
+    for (int i = 0; k->fgr != nullptr && i <= k->capacity; ++i) live += k->fgr[i].n[n_Fgr_Status] != 0;
     const std::string dir = k->LevelFolder(a.EtapNom, "");
-    if (std::filesystem::is_directory(dir))
-      LogInfo("\n%s.. stage %d: collection %s (%s/%s) is missing or refused, the stage plays without it\n",
-              MixDateCh(0, 0, 1), n, k->name.c_str(), dir.c_str(), ctZaglavName.c_str());
+    if (live == 0 && k->lostOnLoad == 0) {
+      if (std::filesystem::is_directory(dir))
+        LogInfo("\n%s.. stage %d: collection %s (%s/%s) is missing or refused, the stage plays without it\n",
+                MixDateCh(0, 0, 1), n, k->name.c_str(), dir.c_str(), ctZaglavName.c_str());
+      continue;
+    }
+    LogInfo("\n%s.. stage %d: collection %s (%s/%s) is damaged: %d of the %lld figures it lists "
+            "load, the stage plays with those\n",
+            MixDateCh(0, 0, 1), n, k->name.c_str(), dir.c_str(), ctZaglavName.c_str(), live,
+            static_cast<long long>(live) + k->lostOnLoad);
   }
   Fgr_MVert.ClearSlots();
   Snar.ClearSlots();
   posleVVodLoading();
+  if (G_UchotVictoryWasReg == 0)
+    LogInfo("\n%s.. stage %d: no victory target (fish point or fish target) is loaded; the "
+            "bunker opens at the start\n",
+            MixDateCh(0, 0, 1), n);
   LoadEtap_preFinalSet(n);
   LoadEtap_FinalSet();
   if (a.ArenaX != 0 && !StartArenaX(a.ArenaX))

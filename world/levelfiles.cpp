@@ -54,41 +54,110 @@ int WriteInts(std::FILE* f, int a, unsigned b, int c) {
   return FgrFileWrite(buf, sizeof buf, f);
 }
 
-// One save in progress: the folder made ready, the files written so far and
-// the way back when a write fails.
-struct SaveRun {
-  std::string dir, backup;
-  bool madeDir = false;
-  std::vector<std::string> written;
-
-  // Backup and a fresh folder; 0 (nothing written) when either fails.
-  int Start(const std::string& folder) {
-    dir = folder;
-    if (!Fgr_xLineika::Run_BakSys(dir, &backup)) return 0;
-    std::error_code ec;
-    madeDir = !fs::is_directory(dir, ec);
-    fs::create_directories(dir, ec);
-    if (fs::is_directory(dir, ec)) return 1;
-    return Fail();
-  }
-  // Removes what this save wrote and puts the backup back; 0.
-  int Fail() {
-    std::error_code ec;
-    for (const std::string& w : written) fs::remove(w, ec);
-    if (madeDir) fs::remove(dir, ec);
-    if (!backup.empty() && std::rename(backup.c_str(), dir.c_str()) != 0)
-      LogInfo("\n Error: backup %s could not be restored to %s\n", backup.c_str(), dir.c_str());
-    LogInfo("\n Error: saving %s failed, the previous files stay\n", dir.c_str());
-    return 0;
-  }
-};
-
 int LiveKlv(const Fgr_xLineika& c) {
   int k = 0;
   for (int i = 0; i <= c.capacity; ++i)
     if (c.fgr[i].n[n_Fgr_Status] != 0) ++k;
   return k;
 }
+
+// Flyers saved as they were stored: the load step's enlargement undone.
+int SaveFigure(t_Fgr& src, int stored, std::FILE* f, const std::string& file) {
+  if (src.n[n_Fgr__Wrk] != wrk_WarFly || stored)
+    return f != nullptr ? src.SaveBin_AddToFile(f) : src.SaveBin(file);
+  t_Fgr copy = src;
+  UndoFlyerLoadStep(copy);
+  const int ok = f != nullptr ? copy.SaveBin_AddToFile(f) : copy.SaveBin(file);
+  src.n[n_Fgr_Uchot] = copy.n[n_Fgr_Uchot];
+  return ok;
+}
+
+// The live figures of c into the fresh folder dir, in block form or the
+// older one; 1 when every file landed whole.
+int WriteCollection(Fgr_xLineika& c, const std::string& dir, int stage, int block) {
+  const std::string zaglav = dir + "/" + ctZaglavName;
+  const int stored = FlyerAtStoredSize(stage);
+  int seq = 0;
+  if (block) {
+    std::FILE* f = std::fopen(zaglav.c_str(), "wb");
+    if (f == nullptr) return 0;
+    int ok = WriteInts(f, FgrBlock_First, speFlagBlockFgr, LiveKlv(c));
+    for (int i = 0; ok && i <= c.capacity; ++i) {
+      t_Fgr& src = c.fgr[i];
+      if (src.n[n_Fgr_Status] == 0) continue;
+      int s = seq++;
+      leSwap(&s, 4);
+      ok = Fgr_xLineika::speMetFgrInFile(&src, f) && FgrFileWrite(&s, 4, f) &&
+           SaveFigure(src, stored, f, "");
+    }
+    ok = std::fflush(f) == 0 && ok;
+    return std::fclose(f) == 0 && ok;
+  }
+  for (int i = 0; i <= c.capacity; ++i) {
+    t_Fgr& src = c.fgr[i];
+    if (src.n[n_Fgr_Status] != 0 && !SaveFigure(src, stored, nullptr, dir + "/" + std::to_string(seq++)))
+      return 0;
+  }
+  ByteLenta tape;
+  tape.IntWrite(kOldFormFirst, 1);
+  tape.UIntWrite(kOldFormMark, 1);
+  tape.IntWrite(seq, 1);
+  std::FILE* f = std::fopen(zaglav.c_str(), "wb");
+  if (f == nullptr) return 0;
+  int ok = FgrFileWrite(tape.data, tape.size, f);
+  ok = std::fflush(f) == 0 && ok;
+  return std::fclose(f) == 0 && ok;
+}
+
+// The backup name of a collection folder.
+std::string BakName(const std::string& folder) {
+  const long long stamp = 10LL * sysTime() + Rand2(1, 500);
+  return folder + "_BAK_" + SysDateString(1000, 0) + "_" + std::to_string(stamp);
+}
+
+// One collection of a save: written whole into "<folder>.part" beside its
+// place, then put in place with the old folder moved to its backup; Undo
+// puts the old folder back after a later collection failed.
+struct CollectionSave {
+  Fgr_xLineika* c;
+  std::string dir, part, backup;
+  bool placed = false;
+
+  int Write(int stage, int block) {
+    part = dir + ".part";
+    std::error_code ec;
+    fs::remove_all(part, ec);  // left by a save that did not finish
+    return fs::create_directories(part, ec) && WriteCollection(*c, part, stage, block);
+  }
+  int Place() {
+    if (!Fgr_xLineika::Run_BakSys(dir, &backup)) return 0;
+    std::error_code ec;
+    // An old folder without a readable file goes aside too, or is dropped when empty.
+    if (backup.empty() && fs::exists(fs::symlink_status(dir, ec))) {
+      if (fs::is_directory(dir, ec) && fs::is_empty(dir, ec)) fs::remove(dir, ec);
+      else if (!FolderMoveAside(dir, BakName(dir), &backup)) return 0;
+    }
+    if (std::rename(part.c_str(), dir.c_str()) != 0) {
+      LogInfo("\n Error: %s could not be moved to %s\n", part.c_str(), dir.c_str());
+      PutBackup();
+      return 0;
+    }
+    placed = true;
+    return 1;
+  }
+  void PutBackup() {
+    if (!backup.empty() && std::rename(backup.c_str(), dir.c_str()) != 0)
+      LogInfo("\n Error: backup %s could not be restored to %s\n", backup.c_str(), dir.c_str());
+    backup.clear();
+  }
+  void Undo() {
+    std::error_code ec;
+    if (placed && std::rename(dir.c_str(), part.c_str()) != 0) fs::remove_all(dir, ec);
+    if (placed) PutBackup();
+    placed = false;
+    fs::remove_all(part, ec);
+  }
+};
 
 }  // namespace
 
@@ -114,87 +183,69 @@ int Fgr_xLineika::speMetFgrInFile(const t_Fgr* f, std::FILE* file) {
 int Fgr_xLineika::Run_BakSys(const std::string& folder, std::string* backup) {
   if (backup != nullptr) backup->clear();
   if (!FileReadable(folder + "/" + ctZaglavName)) return 1;
-  const long long stamp = 10LL * sysTime() + Rand2(1, 500);
-  const std::string to =
-      folder + "_BAK_" + SysDateString(1000, 0) + "_" + std::to_string(stamp);
-  return FolderMoveAside(folder, to, backup);
+  return FolderMoveAside(folder, BakName(folder), backup);
 }
 
-int Fgr_xLineika::_Save_Block(int stage, const std::string& path) {
-  if (fgr == nullptr) return 0;
-  const std::string dir = LevelFolder(stage, path);
-  if (dir.empty()) return 0;
-  const std::string zaglav = dir + "/" + ctZaglavName;
-  const int klv = LiveKlv(*this);
-  if (klv == 0 && !FileReadable(zaglav)) return 0;
-  SaveRun run;
-  if (!run.Start(dir)) return 0;
-  std::FILE* f = std::fopen(zaglav.c_str(), "wb");
-  if (f == nullptr) return run.Fail();
-  run.written.push_back(zaglav);
-  const int stored = FlyerAtStoredSize(stage);
-  int ok = WriteInts(f, FgrBlock_First, speFlagBlockFgr, klv);
-  int seq = 0;
-  for (int i = 0; ok && i <= capacity; ++i) {
-    t_Fgr& src = fgr[i];
-    if (src.n[n_Fgr_Status] == 0) continue;
-    int s = seq++;
-    leSwap(&s, 4);
-    ok = speMetFgrInFile(&src, f) && FgrFileWrite(&s, 4, f);
-    if (!ok) break;
-    if (src.n[n_Fgr__Wrk] == wrk_WarFly && !stored) {
-      t_Fgr copy = src;
-      UndoFlyerLoadStep(copy);
-      ok = copy.SaveBin_AddToFile(f);
-      src.n[n_Fgr_Uchot] = copy.n[n_Fgr_Uchot];
-    } else {
-      ok = src.SaveBin_AddToFile(f);
-    }
+int SaveLevelCollections(Fgr_xLineika* const* colls, int n, int stage, const std::string& path,
+                         int block) {
+  std::vector<CollectionSave> runs;
+  for (int i = 0; i < n; ++i) {
+    Fgr_xLineika* c = colls[i];
+    const std::string dir = c != nullptr ? c->LevelFolder(stage, path) : std::string();
+    if (dir.empty() || c->fgr == nullptr) return 0;
+    if (LiveKlv(*c) == 0 && !FileReadable(dir + "/" + ctZaglavName)) continue;
+    runs.push_back(CollectionSave{c, dir, "", "", false});
   }
-  if (std::fclose(f) != 0) ok = 0;
-  return ok ? 1 : run.Fail();
+  size_t failed = runs.size();
+  for (size_t i = 0; failed == runs.size() && i < runs.size(); ++i)
+    if (!runs[i].Write(stage, block)) failed = i;
+  for (size_t i = 0; failed == runs.size() && i < runs.size(); ++i)
+    if (!runs[i].Place()) failed = i;
+  if (failed == runs.size()) return 1;
+  for (size_t i = runs.size(); i-- > 0;) runs[i].Undo();
+  LogInfo("\n Error: saving %s failed, the previous files stay\n", runs[failed].dir.c_str());
+  for (size_t i = 0; i < runs.size(); ++i)
+    if (i != failed) LogInfo(" %s stays as before\n", runs[i].dir.c_str());
+  return 0;
+}
+
+namespace {
+
+// One collection on its own; 0 when it has no live figure and no file.
+int SaveAlone(Fgr_xLineika& c, int stage, const std::string& path, int block) {
+  if (c.fgr == nullptr) return 0;
+  const std::string dir = c.LevelFolder(stage, path);
+  if (dir.empty() || (LiveKlv(c) == 0 && !FileReadable(dir + "/" + ctZaglavName))) return 0;
+  Fgr_xLineika* one = &c;
+  return SaveLevelCollections(&one, 1, stage, path, block);
+}
+
+}  // namespace
+
+int Fgr_xLineika::_Save_Block(int stage, const std::string& path) {
+  return SaveAlone(*this, stage, path, 1);
 }
 
 int Fgr_xLineika::_Save(int stage, const std::string& path) {
-  if (fgr == nullptr) return 0;
-  const std::string dir = LevelFolder(stage, path);
-  if (dir.empty()) return 0;
-  const std::string zaglav = dir + "/" + ctZaglavName;
-  if (LiveKlv(*this) == 0 && !FileReadable(zaglav)) return 0;
-  SaveRun run;
-  if (!run.Start(dir)) return 0;
-  const int stored = FlyerAtStoredSize(stage);
-  int seq = 0;
-  for (int i = 0; i <= capacity; ++i) {
-    t_Fgr& src = fgr[i];
-    if (src.n[n_Fgr_Status] == 0) continue;
-    const std::string file = dir + "/" + std::to_string(seq++);
-    run.written.push_back(file);
-    run.written.push_back(file + ".lapgate");
-    int ok;
-    if (src.n[n_Fgr__Wrk] == wrk_WarFly && !stored) {
-      t_Fgr copy = src;
-      UndoFlyerLoadStep(copy);
-      ok = copy.SaveBin(file);
-      src.n[n_Fgr_Uchot] = copy.n[n_Fgr_Uchot];
-    } else {
-      ok = src.SaveBin(file);
-    }
-    if (!ok) return run.Fail();
-  }
-  ByteLenta tape;
-  tape.IntWrite(kOldFormFirst, 1);
-  tape.UIntWrite(kOldFormMark, 1);
-  tape.IntWrite(seq, 1);
-  std::FILE* f = BinFileWrite(zaglav, "", 1, 0);
-  if (f == nullptr) return run.Fail();
-  run.written.push_back(zaglav);
-  int ok = FgrFileWrite(tape.data, tape.size, f);
-  if (std::fclose(f) != 0) ok = 0;
-  return ok ? 1 : run.Fail();
+  return SaveAlone(*this, stage, path, 0);
 }
 
+namespace {
+
+// Why the figure file did not load.
+std::string WhyNotLoaded(const std::string& file) {
+  std::error_code ec;
+  const auto size = fs::file_size(file, ec);
+  if (ec) return "is missing";
+  if (size < static_cast<std::uintmax_t>(FgrRecord_Size))
+    return "is " + std::to_string(size) + " bytes, a record is " + std::to_string(FgrRecord_Size);
+  return "is refused (its counts are wrong)";
+}
+
+}  // namespace
+
 int Fgr_xLineika::_Load(int stage, const std::string& path) {
+  lostOnLoad = 0;
   if (fgr == nullptr) return 0;
   ClearSlots();
   // The loaded slots come to life without claims.
@@ -221,11 +272,17 @@ int Fgr_xLineika::_Load(int stage, const std::string& path) {
     return 0;
   }
   const int klv = count < room ? count : room;
+  if (count > room) {
+    LogInfo("\n Error: %s/%s lists %d figures, the collection has %d slots; the rest is skipped\n",
+            dir.c_str(), ctZaglavName.c_str(), count, room);
+    lostOnLoad = count - room;
+  }
   if (mark == speFlagBlockFgr) {
     for (int i = 0; i < klv; ++i) {
       if (static_cast<long long>(tape.size) - tape.pos < FgrBlock_EntrySize) {
         LogInfo("\n Error: %s/%s ends inside entry %d of %d\n", dir.c_str(),
                 ctZaglavName.c_str(), i, count);
+        lostOnLoad = count - i;
         return 0;
       }
       tape.pos += FgrBlock_EntrySize - FgrRecord_Size;
@@ -234,26 +291,36 @@ int Fgr_xLineika::_Load(int stage, const std::string& path) {
           LogInfo(" \n \321\341\356\351 \361\367\350\362\352\350 \341\353\356\352\340 "
                   "\364\350\343\363\360 (Fgr# %d) ( %s sbor for Level %d) ",
                   i, name.c_str(), stage);
+        LogInfo("\n Error: %s/%s: entry %d of %d is refused (its counts are wrong)\n",
+                dir.c_str(), ctZaglavName.c_str(), i, count);
+        lostOnLoad = count - i;
         return 0;
       }
       if (!stored) WarFly_Modif_OnLoad(i, WarFly_Modif_kf);
     }
   } else {
+    const int kNamed = 8;  // files named one by one; the rest only counted
+    int lost = 0;
     for (int i = 0; i < klv; ++i) {
-      if (!fgr[i].LoadBin(dir + "/" + std::to_string(i), "")) {
+      const std::string file = dir + "/" + std::to_string(i);
+      if (!fgr[i].LoadBin(file, "")) {
         fgr[i].n[n_Fgr_Status] = 0;
         fgr[i].n[n_Fgr_Active] = 0;
         if (org2n[org2::LogOnLoadFgr])
           LogInfo(" \n \315\345\362 \364\340\351\353\340 %d ( %s sbor for Level %d) ", i,
                   name.c_str(), stage);
+        if (++lost <= kNamed)
+          LogInfo("\n Error: figure file %s %s; that figure is left out\n", file.c_str(),
+                  WhyNotLoaded(file).c_str());
         continue;
       }
       if (!stored) WarFly_Modif_OnLoad(i, WarFly_Modif_kf);
     }
+    if (lost > 0)
+      LogInfo("\n Error: %s: %d of the %d figure files listed in %s do not load\n", dir.c_str(),
+              lost, klv, ctZaglavName.c_str());
+    lostOnLoad += lost;
   }
-  if (count > room)
-    LogInfo("\n Error: %s/%s lists %d figures, the collection has %d slots; the rest is skipped\n",
-            dir.c_str(), ctZaglavName.c_str(), count, room);
   return 1;
 }
 

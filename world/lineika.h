@@ -22,6 +22,7 @@ struct Fgr_xLineika {
   // claims, ClearSlots, loads and updates that changed a figure's kind or status.
   unsigned kindChanges = 0;
   int updating = -1;        // slot inside its _Update, -1 none
+  int lostOnLoad = 0;       // figures the last _Load found listed but could not take in
 
   // Sets Main_Done when the records cannot be allocated.
   Fgr_xLineika(unsigned short capacity, const char* name);
@@ -82,8 +83,9 @@ struct Fgr_xLineika {
   void _DrawOnlyPoly();
 
   // Level collection files. The folder is "lvl/e<stage>/<name>", or
-  // "<path>/<name>" for stage <= 0. Both savers back up an existing folder
-  // first and leave it whole when they fail (0).
+  // "<path>/<name>" for stage <= 0. Both savers write the collection whole
+  // beside its folder, then back up an existing folder and put the new one
+  // in place; a failed save (0) leaves the old folder as it was.
   std::string LevelFolder(int stage, const std::string& path) const;
   int _Save_Block(int stage, const std::string& path);
   int _Save(int stage, const std::string& path);
@@ -103,6 +105,14 @@ struct Fgr_xLineika {
   void TrySetFruAll();
   void TrySetOporaFruAll(int withFrustum);
 };
+
+// Saves the n collections as one level (block form or the older one): every
+// collection is written whole beside its folder first, then all are put in
+// place; when a write or a move fails every folder is left or put back as it
+// was (0 and a log line). A collection with no live figure and no file has
+// nothing to save. 1 when all were saved.
+int SaveLevelCollections(Fgr_xLineika* const* colls, int n, int stage, const std::string& path,
+                         int block);
 
 extern Fgr_xLineika Fgr_MCar, Fgr_MVert, Snar_Shab, Snar, Fgr_Vr1, Plato, Holm, Kub, Zon, Fish,
     i1_m0, i1_m1, FgrWarFly;

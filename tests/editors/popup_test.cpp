@@ -416,6 +416,53 @@ TEST_F(Popup, AnEmptiedCollectionIsSavedEmptyAndStaysEmpty) {
   }
 }
 
+// "Save all" with the disk full in the middle: the eight folders are as they
+// were and the status line says the level was not saved.
+TEST_F(Popup, SaveAllUnderAFullDiskLeavesTheWholeLevelOld) {
+  FillNine();
+  cWinPopUpMenu::ProcMsg(365);
+  std::vector<std::pair<std::string, std::string>> before;
+  for (const auto& e : fs::directory_iterator("lvl/e12"))
+    before.emplace_back(e.path().string(), ReadWholeFile(e.path().string() + "/zaglav.bin"));
+  ASSERT_EQ(before.size(), 8u);
+  Fgr_xLineika* const* nine = NineCollections();
+  for (int i = 0; i < 9; ++i) MakeLive(nine[i]->fgr[2], wrk_OnlyDekor, mV3(5, 0, 0));
+  FgrFileSetWriteFailAfter(4 * (12 + 2 * 1080) + 100);  // inside the fifth collection
+  cWinPopUpMenu::ProcMsg(365);
+  FgrFileSetWriteFailAfter(-1);
+  EXPECT_EQ(SaveLine(), std::string("Ed: ") + MsgBase(210) + " lvl/e12");
+  int entries = 0;
+  for (const auto& e : fs::directory_iterator("lvl/e12")) {
+    (void)e;
+    ++entries;
+  }
+  EXPECT_EQ(entries, 8);
+  for (const auto& b : before) EXPECT_TRUE(ReadWholeFile(b.first + "/zaglav.bin") == b.second) << b.first;
+  cWinPopUpMenu::ProcMsg(365);
+  EXPECT_EQ(SaveLine(), std::string("Ed: ") + MsgBase(209) + " lvl/e12");
+  for (const auto& b : before) EXPECT_FALSE(ReadWholeFile(b.first + "/zaglav.bin") == b.second) << b.first;
+}
+
+// The autosave under a full disk leaves no snapshot that looks whole, says
+// "Not saved:" on the status line, and a later autosave writes one whole.
+TEST_F(Popup, AFailedAutosaveLeavesNoSnapshotAndSaysSo) {
+  FillNine();
+  const std::string folder = "temp/e12_autosave_2026_12_31_06_00_00";
+  FgrFileSetWriteFailAfter(3 * (12 + 1080) + 50);  // inside the fourth collection
+  Edit1_TryAutoSaveLevel();
+  FgrFileSetWriteFailAfter(-1);
+  EXPECT_EQ(SaveLine(), std::string("Ed: ") + MsgBase(210) + " " + folder);
+  ASSERT_TRUE(fs::is_directory("temp"));
+  EXPECT_TRUE(fs::is_empty("temp"));
+  Edit1_TryAutoSaveLevel();
+  EXPECT_EQ(SaveLine(), std::string("Ed: ") + MsgBase(209) + " " + folder);
+  int collections = 0;
+  for (const auto& e : fs::directory_iterator(folder))
+    collections += fs::exists(e.path() / "zaglav.bin");
+  EXPECT_EQ(collections, 8);
+  EXPECT_FALSE(fs::exists(folder + ".part"));
+}
+
 TEST_F(Popup, ClonesStartFromATemplateOrThePreviousSelection) {
   cWinPopUpMenu::ProcMsg(475);  // no template: nothing armed
   EXPECT_EQ(org2n[org2::AddNormUse], 0);

@@ -4,6 +4,8 @@
 #include <GL/gl.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "app/resources.h"
@@ -235,6 +237,78 @@ TEST_F(StageStart, TheStagesCollectionsLoadAndTheirLinksAreRebuilt) {
   EXPECT_EQ(Snar.fgr[2].n[n_Fgr_Status], 0);
   Kub.ClearSlots();
   Zon.ClearSlots();
+}
+
+// Damaged collections at a start: the log says what each one gave, and a
+// stage left without a victory target says so.
+TEST_F(StageStart, DamagedCollectionsAreLoggedByWhatLoaded) {
+  namespace fs = std::filesystem;
+  Stage(1);
+  ResetMega();
+  for (Fgr_xLineika* c : {&Kub, &Holm, &Fish}) c->ClearSlots();
+  // Ten cubes one file each; the fifth file cut to half, the eighth gone.
+  for (int i = 1; i <= 10; ++i) MakeLive(Kub.fgr[i], wrk_Kubik, mV3(float(i), 0, 0));
+  ASSERT_EQ(Kub._Save(1, ""), 1);
+  fs::resize_file("lvl/e1/kub/4", FgrRecord_Size / 2);
+  fs::remove("lvl/e1/kub/7");
+  // Six bushes in one block file cut to half: two entries are whole.
+  for (int i = 1; i <= 6; ++i) MakeLive(Holm.fgr[i], wrk_KustLug);
+  ASSERT_EQ(Holm._Save_Block(1, ""), 1);
+  fs::resize_file("lvl/e1/holm/zaglav.bin", (12 + 6 * FgrBlock_EntrySize) / 2);
+  // Three fish points, then random bytes over their file that read as an
+  // older form listing 1000 figures.
+  for (int i = 1; i <= 3; ++i) {
+    MakeLive(Fish.fgr[i], wrk_FishPoint);
+    Fish.fgr[i].n[n_Fgr_Uchot] = 1;
+  }
+  ASSERT_EQ(Fish._Save_Block(1, ""), 1);
+  {
+    const int words[3] = {-77, 0x5a17c0de, 1000};
+    std::ofstream f("lvl/e1/fish/zaglav.bin", std::ios::binary | std::ios::trunc);
+    f.write(reinterpret_cast<const char*>(words), sizeof words);
+  }
+  for (Fgr_xLineika* c : {&Kub, &Holm, &Fish}) c->ClearSlots();
+
+  ASSERT_EQ(ArenaStart::_LoadEtapNom(1), 1) << tmp_.Log();
+  const std::string log = tmp_.Log();
+  const auto live = [](const Fgr_xLineika& c) {
+    int k = 0;
+    for (int i = 0; i <= c.capacity; ++i) k += c.fgr[i].n[n_Fgr_Status] != 0;
+    return k;
+  };
+  EXPECT_EQ(live(Kub), 8);
+  EXPECT_EQ(live(Holm), 2);
+  EXPECT_EQ(live(Fish), 0);
+  for (const char* line : {
+           "figure file lvl/e1/kub/4 is 536 bytes, a record is 1072; that figure is left out",
+           "figure file lvl/e1/kub/7 is missing; that figure is left out",
+           "collection kub (lvl/e1/kub/zaglav.bin) is damaged: 8 of the 10 figures it lists load",
+           "lvl/e1/holm/zaglav.bin ends inside entry 2 of 6",
+           "collection holm (lvl/e1/holm/zaglav.bin) is damaged: 2 of the 6 figures it lists load",
+           "lvl/e1/fish/zaglav.bin lists 1000 figures, the collection has 351 slots",
+           "lvl/e1/fish: 351 of the 351 figure files listed in zaglav.bin do not load",
+           "collection fish (lvl/e1/fish/zaglav.bin) is damaged: 0 of the 1000 figures it lists load",
+           "stage 1: no victory target (fish point or fish target) is loaded"})
+    EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
+  EXPECT_EQ(log.find("the stage plays without it"), std::string::npos);
+  size_t named = 0;
+  for (size_t p = log.find("figure file lvl/e1/fish/"); p != std::string::npos;
+       p = log.find("figure file lvl/e1/fish/", p + 1))
+    ++named;
+  EXPECT_EQ(named, 8u);  // the rest only counted
+
+  // Whole fish points again: the stage has its targets and no warning.
+  for (int i = 1; i <= 3; ++i) {
+    MakeLive(Fish.fgr[i], wrk_FishPoint);
+    Fish.fgr[i].n[n_Fgr_Uchot] = 1;
+  }
+  fs::remove_all("lvl/e1/fish");
+  ASSERT_EQ(Fish._Save_Block(1, ""), 1);
+  const size_t before = tmp_.Log().size();
+  ASSERT_EQ(ArenaStart::_LoadEtapNom(1), 1);
+  EXPECT_EQ(live(Fish), 3);
+  EXPECT_EQ(tmp_.Log().find("no victory target", before), std::string::npos);
+  for (Fgr_xLineika* c : {&Kub, &Holm, &Fish}) c->ClearSlots();
 }
 
 // Faces the current BcgList draws, counted in feedback mode (a quad comes

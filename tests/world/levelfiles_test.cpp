@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <utility>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "scene/scene.h"
 #include "sim/sim.h"
 #include "tests/world/world_files_util.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/world/world_test_util.h"
 
 namespace {
@@ -442,6 +444,95 @@ TEST_F(LevelFiles, AFailedSaveKeepsTheOldFiles) {
   EXPECT_EQ(Holm._Save_Block(0, "deep/er/path"), 1);
   EXPECT_TRUE(fs::exists("deep/er/path/holm/zaglav.bin"));
   EXPECT_EQ(Holm._Save_Block(0, ""), 0);
+}
+
+// Names in the stage folder that are neither a collection nor its backup:
+// folders a save left half made.
+std::vector<std::string> Leftovers(const std::string& base) {
+  std::vector<std::string> out;
+  for (const auto& e : fs::directory_iterator(base)) {
+    const std::string n = e.path().filename().string();
+    if (n.find("_BAK_") == std::string::npos && n.find('.') != std::string::npos) out.push_back(n);
+  }
+  return out;
+}
+
+// Four collections saved as one level; the disk fills while the third is
+// written (the byte seam, or a size limit that only the big cube file
+// crosses): every folder keeps its old files, nothing half made stays, and
+// the same save without the limit replaces all four.
+TEST_F(LevelFiles, ALevelIsSavedWholeOrNotAtAll) {
+  Fgr_xLineika* const four[4] = {&Zon, &Holm, &Kub, &Fish};
+  struct Case {
+    const char* what;
+    int form;            // 0 block, 1 one file per figure
+    long long failAfter;  // bytes through the seam, -1 off
+    rlim_t sizeLimit;     // per file, 0 none
+  } cases[] = {
+      {"block form, disk full in the cubes", 0, 2 * (12 + 2 * 1080) + 12 + 3 * 1080, 0},
+      {"older form, disk full in the cubes", 1, 2 * 2 * 1072 + 3 * 1072 + 500, 0},
+      {"block form, size limit", 0, -1, 12 + 4 * 1080},
+  };
+  int stage = 60;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ++stage;
+    const std::string base = "lvl/e" + std::to_string(stage);
+    ClearNine();
+    for (Fgr_xLineika* col : four)
+      for (int i = 1; i <= 2; ++i) MakeLive(col->fgr[i], wrk_GabarNorm, mV3(1, 0, 0));
+    ASSERT_EQ(SaveLevelCollections(four, 4, stage, "", !c.form), 1);
+    std::map<std::string, std::string> before;
+    for (Fgr_xLineika* col : four) before[col->name] = FolderBytes(base + "/" + col->name);
+    // The new level: figures moved, and more cubes than the old level had.
+    for (Fgr_xLineika* col : four)
+      for (int i = 1; i <= 2; ++i) col->fgr[i].SetPos(mV3(2, 0, 0));
+    for (int i = 3; i <= 8; ++i) MakeLive(Kub.fgr[i], wrk_GabarNorm, mV3(2, 0, 0));
+    {
+      FgrFileSetWriteFailAfter(c.failAfter);
+      std::unique_ptr<FileSizeLimit> limit;
+      if (c.sizeLimit > 0) limit = std::make_unique<FileSizeLimit>(c.sizeLimit);
+      EXPECT_EQ(SaveLevelCollections(four, 4, stage, "", !c.form), 0);
+      FgrFileSetWriteFailAfter(-1);
+    }
+    for (Fgr_xLineika* col : four) {
+      EXPECT_TRUE(FolderBytes(base + "/" + col->name) == before[col->name]) << col->name;
+      EXPECT_EQ(Backups(base, col->name), 0) << col->name;
+    }
+    EXPECT_EQ(Leftovers(base), std::vector<std::string>());
+    ASSERT_EQ(SaveLevelCollections(four, 4, stage, "", !c.form), 1);
+    EXPECT_EQ(Leftovers(base), std::vector<std::string>());
+    for (Fgr_xLineika* col : four) {
+      EXPECT_EQ(Backups(base, col->name), 1) << col->name;
+      ASSERT_EQ(col->_Load(stage, ""), 1);
+      EXPECT_EQ(LiveSlots(*col), col == &Kub ? 8 : 2) << col->name;
+      EXPECT_FLOAT_EQ(col->fgr[0].obb.pos.x, 2) << col->name;
+    }
+  }
+  EXPECT_EQ(LogCount("saving lvl/e61/kub failed, the previous files stay"), 1);
+  EXPECT_EQ(LogCount("lvl/e61/fish stays as before"), 1);
+}
+
+// A collection with nothing to save counts as saved in a level save, a level
+// with no folder to go to is not saved, and a half-made folder of an earlier
+// save that stopped is replaced.
+TEST_F(LevelFiles, LevelSaveEdges) {
+  Fgr_xLineika* const two[2] = {&Holm, &Fish};
+  MakeLive(Holm.fgr[1], wrk_KustLug);
+  EXPECT_EQ(SaveLevelCollections(two, 2, 0, "", 1), 0);
+  EXPECT_FALSE(fs::exists("lvl"));
+  fs::create_directories("lvl/e70/holm.part/junk");
+  ASSERT_EQ(SaveLevelCollections(two, 2, 70, "", 1), 1);
+  EXPECT_TRUE(fs::exists("lvl/e70/holm/zaglav.bin"));
+  EXPECT_FALSE(fs::exists("lvl/e70/holm/junk"));
+  EXPECT_FALSE(fs::exists("lvl/e70/holm.part"));
+  EXPECT_FALSE(fs::exists("lvl/e70/fish"));
+  // A folder in the way without a readable file goes to a backup as well.
+  fs::create_directories("lvl/e70/fish/old");
+  MakeLive(Fish.fgr[1], wrk_FishPoint);
+  ASSERT_EQ(SaveLevelCollections(two, 2, 70, "", 0), 1);
+  EXPECT_TRUE(fs::exists("lvl/e70/fish/0"));
+  EXPECT_EQ(Backups("lvl/e70", "fish"), 1);
 }
 
 TEST_F(LevelFiles, ParentCyclesInAFileAreBrokenAtLoad) {
