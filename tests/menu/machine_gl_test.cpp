@@ -50,13 +50,16 @@ TEST_F(MenuMachine, FrameActivationRules) {
   EXPECT_EQ(GameChangeStatus, 0);
 }
 
+// After a result the grid moves on to the next line only when that level
+// has its stage; else the played level is selected again.
 TEST_F(MenuMachine, TheGridReselectsAfterSubFramesAndResults) {
   _Menu_Sbor::SetAktivFrm(1);
   LvlGrid::SetPart(0, 1);
+  for (int level : {1, 6}) std::filesystem::create_directories(LvlGrid::StageFolderName(level));
   struct Case {
     int from, line, wantLine;
   };
-  const Case cases[] = {{4, 3, 3}, {6, 5, 5}, {7, 5, 6}, {7, 12, 1}};
+  const Case cases[] = {{4, 3, 3}, {6, 5, 5}, {7, 5, 6}, {7, 12, 1}, {7, 8, 8}};
   for (const Case& c : cases) {
     _Menu_Sbor::SetAktivFrm(c.from);
     LvlGrid::SelectedLine = static_cast<short>(c.line);
@@ -280,7 +283,9 @@ TEST_F(MenuMachine, ResultFrameRunsToItsExitButton) {
   EXPECT_EQ(Kno(menu::Kno_FinalTableFirst).n[tMK::RenderE], 1);
   EXPECT_EQ(Kno(menu::Kno_FinalTableLast).n[tMK::RenderE], 1);
   EXPECT_EQ(Menu_VictoryMuzPlaying, NotSound() ? 0 : Menu_VictoryMuzPlaying);
-  // Code 28 opens frame 1 and moves the grid to the next line.
+  // Code 28 opens frame 1 and moves the grid to the next line, whose level
+  // has its stage.
+  std::filesystem::create_directories(LvlGrid::StageFolderName(2));
   LvlGrid::SetPart(0, 1);
   LvlGrid::SelectedLine = 1;
   RunCode(28);
