@@ -138,11 +138,15 @@ void StartLoop(unsigned src, int buffer) {
   alSourcePlay(src);
 }
 
-// Back from a sub-frame: the selected line again, its files reloaded.
+// Back from a sub-frame: the selected line again, its files reloaded; when
+// the line is none or closed (another tab was opened), the selected level's
+// files and buttons on the tab as it is.
 void ReselectGrid() {
-  if (LvlGrid::SelectedLine <= 0) return;
   LvlGrid::SLvlOld = -1;
-  LvlGrid::TryLvlSelect();
+  if (LvlGrid::SelectedLine > 0 && LvlGrid::TryLvlSelect() > 0) return;
+  if (LvlGrid::SelectedLvl <= 0) return;
+  LvlGrid::SLvlOld = LvlGrid::SelectedLvl;
+  LvlGrid::StartLvlPreview(LvlGrid::SelectedLvl);
 }
 
 // The level just played: the live stage's level, else the grid's own line.
@@ -156,9 +160,8 @@ int PlayedLevel() {
 // stage, else the played level again, so the preview, its description and
 // the buttons belong to the level selected.
 void ReselectAfterResult() {
-  const int played = PlayedLevel();
-  const int level = LvlGrid::LevelAfterResult(played);
-  if (!LvlGrid::SelectLevel(level) && level != played) LvlGrid::SelectLevel(played);
+  if (LvlGrid::SelectLevel(LvlGrid::LevelAfterResult(PlayedLevel()))) return;
+  ReselectGrid();  // a played line closed since: the level as it stands
 }
 
 void PlayingVictoryMusic() {
@@ -174,8 +177,9 @@ void PlayingVictoryMusic() {
   }
 }
 
-// Back on the grid after a stage that did not start: a log line and the
-// status message, one for a level line without stage files.
+// A level that does not start (START not offered for a line without stage
+// files, or back on the grid after a failed load): a log line and the
+// status message.
 void StageStartFailed(int level) {
   const std::string folder = LvlGrid::StageFolderName(level);
   const bool none = !LvlGrid::LevelHasStage(level);
@@ -625,9 +629,9 @@ void _Menu_Sbor::ToGameWithItem(int kind) {
   }
   GameToMenu_TBufUpdate();
   // The pause frame is activated when the game takes over (the mode change),
-  // not here: the loading frame stays up while the start waits.
-  // The loading frame keeps its start items and their pictures, no longer
-  // clickable, until the game takes over (Menu_ToGame releases them).
+  // not here: the loading frame stays up while the start waits, with its
+  // start items and their pictures, no longer clickable (Menu_ToGame
+  // releases them).
   flagEtapStart = 1;
   HeroSlots_TryAddStaPrize(kind);
   for (int i = menu::Kno_CarLeft; i <= menu::Kno_CarRight; ++i) KnoShow(i, 0, 1);

@@ -50,8 +50,9 @@ TEST_F(MenuMachine, FrameActivationRules) {
   EXPECT_EQ(GameChangeStatus, 0);
 }
 
-// After a result the grid moves on to the next line only when that level
-// has its stage; else the played level is selected again.
+// Back from a sub-frame the grid reselects its line; after a result it
+// moves on to the next line only when that level has its stage, else the
+// played level is selected again.
 TEST_F(MenuMachine, TheGridReselectsAfterSubFramesAndResults) {
   _Menu_Sbor::SetAktivFrm(1);
   LvlGrid::SetPart(0, 1);
@@ -69,6 +70,26 @@ TEST_F(MenuMachine, TheGridReselectsAfterSubFramesAndResults) {
     EXPECT_EQ(LvlGrid::SelectedLine, c.wantLine) << c.from;
     EXPECT_EQ(LvlGrid::SelectedLvl, c.wantLine) << c.from;
     EXPECT_EQ(LvlGrid::SLvlOld, c.wantLine) << c.from;
+    EXPECT_EQ(Kno(menu::Kno_RecUp).n[tMK::RenderE], 1) << c.from;
+  }
+  // A level kept over a tab change comes back with its files and buttons,
+  // the other tab still open.
+  LvlGrid::SelectedLine = 3;
+  ASSERT_EQ(LvlGrid::TryLvlSelect(), 3);
+  LvlGrid::SetPart(2, 0);
+  ASSERT_EQ(LvlGrid::SelectedLine, 0);
+  for (int from : {4, 6}) {
+    _Menu_Sbor::SetAktivFrm(from);
+    Menu_Kno_Start_WaitingFlag = 0;
+    LvlGrid::SLvlOld = 99;
+    _Menu_Sbor::SetAktivFrm(1);
+    EXPECT_EQ(LvlGrid::Part, 2) << from;
+    EXPECT_EQ(LvlGrid::SelectedLvl, 3) << from;
+    EXPECT_EQ(LvlGrid::SLvlOld, 3) << from;
+    EXPECT_EQ(LvlGrid::FlagLine, 0) << from;
+    EXPECT_EQ(Kno(menu::Kno_RecUp).n[tMK::RenderE], 1) << from;
+    EXPECT_EQ(Kno(menu::Kno_RecDn).n[tMK::RenderE], 1) << from;
+    EXPECT_EQ(Menu_Kno_Start_WaitingFlag, 1) << from;
   }
 }
 
