@@ -230,8 +230,12 @@ int Game_Step() {
 
 int Menu_ToGame() {
   // A start from the loading frame leaves the menu on the pause frame, where
-  // the game's return finds it.
-  if (GameChangeStatus == 3) _Menu_Sbor::SetAktivFrm(2);
+  // the game's return finds it; the loading frame's start items go now.
+  if (GameChangeStatus == 3) {
+    _Menu_Sbor::SetAktivFrm(2);
+    Glob_Frm3_EtapLoaded = 0;
+    StaPrizeTex_Sbros();
+  }
   glaz1[0] = glaz1_GlobFOV_const;
   menu::NowHint1_E = 0;
   menu::NowHint2_E = 0;

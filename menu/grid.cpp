@@ -5,6 +5,7 @@
 #include <GL/gl.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 
 #include "app/globals.h"
@@ -87,6 +88,13 @@ int TextFileGroup(const std::string& path) {
 
 void PrintRecordRows() { AchTab1.UpdateTBufs_RecTable(kGroup, RecFiveOffsetBegin, 0); }
 
+// The switches holding each part's number of open lines.
+const short kLastLine[4] = {org2::MenuLvlSbor1_LastLine, org2::MenuLvlSbor2_LastLine,
+                            org2::MenuLvlSbor3_LastLine, org2::MenuLvlSbor4_LastLine};
+
+// Open lines of a part: 1..12; a count outside that opens all twelve.
+int OpenLines(int n) { return (n < 1 || n > 12) ? 12 : n; }
+
 // The layout of one part, with the tab buttons 17..20 stacked below tab 17.
 void LayoutPart(int part) {
   t_MenuKno* t[4] = {Kno(menu::Kno_Tutor1), Kno(menu::Kno_Defense1), Kno(menu::Kno_Race1),
@@ -124,9 +132,7 @@ void LayoutPart(int part) {
   }
   for (int i = 1; i < 4; ++i)
     if (t[i] != nullptr) t[i]->n[tMK::Y] = y[i];
-  static const short kLast[4] = {org2::MenuLvlSbor1_LastLine, org2::MenuLvlSbor2_LastLine,
-                                 org2::MenuLvlSbor3_LastLine, org2::MenuLvlSbor4_LastLine};
-  pr_TuLEFlag(org2n[kLast[part]]);
+  pr_TuLEFlag(org2n[kLastLine[part]]);
 }
 
 }  // namespace
@@ -188,8 +194,20 @@ void InitProc() {
   }
 }
 
+std::string StageFolderName(int n) { return "lvl/e" + std::to_string(n); }
+
+int LevelHasStage(int level) {
+  return level >= 1 && level <= 48 && std::filesystem::is_directory(StageFolderName(level)) ? 1
+                                                                                           : 0;
+}
+
+int LineOpen(int part, int line) {
+  if (part < 0 || part > 3 || line < 1 || line > 12) return 0;
+  return line <= OpenLines(org2n[kLastLine[part]]) ? 1 : 0;
+}
+
 void pr_TuLEFlag(int openLines) {
-  const int n = (openLines < 1 || openLines > 12) ? 12 : openLines;
+  const int n = OpenLines(openLines);
   for (int i = 0; i < 12; ++i) mLE[i] = i < n ? 1 : 0;
 }
 
@@ -235,6 +253,24 @@ int TryLvlSelect() {
   return SelectedLvl;
 }
 
+int SelectLevel(int level) {
+  if (level < 1 || level > 48) return 0;
+  const int part = (level - 1) / 12, line = (level - 1) % 12 + 1;
+  if (!LineOpen(part, line)) return 0;
+  SetPart(part, 1);
+  SelectedLine = static_cast<short>(line);
+  SLvlOld = -1;
+  return TryLvlSelect();
+}
+
+int LevelAfterResult(int played) {
+  if (played < 1 || played > 48) return 0;
+  const int part = (played - 1) / 12, line = (played - 1) % 12 + 1;
+  const int nextLine = line >= 12 ? 1 : line + 1;
+  const int next = part * 12 + nextLine;
+  return LineOpen(part, nextLine) && LevelHasStage(next) ? next : played;
+}
+
 int LoadGroup5File(const std::string& path) {
   const int group = TextFileGroup(path);
   if (group < 0) return 0;  // missing: the old text stays
@@ -251,6 +287,8 @@ int LoadGroup5File(const std::string& path) {
 
 void StartLvlPreview(int level) {
   if (PreFoto.LoadImg(FotoLvlFileName(level), ArhivLvlFoto)) StartFotoLevelPix_ReInit(&PreFoto);
+  // A level without a description shows none, not the last one's.
+  for (int line = 1; line <= 8; ++line) TBufUpdate(kGroup, line, "%s", "");
   LoadGroup5File(AboutLvlFileName(level));
   FirstKadrosPreview = 1;
   HideBukv = 0;

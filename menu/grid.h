@@ -47,6 +47,19 @@ void SetPart(int part, int force);
 void pr_TuLEFlag(int openLines);
 void GetSetNomLevel();
 int TryLvlSelect();
+// Opens the level's part and selects its line, reloading its files; the
+// level, or 0 when it is outside 1..48 or its line is closed.
+int SelectLevel(int level);
+// 1 when line 1..12 of part 0..3 is open by the part's switch.
+int LineOpen(int part, int line);
+// "lvl/e<n>", the folder of stage n's files.
+std::string StageFolderName(int n);
+// 1 when the level (1..48) has its stage folder, so START may offer it.
+int LevelHasStage(int level);
+// The level the grid selects after a result of `played`: the next line of
+// its part (12 wraps to 1) when that line is open and has a stage, else
+// `played` itself; 0 when `played` is outside 1..48.
+int LevelAfterResult(int played);
 void StartLvlPreview(int level);
 std::string FotoLvlFileName(int n);
 std::string AboutLvlFileName(int n);

@@ -5,7 +5,6 @@
 #include <AL/al.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <string>
 
 #include "app/config.h"
@@ -139,14 +138,30 @@ void StartLoop(unsigned src, int buffer) {
   alSourcePlay(src);
 }
 
-void ReselectGrid(int advance) {
-  if (advance) {
-    LvlGrid::SelectedLine = static_cast<short>(LvlGrid::SelectedLine >= 12 ? 1 : LvlGrid::SelectedLine + 1);
-  } else if (LvlGrid::SelectedLine <= 0) {
-    return;
-  }
+// Back from a sub-frame: the selected line again, its files reloaded; when
+// the line is none or closed (another tab was opened), the selected level's
+// files and buttons on the tab as it is.
+void ReselectGrid() {
   LvlGrid::SLvlOld = -1;
-  LvlGrid::TryLvlSelect();
+  if (LvlGrid::SelectedLine > 0 && LvlGrid::TryLvlSelect() > 0) return;
+  if (LvlGrid::SelectedLvl <= 0) return;
+  LvlGrid::SLvlOld = LvlGrid::SelectedLvl;
+  LvlGrid::StartLvlPreview(LvlGrid::SelectedLvl);
+}
+
+// The level just played: the live stage's level, else the grid's own line.
+int PlayedLevel() {
+  const int live = ArenV[1].LevelNom;
+  if (live >= 1 && live <= 48) return live;
+  return LvlGrid::SelectedLine > 0 ? LvlGrid::Part * 12 + LvlGrid::SelectedLine : 0;
+}
+
+// Back from a result: the next level of the part when it is open and has a
+// stage, else the played level again, so the preview, its description and
+// the buttons belong to the level selected.
+void ReselectAfterResult() {
+  if (LvlGrid::SelectLevel(LvlGrid::LevelAfterResult(PlayedLevel()))) return;
+  ReselectGrid();  // a played line closed since: the level as it stands
 }
 
 void PlayingVictoryMusic() {
@@ -162,11 +177,12 @@ void PlayingVictoryMusic() {
   }
 }
 
-// Back on the grid after a stage that did not start: a log line and the
-// status message, one for a level line without stage files.
+// A level that does not start (START not offered for a line without stage
+// files, or back on the grid after a failed load): a log line and the
+// status message.
 void StageStartFailed(int level) {
-  const std::string folder = "lvl/e" + std::to_string(level);
-  const bool none = !std::filesystem::is_directory(folder);
+  const std::string folder = LvlGrid::StageFolderName(level);
+  const bool none = !LvlGrid::LevelHasStage(level);
   LogInfo("\n%s.. level grid: level %d does not start (%s)\n", MixDateCh(0, 0, 1), level,
           none ? ("no stage files, " + folder + "/ is missing").c_str() : "its stage does not load");
   MenuStatusMessage(none ? menu::MsgNoStageFiles : menu::MsgStageNotLoaded);
@@ -312,9 +328,9 @@ int _Menu_Sbor::SetAktivFrm(int n) {
       Glob_MenuFonFdr = 0;
       BigMenuFonPix_Init(&menu::imgFonFrm1);
       if (PredSelFrm == 4 || PredSelFrm == 6)
-        ReselectGrid(0);
+        ReselectGrid();
       else if (PredSelFrm == 7)
-        ReselectGrid(1);
+        ReselectAfterResult();
       break;
     case 2:
       Cursor(300, 400);
@@ -431,7 +447,11 @@ void _Menu_Sbor::FrmUpdate(t_MenuFrm* frm) {
         if (Menu_Kno_Start_Waiting < 1) {
           Menu_Kno_Start_Waiting = 1200;
           Menu_Kno_Start_WaitingFlag = 0;
-          KnoShow(menu::Kno_Start, 1, 1);
+          // A level line without stage files gets the message, not START.
+          if (LvlGrid::LevelHasStage(LvlGrid::SelectedLvl))
+            KnoShow(menu::Kno_Start, 1, 1);
+          else
+            StageStartFailed(LvlGrid::SelectedLvl);
         }
       }
       break;
@@ -524,6 +544,8 @@ void _Menu_Sbor::sel_mkno_log_case() {
       SetAktivFrm(1);
       LvlGrid::SLvlOld = -1;
       Menu_NeedPrintRecords = 0;
+      // The paused stage's level, on its own tab with its files and buttons.
+      LvlGrid::SelectLevel(ArenV[1].LevelNom);
       break;
     case 26:
       GameChangeStatus = 11;
@@ -607,11 +629,12 @@ void _Menu_Sbor::ToGameWithItem(int kind) {
   }
   GameToMenu_TBufUpdate();
   // The pause frame is activated when the game takes over (the mode change),
-  // not here: the loading frame stays up while the start waits.
+  // not here: the loading frame stays up while the start waits, with its
+  // start items and their pictures, no longer clickable (Menu_ToGame
+  // releases them).
   flagEtapStart = 1;
-  Glob_Frm3_EtapLoaded = 0;
   HeroSlots_TryAddStaPrize(kind);
-  StaPrizeTex_Sbros();
+  for (int i = menu::Kno_CarLeft; i <= menu::Kno_CarRight; ++i) KnoShow(i, 0, 1);
   org2n[org2::Car_NomVers] = 3;
   StopChain(0);
   StopChain(1);

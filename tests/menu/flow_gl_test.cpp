@@ -60,8 +60,9 @@ class MenuFlow : public MenuWindowOn<GlFixture> {
     GameWindowTest::TearDown();
   }
   // A finished stage returns; the result frame runs to its exit button.
-  void ReturnWithAResult() {
+  void ReturnWithAResult(int result = 1) {
     ASSERT_NO_FATAL_FAILURE(ReturnFinished());
+    G_EtapResult = result;
     Step(10);
     Key(plat::VK_ESCAPE);  // refused before the exit button
     ASSERT_EQ(menu::TekFrame, 7);
@@ -88,6 +89,30 @@ class MenuFlow : public MenuWindowOn<GlFixture> {
     Step(2);
     plat::TestInjectKey(Window(), key, 0);
     Step(2);
+  }
+
+  // The grid as a player finds it: `level` selected and highlighted on its
+  // own tab, its records buttons on; START appears after its wait when
+  // `start`, else the status line says the level has no stage files.
+  void ExpectGridOn(int level, bool start) {
+    EXPECT_EQ(LvlGrid::SelectedLvl, level);
+    EXPECT_EQ(LvlGrid::Part, (level - 1) / 12);
+    EXPECT_EQ(LvlGrid::SelectedLine, (level - 1) % 12 + 1);
+    EXPECT_EQ(LvlGrid::FlagLine, 1);
+    EXPECT_EQ(LvlGrid::SelectedLineY,
+              LvlGrid::TekNiz + LvlGrid::LineH * (12 - LvlGrid::SelectedLine));
+    EXPECT_EQ(LvlGrid::SLvlOld, level);
+    for (int i : {menu::Kno_RecUp, menu::Kno_RecDn}) {
+      EXPECT_EQ(menu::pKnopki[i].n[tMK::E], 1) << "button " << i;
+      EXPECT_EQ(menu::pKnopki[i].n[tMK::RenderE], 1) << "button " << i;
+    }
+    Step(70);  // 1400 ms
+    const int* k = menu::pKnopki[menu::Kno_Start].n;
+    EXPECT_EQ(k[tMK::E], start ? 1 : 0);
+    EXPECT_EQ(k[tMK::RenderE], start ? 1 : 0);
+    if (!start) {
+      EXPECT_STREQ(gr_TBuf[0][MenuAlterHint_TBuf].Text, MsgBase(menu::MsgNoStageFiles));
+    }
   }
 
   // From the title frame to the game on level 1 of part 0.
@@ -128,43 +153,97 @@ TEST_F(MenuFlow, FromTheTitleToAStageAndBackToTheGrid) {
   EXPECT_EQ(Root_IPPI.NomChangeTo, ippi_Game);
   Root_IPPI.NomChangeTo = -1;
 
-  // A result with part 0 opening one line: line 2 is refused.
-  org2n[org2::MenuLvlSbor1_LastLine] = 1;
-  LvlGrid::pr_TuLEFlag(org2n[org2::MenuLvlSbor1_LastLine]);
-  ReturnWithAResult();
-  ClickKno(menu::Kno_FromFinalTable);
-  EXPECT_EQ(menu::TekFrame, 1);
-  EXPECT_EQ(LvlGrid::SelectedLine, 2);
-  EXPECT_EQ(LvlGrid::FlagLine, 0);
-  EXPECT_EQ(LvlGrid::SelectedLvl, 1);
-  // With two open lines the same return previews level 2.
-  org2n[org2::MenuLvlSbor1_LastLine] = 2;
-  LvlGrid::pr_TuLEFlag(org2n[org2::MenuLvlSbor1_LastLine]);
-  LvlGrid::SelectedLine = 1;
+  // A result left by Escape, once the exit button shows.
   ReturnWithAResult();
   Step(10);
-  Key(plat::VK_ESCAPE);  // accepted once the exit button shows
+  Key(plat::VK_ESCAPE);
   EXPECT_EQ(menu::TekFrame, 1);
-  EXPECT_EQ(LvlGrid::SelectedLvl, 2);
-  EXPECT_EQ(LvlGrid::SLvlOld, 2);
+  ExpectGridOn(1, true);
   G_EtapResult = 0;
 }
 
-// START on a level line without stage files, and on a stage that does not
-// load: back on the grid, a status message from the message base and a log
-// line naming what is missing.
+// Continue after a result: the next line of the part when it is open and
+// has its stage, whatever the outcome; else the played level again. Either
+// way the grid shows the selected level's own description, its records
+// buttons, and START only for a level with a stage.
+TEST_F(MenuFlow, AResultReturnsToALevelThatCanStart) {
+  ASSERT_NO_FATAL_FAILURE(StartLevel1());
+  const std::string level1 = gr_TBuf[5][1].Text;
+  ASSERT_FALSE(level1.empty());
+  const struct {
+    int result;     // 1 won, 3 time-out, 4 destroyed
+    int openLines;  // of part 0
+    bool stage2;    // lvl/e2 holds a stage
+    int want;
+  } cases[] = {
+      {1, 2, true, 2},  {4, 2, true, 2},  {1, 2, false, 1},
+      {4, 1, true, 1},  {3, 12, false, 1}, {1, 1, false, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "result " << c.result << ", lines " << c.openLines
+                                    << ", stage 2 " << c.stage2);
+    fs::remove_all("lvl/e2");
+    if (c.stage2) fs::copy("lvl/e1", "lvl/e2", fs::copy_options::recursive);
+    org2n[org2::MenuLvlSbor1_LastLine] = c.openLines;
+    LvlGrid::SetPart(0, 1);
+    ASSERT_NO_FATAL_FAILURE(ReturnWithAResult(c.result));
+    ClickKno(menu::Kno_FromFinalTable);
+    ASSERT_EQ(menu::TekFrame, 1);
+    ExpectGridOn(c.want, c.want == 1 || c.stage2);
+    if (c.want == 1) {
+      EXPECT_EQ(gr_TBuf[5][1].Text, level1);
+    } else {
+      for (int line = 1; line <= 8; ++line) EXPECT_STREQ(gr_TBuf[5][line].Text, "") << line;
+    }
+  }
+  fs::remove_all("lvl/e2");
+  G_EtapResult = 0;
+}
+
+// Levels on the pause frame shows the paused stage's level on its own tab,
+// even when another tab's level was previewed on the last visit.
+TEST_F(MenuFlow, TheLevelsButtonOfThePauseShowsThePausedLevel) {
+  ASSERT_NO_FATAL_FAILURE(StartLevel1());
+  const int kLevelChoice = 29;  // the pause frame's button to the grid
+  const std::string level1 = gr_TBuf[5][1].Text;
+  for (int visit = 0; visit < 2; ++visit) {
+    SCOPED_TRACE(visit);
+    Root_IPPI.NomChangeTo = -1;
+    G_EtapResult = 0;
+    ippi_zor1::Game_ToMenu();
+    ASSERT_EQ(menu::TekFrame, 2);
+    Step(10);
+    ClickKno(kLevelChoice);
+    ASSERT_EQ(menu::TekFrame, 1);
+    ExpectGridOn(1, true);
+    EXPECT_EQ(gr_TBuf[5][1].Text, level1);
+    EXPECT_EQ(Menu_NeedPrintRecords, 1);
+    // Another tab's level previewed, then Escape resumes the stage.
+    ClickKno(menu::Kno_Race1);
+    ASSERT_EQ(LvlGrid::Part, 2);
+    ClickAt(LvlGrid::X + LvlGrid::W / 2, LvlGrid::mLY[0]);
+    ASSERT_EQ(LvlGrid::SelectedLvl, 25);
+    Key(plat::VK_ESCAPE);
+    ASSERT_EQ(Root_IPPI.NomChangeTo, ippi_Game);
+    ippi_zor1::Menu_ToGame();
+  }
+}
+
+// A level line without stage files offers no START; a stage that does not
+// load goes back to the grid. Either way a status message from the message
+// base and a log line naming what is missing.
 TEST_F(MenuFlow, AStartThatFailsReturnsToTheGridWithAMessage) {
   fs::remove("lvl/e1/ris_sbr.txt");
   ASSERT_FALSE(fs::exists("lvl/e2"));
   const struct {
     int line;  // of part 0
+    bool start;
     int message;
     const char* log[2];
   } cases[] = {
-      {2, menu::MsgNoStageFiles,
-       {"stage 2 does not start: the stage folder lvl/e2/ is missing",
-        "level grid: level 2 does not start (no stage files, lvl/e2/ is missing)"}},
-      {1, menu::MsgStageNotLoaded,
+      {2, false, menu::MsgNoStageFiles,
+       {"level grid: level 2 does not start (no stage files, lvl/e2/ is missing)", ""}},
+      {1, true, menu::MsgStageNotLoaded,
        {"stage 1 does not start: lvl/e1/ris_sbr.txt does not load",
         "level grid: level 1 does not start (its stage does not load)"}},
   };
@@ -176,7 +255,8 @@ TEST_F(MenuFlow, AStartThatFailsReturnsToTheGridWithAMessage) {
     ClickAt(LvlGrid::X + LvlGrid::W / 2, LvlGrid::mLY[c.line - 1]);
     ASSERT_EQ(LvlGrid::SelectedLvl, c.line);
     Step(70);
-    ClickKno(menu::Kno_Start);
+    EXPECT_EQ(menu::pKnopki[menu::Kno_Start].n[tMK::E], c.start ? 1 : 0);
+    if (c.start) ClickKno(menu::Kno_Start);
     Step(5);
     EXPECT_EQ(menu::TekFrame, 1);
     EXPECT_EQ(GameChangeStatus, 0);
@@ -235,8 +315,7 @@ TEST_F(MenuFlow, AVictoryTakesTheTypedNameIntoTheRecords) {
   Step(5);
   Key(plat::VK_ESCAPE);
   EXPECT_EQ(menu::TekFrame, 1);
-  EXPECT_EQ(LvlGrid::SelectedLine, 2);
-  EXPECT_EQ(LvlGrid::SelectedLvl, 2);
+  ExpectGridOn(1, true);  // line 2 has no stage
   G_EtapResult = 0;
   Count1.RecScores = 0;
 }

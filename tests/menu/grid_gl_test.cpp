@@ -138,11 +138,17 @@ TEST_F(LevelGrid, BrokenDescriptionsLeaveGroupFiveUsable) {
   ASSERT_NE(gr_TBuf[5], nullptr);
   EXPECT_EQ(gr_TBuf_Last[5], 40);
   EXPECT_NE(Log().find("about_4.txt"), std::string::npos);
-  // A file naming another group is not loaded at all.
+  // A file naming another group is not loaded at all, and a missing one
+  // neither: the level shows no description, not the last level's.
   imgfx::WriteText("menu/grid/about_5.txt", "x\n3\n2\n--\n--\n1 2\nA\nB\n");
-  TBufUpdate(5, 1, "%s", "kept");
-  Select(5);
-  EXPECT_EQ(G5(1), "kept");
+  for (int level : {5, 6}) {
+    SCOPED_TRACE(level);
+    for (int line = 1; line <= 8; ++line) TBufUpdate(5, line, "%s", "last level's");
+    TBufUpdate(5, 21, "%s", "hint");
+    Select(level);
+    for (int line = 1; line <= 8; ++line) EXPECT_EQ(G5(line), "") << line;
+    EXPECT_NE(G5(21), "hint");  // the records rows
+  }
   // Records print into the group without ending the run.
   LvlGrid::NewRecTableMix();
   EXPECT_EQ(Main_Done, 0);

@@ -50,13 +50,17 @@ TEST_F(MenuMachine, FrameActivationRules) {
   EXPECT_EQ(GameChangeStatus, 0);
 }
 
+// Back from a sub-frame the grid reselects its line; after a result it
+// moves on to the next line only when that level has its stage, else the
+// played level is selected again.
 TEST_F(MenuMachine, TheGridReselectsAfterSubFramesAndResults) {
   _Menu_Sbor::SetAktivFrm(1);
   LvlGrid::SetPart(0, 1);
+  for (int level : {1, 6}) std::filesystem::create_directories(LvlGrid::StageFolderName(level));
   struct Case {
     int from, line, wantLine;
   };
-  const Case cases[] = {{4, 3, 3}, {6, 5, 5}, {7, 5, 6}, {7, 12, 1}};
+  const Case cases[] = {{4, 3, 3}, {6, 5, 5}, {7, 5, 6}, {7, 12, 1}, {7, 8, 8}};
   for (const Case& c : cases) {
     _Menu_Sbor::SetAktivFrm(c.from);
     LvlGrid::SelectedLine = static_cast<short>(c.line);
@@ -66,6 +70,26 @@ TEST_F(MenuMachine, TheGridReselectsAfterSubFramesAndResults) {
     EXPECT_EQ(LvlGrid::SelectedLine, c.wantLine) << c.from;
     EXPECT_EQ(LvlGrid::SelectedLvl, c.wantLine) << c.from;
     EXPECT_EQ(LvlGrid::SLvlOld, c.wantLine) << c.from;
+    EXPECT_EQ(Kno(menu::Kno_RecUp).n[tMK::RenderE], 1) << c.from;
+  }
+  // A level kept over a tab change comes back with its files and buttons,
+  // the other tab still open.
+  LvlGrid::SelectedLine = 3;
+  ASSERT_EQ(LvlGrid::TryLvlSelect(), 3);
+  LvlGrid::SetPart(2, 0);
+  ASSERT_EQ(LvlGrid::SelectedLine, 0);
+  for (int from : {4, 6}) {
+    _Menu_Sbor::SetAktivFrm(from);
+    Menu_Kno_Start_WaitingFlag = 0;
+    LvlGrid::SLvlOld = 99;
+    _Menu_Sbor::SetAktivFrm(1);
+    EXPECT_EQ(LvlGrid::Part, 2) << from;
+    EXPECT_EQ(LvlGrid::SelectedLvl, 3) << from;
+    EXPECT_EQ(LvlGrid::SLvlOld, 3) << from;
+    EXPECT_EQ(LvlGrid::FlagLine, 0) << from;
+    EXPECT_EQ(Kno(menu::Kno_RecUp).n[tMK::RenderE], 1) << from;
+    EXPECT_EQ(Kno(menu::Kno_RecDn).n[tMK::RenderE], 1) << from;
+    EXPECT_EQ(Menu_Kno_Start_WaitingFlag, 1) << from;
   }
 }
 
@@ -280,7 +304,9 @@ TEST_F(MenuMachine, ResultFrameRunsToItsExitButton) {
   EXPECT_EQ(Kno(menu::Kno_FinalTableFirst).n[tMK::RenderE], 1);
   EXPECT_EQ(Kno(menu::Kno_FinalTableLast).n[tMK::RenderE], 1);
   EXPECT_EQ(Menu_VictoryMuzPlaying, NotSound() ? 0 : Menu_VictoryMuzPlaying);
-  // Code 28 opens frame 1 and moves the grid to the next line.
+  // Code 28 opens frame 1 and moves the grid to the next line, whose level
+  // has its stage.
+  std::filesystem::create_directories(LvlGrid::StageFolderName(2));
   LvlGrid::SetPart(0, 1);
   LvlGrid::SelectedLine = 1;
   RunCode(28);

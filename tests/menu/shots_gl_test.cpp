@@ -136,24 +136,23 @@ class MenuShots : public MenuWindowOn<ShotsWindow> {
   std::string shots_;
 };
 
-// START on a level line without stage files: the grid comes back with the
-// message in its hint bar, where the frame's start hint stood.
-TEST_F(MenuShots, AFailedStartShowsItsMessageInTheHintBar) {
+// A level line without stage files: where START would appear, the message
+// shows in the hint bar, where the frame's start hint stood.
+TEST_F(MenuShots, ALevelWithoutAStageShowsItsMessageInTheHintBar) {
   ASSERT_FALSE(fs::exists("lvl/e2"));
   MoveTo(5, 5);
   Step(10);
   ClickKno(menu::Kno_Tutor0);
   ClickAt(LvlGrid::X + LvlGrid::W / 2, LvlGrid::mLY[1]);
   ASSERT_EQ(LvlGrid::SelectedLvl, 2);
-  Step(70);
   MoveTo(5, 5);
-  Step(20);
   const std::vector<unsigned char> before = Region(0, 0, kW, menu::HintBarH);
-  ClickKno(menu::Kno_Start);
-  MoveTo(5, 5);
-  Step(20);
+  const std::vector<unsigned char> start = KnoRegion(menu::Kno_Start);
+  Step(70);
   ASSERT_EQ(menu::TekFrame, 1);
   Shot("frame1_no_stage.bmp");
+  EXPECT_EQ(menu::pKnopki[menu::Kno_Start].n[tMK::RenderE], 0);
+  EXPECT_LT(Differs(start, KnoRegion(menu::Kno_Start)), 0.01) << "no START drawn";
   EXPECT_STREQ(gr_TBuf[0][MenuAlterHint_TBuf].Text, MsgBase(menu::MsgNoStageFiles));
   EXPECT_GT(Differs(before, Region(0, 0, kW, menu::HintBarH)), 0.01) << "the message";
 }
@@ -224,17 +223,38 @@ TEST_F(MenuShots, EachFrameDrawsWhatThePlayerNeeds) {
     const int s = n[tMK::W] - (n[tMK::H] / 3) * 4;
     EXPECT_GT(Busy(Region(x - 8, y - 8, s + 16, s + 16)), 0.01) << "start-item window " << i;
   }
-  // The start waits on the loading frame, not on the pause frame.
+  // The start waits on the loading frame, not on the pause frame, which
+  // keeps its start-item windows with their pictures and its 3D text, the
+  // buttons drawn but no longer taking clicks, until the game takes over.
+  unsigned pictures[3];
+  for (int i = 0; i < 3; ++i) pictures[i] = StaPrizeTex[i].TexName;
   Key(plat::VK_F1);
-  for (int i = 0; i < 70 && Root_IPPI.NomChangeTo != ippi_Game; ++i) {
-    ASSERT_NE(menu::TekFrame, 2) << "the pause frame while the stage starts, frame " << i;
-    if (i == 10) Shot("frame3_starting.bmp");
+  int waited = 0;
+  for (; waited < 70 && Root_IPPI.NomChangeTo != ippi_Game; ++waited) {
+    ASSERT_NE(menu::TekFrame, 2) << "the pause frame while the stage starts, frame " << waited;
+    if (waited == 10) Shot("frame3_starting.bmp");
+    if (waited % 20 == 0) {
+      SCOPED_TRACE(waited);
+      EXPECT_GT(Busy(Region(60, 40, 240, 80)), 0.02) << "the 3D start-item text";
+      for (int i = menu::Kno_CarLeft; i <= menu::Kno_CarRight; ++i) {
+        const int* n = menu::pKnopki[i].n;
+        const int x = n[tMK::X] + (n[tMK::H] / 3) * 2, y = int(n[tMK::Y] + n[tMK::H] * 1.8f);
+        const int s = n[tMK::W] - (n[tMK::H] / 3) * 4;
+        EXPECT_GT(Busy(Region(x - 8, y - 8, s + 16, s + 16)), 0.01) << "start-item window " << i;
+        EXPECT_EQ(n[tMK::E], 0) << "start item " << i;
+        EXPECT_EQ(n[tMK::RenderE], 1) << "start item " << i;
+        EXPECT_EQ(StaPrizeTex[i - menu::Kno_CarLeft].TexName, pictures[i - menu::Kno_CarLeft]);
+      }
+    }
     Step(1);
   }
+  EXPECT_GE(waited, 55);  // 1250 ms of 20 ms frames, less the key's own
   EXPECT_EQ(Root_IPPI.NomChangeTo, ippi_Game);
   Root_IPPI.NomChangeTo = -1;
   ippi_zor1::Menu_ToGame();
   EXPECT_EQ(menu::TekFrame, 2);
+  EXPECT_EQ(Glob_Frm3_EtapLoaded, 0);
+  for (const Pix_& p : StaPrizeTex) EXPECT_EQ(p.TexName, 0u) << "released once the game draws";
 
   // Paused: frame 2, then the key grid with a mouse icon under the mouse.
   G_EtapResult = 0;
