@@ -25,6 +25,9 @@ struct t_Count {
   void BonusColorSystem_Reset();
   int Get_RecScores() const { return RecScores; }
   int Get_General_Armor() const { return General_Armor; }
+  // Armour as the screens print it: a destroyed craft shows 0, not the
+  // overshoot of its last hit.
+  int Get_ArmorShown() const { return General_Armor > 0 ? General_Armor : 0; }
   // Armour / 3000, at least 0.1; sets G_DefensePerelom.
   float Get_GArmor_fPercent();
   // Gains above 5000 (after the medal bonus) are ignored; kind and flag unused.

@@ -5,6 +5,8 @@
 
 #include <GL/gl.h>
 
+#include <cmath>
+
 #include "app/config.h"
 #include "app/resources.h"
 #include "foundation/anim.h"
@@ -636,17 +638,49 @@ void _Game_Sbor::EkranCentr2_WarMode() {
 }
 
 namespace {
-// The outline glyphs are one unit per em; at the score's and speed line's
-// places near the window's edges a line of five digits or a spinning word
-// keeps inside a 4:3 window only this small.
-const float kHudTextScale = 0.17f;
+// The 3D lines keep one size on screen at every window size: an em of this
+// many pixels puts their digits a little above the status line's text
+// (textured font 2, 24 px). Ink of the outline glyphs around the baseline,
+// in em: the accents of capitals above, the descenders below.
+const float kHudLineEmPx = 28;
+const float kHudInkTop = 0.95f, kHudInkBottom = 0.25f;
+// Pixels kept clear between a line's ink and the window's edge.
+const float kHudLineEdgePx = 4;
+const float kTan30 = 0.57735027f;
+
+struct HudLinePlace {
+  float x, y, scale;
+};
+
+// Where a 3D line centred on x with its baseline at y, at depth -z of the
+// HUD's 60-degree view, keeps inside the window: the place itself where it
+// fits, else moved inward just far enough. A spinning line needs the circle
+// its ink sweeps round the place.
+HudLinePlace FitHudLine(float x, float y, float z, int buffer, bool spins) {
+  const float W = Ekran.W > 0 ? Ekran.W : 1, H = Ekran.H > 0 ? Ekran.H : 1;
+  const float halfH = -z * kTan30, halfW = halfH * W / H;
+  const float unitPx = 2 * halfH / H;  // view units per pixel at that depth
+  const float scale = kHudLineEmPx * unitPx;
+  float half = TBufWidthF(0, static_cast<short>(buffer), 0) * scale / 2;
+  float top = kHudInkTop * scale, bottom = kHudInkBottom * scale;
+  if (spins) half = top = bottom = std::sqrt(half * half + top * top);
+  const float edge = kHudLineEdgePx * unitPx;
+  // A line wider than the window stays centred on it.
+  const auto inside = [](float v, float lo, float hi) {
+    if (lo > hi) return (lo + hi) / 2;
+    return v < lo ? lo : v > hi ? hi : v;
+  };
+  return {inside(x, edge + half - halfW, halfW - edge - half),
+          inside(y, edge + bottom - halfH, halfH - edge - top), scale};
+}
 }  // namespace
 
-void _Game_Sbor::PrintFX_Scores(float x, float y, float z, float, float, float) {
+// The fourth float is the glyphs' scale.
+void _Game_Sbor::PrintFX_Scores(float x, float y, float z, float scale, float, float) {
   glPushMatrix();
   glLoadIdentity();
   glTranslatef(x, y, z);
-  glScalef(kHudTextScale, kHudTextScale, kHudTextScale);
+  glScalef(scale, scale, scale);
   TexOff();
   Color_FrontPolyFont(1, 1, 0.95f, 0.6f);
   Color_SubPolyFont(1, 0.3f, 0.3f, 0.3f);
@@ -654,12 +688,12 @@ void _Game_Sbor::PrintFX_Scores(float x, float y, float z, float, float, float) 
   glPopMatrix();
 }
 
-void _Game_Sbor::PrintFX_KPH(float x, float y, float z, float angle) {
+void _Game_Sbor::PrintFX_KPH(float x, float y, float z, float angle, float scale) {
   glPushMatrix();
   glLoadIdentity();
   glTranslatef(x, y, z);
   if (angle < -1 || angle > 1) glRotatef(angle, 0, 0, 1);
-  glScalef(kHudTextScale, kHudTextScale, kHudTextScale);
+  glScalef(scale, scale, scale);
   TexOff();
   PrintFX(0, 0, PrintKPH_TBuf, 1, 5);
   glPopMatrix();
@@ -693,7 +727,9 @@ void _Game_Sbor::Draw_Scores2() {
   const float q = Quake(Glob_QuakeScores, fnt, 3);
   DigitsState(false);
   NomBlend(0);
-  PrintFX_Scores(q - 8.5f, 6.0f - q, q / 2 - 11.5f, 0, 0, 0);
+  // The shake only moves the line inward and nearer, and keeps it inside.
+  const HudLinePlace p = FitHudLine(-8.5f, 6.0f, -11.5f, RecScores_TBuf, false);
+  PrintFX_Scores(p.x + q, p.y - q, q / 2 - 11.5f, p.scale, 0, 0);
   DigitsState(true);
 }
 
@@ -738,6 +774,7 @@ void _Game_Sbor::Draw_KPH2() {
   }
   DigitsState(false);
   NomBlend(0);
-  PrintFX_KPH(x - q, y - q, q / 2 + z, angle);
+  const HudLinePlace p = FitHudLine(x, y, z, PrintKPH_TBuf, Glob_RotateKPH == 1 || Glob_RotateKPH == 2);
+  PrintFX_KPH(p.x - q, p.y - q, q / 2 + z, angle, p.scale);
   DigitsState(true);
 }

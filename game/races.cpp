@@ -84,7 +84,7 @@ void GameToMenu_TBufUpdate() {
     Pair(NowTimeLeftPauzEng_TBuf, NowTimeLeftPauzLoc_TBuf, "%s: %03d", 91, G_BunkerWait / 1000);
   else
     Pair(NowTimeLeftPauzEng_TBuf, NowTimeLeftPauzLoc_TBuf, "%s: %2d.", 90, ArenV[1].TimeLeft / 60000);
-  Pair(NowArmorLeftEng_TBuf, NowArmorLeftLoc_TBuf, "%s: %4d", 101, Count1.Get_General_Armor());
+  Pair(NowArmorLeftEng_TBuf, NowArmorLeftLoc_TBuf, "%s: %4d", 101, Count1.Get_ArmorShown());
   Pair(NowRangHeroEng_TBuf, NowRangHeroLoc_TBuf, Vznos_HalfPrib ? "%s:%2d (%d+/%d)" : "%s%2d (%d/%d)",
        196, Glob_CaptainRang, Vznos_Nakop, Vznos_NeedNakop);
   Pair(NowRangArmorEng_TBuf, NowRangArmorLoc_TBuf, "%s:%1d", 197, HeroV[1].rangArmor);
@@ -105,6 +105,9 @@ void _Game_Sbor::Race1_PrintTablo() {
   const float f = fnt._Update();
   const float cv = fntcv._Update();
   if (Glob_Race1_AftLineWait < 1) Race1_PrintGenTimeUpper = 0;
+  // The board's places are window pixels, whatever the HUD drew before.
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
   // The backing boxes show while the lap race is of interest; the times
   // follow the race itself, the indicator line is always there.
   if (Race1_90sec_Interes > 0) {

@@ -107,7 +107,7 @@ struct _Game_Sbor {
   static void EkranCentr2_WarMode();
   static void Draw_Scores2();
   static void Draw_KPH2();
-  static void PrintFX_KPH(float x, float y, float z, float angle);
+  static void PrintFX_KPH(float x, float y, float z, float angle, float scale);
   static void PrintFX_Scores(float x, float y, float z, float, float, float);
 
   // HUD weapon and medal panels (hud_panels.cpp).

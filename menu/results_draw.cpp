@@ -112,7 +112,7 @@ void _Menu_Sbor::sel_FrmFon_GameResult() {
   TexturesOff();
   ColorMatF(1, 0, 0, 0);
   DrawQuad2D(0, 0, sw, 35);
-  const int scores = Count1.Get_RecScores(), armor = Count1.Get_General_Armor();
+  const int scores = Count1.Get_RecScores(), armor = Count1.Get_ArmorShown();
   if (G_EtapResult == 1) {
     ColorMatF(1, 0.9f, 0.9f, 0.5f);
     // The victory line: score and armour.

@@ -363,6 +363,13 @@ int TBufWidth(short group, short index, short font, bool windowFont, short start
   return w;
 }
 
+float TBufWidthF(short group, short index, short font) {
+  const orgT_TBuf_* b = CheckedBuf(group, index);
+  if (!b) return 0;
+  const int len = b->Stat[orgT_TBuf_::n_Bukv] < b->Capacity ? b->Stat[orgT_TBuf_::n_Bukv] : b->Capacity;
+  return len > 0 ? WFontSum(*b, font, 0, len) : 0;
+}
+
 void TBufRunLists(short group, short index, short start, short cut, short first, short last) {
   const orgT_TBuf_* b = CheckedBuf(group, index);
   if (!b || b->Stat[orgT_TBuf_::n_DByte]) return;
@@ -441,6 +448,8 @@ void Print2D(short x, short y, short centre, short vcentre, short font, short gr
   }
   if (colours) TBufRunLists_Colors(b, start, cut, first, last);
   else TBufRunLists(group, index, start, cut, first, last);
+  // What the 2D mode draws next starts at the origin again.
+  glLoadIdentity();
   TexUnit(0, -1);
   NomBlend(0);
 }

@@ -60,6 +60,9 @@ int TBufFromLenta_IsSpecZnakChar(unsigned char c);
 // Width of characters start .. length - cut - 1 in window font (windowFont)
 // or textured font `font`; characters outside the font count 0.
 int TBufWidth(short group, short index, short font, bool windowFont, short start, short cut);
+// Unrounded width of the whole text in window font `font`, as PrintFX
+// centres it (em units for an outline font); 0 for a bad buffer or font.
+float TBufWidthF(short group, short index, short font);
 // Calls the lists of characters start .. length - cut - 1 with the list base
 // the caller set; characters outside first .. last are left out.
 void TBufRunLists(short group, short index, short start, short cut, short first = 0, short last = 255);

@@ -1,12 +1,15 @@
 // A whole game frame at 1024 x 768 with the general resources loaded: the HUD
-// over the picture, and Esc into the pause screen's texts.
+// over the picture, and Esc into the pause screen's texts; the 3D score and
+// speed lines in windows of each shape.
 #include <gtest/gtest.h>
 #include <GL/gl.h>
 #include <GL/glu.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <iterator>
+#include <sstream>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -158,6 +161,9 @@ TEST_F(HudFrame, AGameFrameDrawsTheHudOverThePicture) {
       {"medal backing 1", mHSlotPodX[1], HSlotPodY + GameNizEdgeVws, 12, HSlotPodH - GameNizEdgeVws},
       {"medal backing 2", mHSlotPodX[2] + HSlotPodW - 14, HSlotPodY + GameNizEdgeVws, 12,
        HSlotPodH - GameNizEdgeVws},
+      // No race runs: the board shows only its indicator line, at its own
+      // height from the left edge whatever the HUD printed before it.
+      {"race board line", 0, Game_GenTime_IndLineY - 1, Game_GenTime_PodW, 3},
   };
   std::vector<std::vector<unsigned char>> plain;
   for (const Rect& r : rects) plain.push_back(Region(r.x, r.y, r.w, r.h));
@@ -169,20 +175,45 @@ TEST_F(HudFrame, AGameFrameDrawsTheHudOverThePicture) {
   EXPECT_EQ(OGL_SaveViewportToBMP(bmp), 1);
   for (size_t i = 0; i < plain.size(); ++i) {
     const Rect& r = rects[i];
-    EXPECT_GT(Differs(plain[i], Region(r.x, r.y, r.w, r.h)), i == 5 ? 0.002 : 0.1) << r.name;
+    EXPECT_GT(Differs(plain[i], Region(r.x, r.y, r.w, r.h)), i == 5 ? 0.002 : i == 8 ? 0.3 : 0.1) << r.name;
+  }
+  {
+    // The line starts at the window's left edge in its first colour.
+    const std::vector<unsigned char> start = Region(0, Game_GenTime_IndLineY - 1, 3, 3);
+    int orange = 0;
+    for (size_t i = 0; i + 3 < start.size(); i += 4)
+      if (std::abs(start[i] - 230) + std::abs(start[i + 1] - 65) + std::abs(start[i + 2] - 25) < 40) ++orange;
+    EXPECT_GT(orange, 0) << "the race board line's start";
   }
 
-  // The status text and the 3D digits: the same frame with empty lines.
+  // The status text and each 3D line: the same frame without them, one by
+  // one. The corners of the top band hold the two lines; a frame drawn again
+  // without a change differs in them by less than a tenth of what one line
+  // covers (see the last frame), so a line gone from its corner fails.
+  const Rect score = {"score", 0, 650, 240, kH - 650}, speed = {"speed", kW - 300, 650, 300, kH - 650};
+  const double kLineShare = 0.01;
+  const auto part = [](const Rect& r) { return Region(r.x, r.y, r.w, r.h); };
   const std::vector<unsigned char> status = Region(312, 0, 400, 24);
-  const std::vector<unsigned char> digits = Region(0, 650, kW, 118);
-  TBufClear(0, RecScores_TBuf);
-  TBufClear(0, PrintKPH_TBuf);
+  std::vector<unsigned char> before[2] = {part(score), part(speed)};
   TBufClear(0, GameStatBarLoc_TBuf);
   TBufClear(0, GameStatBarEng_TBuf);
+  TBufClear(0, RecScores_TBuf);
   ClearSky();
   ippi_zor1::Game_Step();
   EXPECT_GT(Differs(status, Region(312, 0, 400, 24)), 0.002) << "status text";
-  EXPECT_GT(Differs(digits, Region(0, 650, kW, 118)), 0.001) << "3D digits";
+  EXPECT_GT(Differs(before[0], part(score)), kLineShare) << "score line";
+  EXPECT_LT(Differs(before[1], part(speed)), kLineShare / 10) << "speed line kept";
+  before[0] = part(score), before[1] = part(speed);
+  TBufClear(0, PrintKPH_TBuf);
+  ClearSky();
+  ippi_zor1::Game_Step();
+  EXPECT_GT(Differs(before[1], part(speed)), kLineShare) << "speed line";
+  // Both lines off in two frames: what is left in the corners stays.
+  before[0] = part(score), before[1] = part(speed);
+  ClearSky();
+  ippi_zor1::Game_Step();
+  EXPECT_LT(Differs(before[0], part(score)), kLineShare / 10) << "score corner without a line";
+  EXPECT_LT(Differs(before[1], part(speed)), kLineShare / 10) << "speed corner without a line";
   GP_LastCvBonusColorIndex = GP_LastCvBonusZnakTime = 0;
   ZigZag_Reset();
 }
@@ -230,6 +261,61 @@ TEST_F(HudFrame, EscHeldAcrossAFrameFillsThePauseTexts) {
 
 namespace {
 
+// A window as large as the largest video mode: each test draws into a
+// viewport of the window size it stands for.
+struct HudLinesWindowSpec {
+  static constexpr int kW = 1280, kH = 1024;
+  static constexpr const char* kClass = "zorHudLines";
+  static constexpr plat::WndProcFn Proc = nullptr;
+};
+using HudLinesWindow = SharedGlWindow<HudLinesWindowSpec>;
+
+class HudLines : public GameWindowOn<HudLinesWindow> {
+ protected:
+  void SetUp() override {
+    HudLinesWindow::SetUp();
+    ASSERT_NO_FATAL_FAILURE(EnterGame("zor_hudlines", HudLinesWindowSpec::kW, HudLinesWindowSpec::kH));
+    ClockForward(0);
+    gFrameTime = GFrameTime = 10;
+    ASSERT_NO_FATAL_FAILURE(LoadGameBase());
+    ASSERT_NO_FATAL_FAILURE(LoadMainWindow());
+  }
+  // The window the HUD draws for: its size and a viewport of it.
+  static void Screen(int w, int h) {
+    Ekran.W = static_cast<unsigned short>(w);
+    Ekran.H = static_cast<unsigned short>(h);
+    Ekran.CentrX = static_cast<unsigned short>(w / 2);
+    Ekran.CentrY = static_cast<unsigned short>(h / 2);
+    glDrawBuffer(GL_BACK);
+    glViewport(0, 0, HudLinesWindowSpec::kW, HudLinesWindowSpec::kH);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glViewport(0, 0, w, h);
+  }
+  struct Ink {
+    int n = 0, minX = 1 << 20, maxX = -1, minY = 1 << 20, maxY = -1;
+    int H() const { return n ? maxY - minY + 1 : 0; }
+  };
+  // Drawn pixels in the w x h corner.
+  static Ink Read(int w, int h) {
+    std::vector<unsigned char> px(size_t(w) * size_t(h) * 4);
+    glFinish();
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+    Ink ink;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const unsigned char* p = &px[(size_t(y) * w + x) * 4];
+        if (p[0] + p[1] + p[2] < 40) continue;
+        ++ink.n;
+        ink.minX = std::min(ink.minX, x), ink.maxX = std::max(ink.maxX, x);
+        ink.minY = std::min(ink.minY, y), ink.maxY = std::max(ink.maxY, y);
+      }
+    return ink;
+  }
+};
+
 // One 3D HUD line: the score or a speed-line style with its text.
 struct HudLine {
   const char* name;
@@ -237,52 +323,64 @@ struct HudLine {
   int style, spin;   // Glob_TextKPH, Glob_RotateKPH
   int message;       // message text, -1 the digits below
   const char* text;  // digits (or the number before the message's text)
+  float x;           // the line's place across the view (at the window's middle 0)
 };
 
 }  // namespace
 
-TEST_F(HudFrame, EveryThreeDimensionalHudLineFitsTheWindow) {
+TEST_F(HudLines, EveryThreeDimensionalLineIsInsideTheWindowAndAsTallAsTheStatusLine) {
   // The widest values: five digits, a three-digit speed, each style's words
-  // and the countdowns, the spinning ones swept through a full turn. The
-  // projection is shrunk to the window's middle half, so whatever would
-  // fall outside the window lands in the margin around it.
+  // and the countdowns, the spinning ones swept through a full turn.
   const HudLine lines[] = {
-      {"score", 1, 0, 0, -1, "88888"},
-      {"speed", 0, 0, 0, -1, " 888"},
-      {"turbo", 0, 1, 0, 92, ""},
-      {"super turbo", 0, 1, 1, 93, ""},
-      {"limited", 0, 2, 2, 94, ""},
-      {"speed, countdown style", 0, 3, 0, -1, " 888"},
-      {"turbo, countdown style", 0, 3, 0, 92, ""},
-      {"super turbo, countdown style", 0, 3, 1, 93, ""},
-      {"limited, countdown style", 0, 3, 2, 94, ""},
+      {"score", 1, 0, 0, -1, "88888", -8.5f},
+      {"speed", 0, 0, 0, -1, " 888", 7.6f},
+      {"turbo", 0, 1, 0, 92, "", 7.8f},
+      {"super turbo", 0, 1, 1, 93, "", 7.8f},
+      {"limited", 0, 2, 2, 94, "", 8.0f},
+      {"speed, countdown style", 0, 3, 0, -1, " 888", 8.7f},
+      {"turbo, countdown style", 0, 3, 0, 92, "", 8.7f},
+      {"super turbo, countdown style", 0, 3, 1, 93, "", 8.7f},
+      {"limited, countdown style", 0, 3, 2, 94, "", 8.7f},
   };
-  const int counts[] = {184, 185};
+  const float depth[4] = {11.5f, 12.5f, 11.8f, 13.5f};  // by speed-line style
   std::vector<HudLine> all(std::begin(lines), std::end(lines));
-  for (int m : counts)
-    for (int spin = 0; spin <= 2; ++spin) all.push_back({"countdown", 0, 3, spin, m, "44 "});
+  for (int m : {184, 185})
+    for (int spin = 0; spin <= 2; ++spin) all.push_back({"countdown", 0, 3, spin, m, "44 ", 8.7f});
+  struct Size {
+    int w, h;
+  };
+  // 5:4, 4:3 (the smallest and the default mode), 16:10 and 16:9.
+  const Size sizes[] = {{1280, 1024}, {800, 600}, {1024, 768}, {1280, 800}, {1280, 720}};
   Glob_QuakeScores = Glob_QuakeKPH = 0;
   spe_gazAutoPush = 0;
-  glDisable(GL_LIGHTING);
-  glDisable(GL_FOG);
-  const int modes[] = {0, 1, 2, 3, 4};  // the 4:3 video modes
-  for (int mode : modes) {
-    const double aspect = double(VModeW[mode]) / double(VModeH[mode]);
+  for (const Size& sz : sizes) {
+    // The status line's text at the same size: its digits' height.
+    Screen(sz.w, sz.h);
+    Begin2D(0, sz.w, 0, sz.h);
+    NomBlend(0);
+    ColorMatF(1, 1, 1, 1);
+    TBufUpdate(0, GameStatBarLoc_TBuf, "%s", "88888");
+    Print2D(static_cast<short>(sz.w / 2), 100, 1, 0, 102, 0, static_cast<short>(GameStatBarLoc_TBuf), 0, 0,
+            0);
+    End2D();
+    const int statusH = Read(sz.w, sz.h).H();
+    ASSERT_GT(statusH, 10) << sz.w << " x " << sz.h;
+    const double aspect = double(sz.w) / sz.h;
     for (int eng = 0; eng <= 1; ++eng) {
       org2n[org2::EngText] = eng;
       for (const HudLine& l : all) {
         std::string text = l.text;
         if (l.message >= 0) text += MsgBase(l.message);
-        TBufUpdate(0, l.score ? RecScores_TBuf : PrintKPH_TBuf, "%s", text.c_str());
-        glViewport(0, 0, kW, kH);
-        glClearColor(0, 0, 0, 0);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glScaled(0.5, 0.5, 1);
-        gluPerspective(60, aspect, glaz1[1], glaz1[2]);
+        const int buffer = l.score ? RecScores_TBuf : PrintKPH_TBuf;
+        TBufUpdate(0, buffer, "%s", text.c_str());
+        Screen(sz.w, sz.h);
+        // The HUD's 3D view: 60 degrees, the window's aspect, identity model-view.
+        const double view[3] = {60, glaz1[1], glaz1[2]};
+        SetVPort(view, 0, 0, sz.w, sz.h);
         glMatrixMode(GL_MODELVIEW);
         glLoadIdentity();
+        glDisable(GL_LIGHTING);
+        glDisable(GL_FOG);
         Glob_TextKPH = l.style;
         Glob_RotateKPH = l.spin;
         for (int turn = 0; turn < (l.spin ? 48 : 1); ++turn) {
@@ -292,28 +390,34 @@ TEST_F(HudFrame, EveryThreeDimensionalHudLineFitsTheWindow) {
           else
             _Game_Sbor::Draw_KPH2();
         }
-        const std::vector<unsigned char> px = Region(0, 0, kW, kH);
-        int inside = 0, outside = 0, minX = kW, maxX = -1, minY = kH, maxY = -1;
-        for (int y = 0; y < kH; ++y)
-          for (int x = 0; x < kW; ++x) {
-            const unsigned char* p = &px[(size_t(y) * kW + x) * 4];
-            if (p[0] + p[1] + p[2] == 0) continue;
-            const bool in = x >= kW / 4 && x < kW * 3 / 4 && y >= kH / 4 && y < kH * 3 / 4;
-            (in ? inside : outside)++;
-            minX = std::min(minX, x), maxX = std::max(maxX, x);
-            minY = std::min(minY, y), maxY = std::max(maxY, y);
-          }
-        // Glyph pixels in window units (0..1 across the window).
-        const auto wx = [](int x) { return double(x - kW / 4) / (kW / 2); };
-        const auto wy = [](int y) { return double(y - kH / 4) / (kH / 2); };
-        EXPECT_GT(inside, 0) << l.name << " drawn";
-        EXPECT_EQ(outside, 0) << l.name << " \"" << text << "\" in mode " << mode << ", language "
-                              << (eng ? "English" : "local") << ": glyphs from x " << wx(minX)
-                              << " to " << wx(maxX) << ", y " << wy(minY) << " to " << wy(maxY);
+        const Ink ink = Read(sz.w, sz.h);
+        std::ostringstream where;
+        where << l.name << " \"" << text << "\" in " << sz.w << " x " << sz.h << ", "
+              << (eng ? "English" : "local") << ": ink x " << ink.minX << ".." << ink.maxX << ", y "
+              << ink.minY << ".." << ink.maxY;
+        ASSERT_GT(ink.n, 0) << where.str();
+        // Ink reaching the window's edge runs on outside it.
+        EXPECT_GT(ink.minX, 0) << where.str();
+        EXPECT_LT(ink.maxX, sz.w - 1) << where.str();
+        EXPECT_GT(ink.minY, 0) << where.str();
+        EXPECT_LT(ink.maxY, sz.h - 1) << where.str();
+        if (l.spin) continue;
+        EXPECT_GE(ink.H(), statusH) << where.str() << "; the status line's digits are " << statusH;
+        // At its place where it fits there, else moved inward just far
+        // enough: its outer edge near the window's.
+        const double d = l.score ? 11.5 : depth[l.style];
+        const double placeX = sz.w / 2 * (1 + l.x / (d * std::tan(M_PI / 6) * aspect));
+        const double mid = (ink.minX + ink.maxX) / 2.0;
+        const int outer = l.score ? ink.minX : sz.w - 1 - ink.maxX;
+        const bool atPlace = std::abs(mid - placeX) < 4;
+        const bool movedIn = outer < 16 && std::abs(mid - sz.w / 2) < std::abs(placeX - sz.w / 2);
+        EXPECT_TRUE(atPlace || movedIn)
+            << where.str() << "; its place is at x " << placeX;
       }
     }
   }
   Glob_TextKPH = Glob_RotateKPH = 0;
   TBufUpdate(0, RecScores_TBuf, "0");
   TBufUpdate(0, PrintKPH_TBuf, "0");
+  TBufClear(0, GameStatBarLoc_TBuf);
 }

@@ -618,12 +618,13 @@ class RaceBoards : public Hud {
   }
   // What one buffer printed over black shows: its lowest lit row and the
   // colour of its brightest pixel as fractions of its red (none: row -1).
+  // The rows next to skipRow (the lap board's indicator line) are not read.
   struct Seen {
     int row = -1;
     float g = 0, b = 0;
   };
   template <typename F>
-  static Seen Printed(int buffer, F draw) {
+  static Seen Printed(int buffer, F draw, int skipRow = -10) {
     TBufUpdate(0, buffer, "%s", "8888");
     Clear(0);
     In2D(draw);
@@ -634,6 +635,7 @@ class RaceBoards : public Hud {
     int best = 0;
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < w; ++x) {
+        if (y >= skipRow - 1 && y <= skipRow + 1) break;
         const unsigned char* p = &px[(size_t(y) * w + x) * 4];
         const int sum = p[0] + p[1] + p[2];
         if (sum < 60) continue;
@@ -681,10 +683,10 @@ TEST_F(RaceBoards, TheLapBoardPrintsEachCasesLinesInTheirPlacesAndColours) {
     CTT_TabloBestResIn = c.best;
     CTT_TabloBestGeneralTimeNow = c.bestTotal;
     Glob_Race1_GenTimeDemo = 1500;
-    // No backing boxes and no indicator line in the picture: only the text.
+    // No backing boxes, and the indicator line's rows left out: only the text.
     Race1_90sec_Interes = 0;
     const int lineY = Game_GenTime_IndLineY;
-    const Seen s = Printed(c.buffer, [] { _Game_Sbor::Race1_PrintTablo(); });
+    const Seen s = Printed(c.buffer, [] { _Game_Sbor::Race1_PrintTablo(); }, lineY);
     if (c.row < 0) {
       EXPECT_TRUE(s.row < 0 || s.row <= lineY + 1) << s.row;
       continue;
@@ -700,8 +702,8 @@ TEST_F(RaceBoards, TheLapBoardPrintsEachCasesLinesInTheirPlacesAndColours) {
   // At 1000 ms of race time or less (and not the total upper) no line shows.
   Race1_PrintGenTimeUpper = 0;
   Glob_Race1_GenTimeDemo = 1000;
-  EXPECT_LE(Printed(Race1_TBufLastLap, [] { _Game_Sbor::Race1_PrintTablo(); }).row,
-            Game_GenTime_IndLineY + 1);
+  const Seen none = Printed(Race1_TBufLastLap, [] { _Game_Sbor::Race1_PrintTablo(); }, Game_GenTime_IndLineY);
+  EXPECT_EQ(none.row, -1);
   // Once the wait after the line is over the total leaves the upper line.
   Race1_PrintGenTimeUpper = 1;
   Glob_Race1_AftLineWait = 0;

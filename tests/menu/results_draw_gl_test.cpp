@@ -159,26 +159,35 @@ TEST_F(ResultsDraw, OutcomeFrameAndItsBottomLine) {
   std::filesystem::create_directories("menu/fon");
   imgfx::WriteFile("menu/fon/game_over01.tga",
                    imgfx::TgaRaw(16, 16, 24, imgfx::Bytes(16 * 16 * 3, 120), true));
+  imgfx::WriteFile("menu/fon/game_over02.tga",
+                   imgfx::TgaRaw(16, 16, 24, imgfx::Bytes(16 * 16 * 3, 120), true));
   imgfx::WriteFile("menu/fon/game_over04.tga",
                    imgfx::TgaRaw(16, 16, 24, imgfx::Bytes(16 * 16 * 3, 120), true));
   Count1.RecScores = 1234;
-  Count1.General_Armor = 56;
   Glob_MenuFonFdr = 0;
+  // A destroyed craft's last hit overshoots: its line shows armour 0.
   struct Case {
-    int outcome;
+    int outcome, armour;
     Rgb line;
     const char* start;
-  } cases[] = {{1, {230, 230, 128}, "   \xcf\xee\xe1\xe5\xe4\xe0: \xce\xf7\xea\xee\xe2 1234  ("},
-               {4, {230, 51, 77}, "\xcf\xee\xf0\xe0\xe6\xe5\xed\xe8\xe5: \xce\xf7\xea\xee\xe2 1234  ("}};
+    const char* armourText;
+  } cases[] = {
+      {1, 56, {230, 230, 128}, "   \xcf\xee\xe1\xe5\xe4\xe0: \xce\xf7\xea\xee\xe2 1234  (",
+       "(\xe1\xf0\xee\xed\xff 56)"},
+      {4, 56, {230, 51, 77}, "\xcf\xee\xf0\xe0\xe6\xe5\xed\xe8\xe5: \xce\xf7\xea\xee\xe2 1234  (",
+       "(\xe1\xf0\xee\xed\xff 56)"},
+      {2, -29, {230, 51, 77}, "\xcf\xee\xf0\xe0\xe6\xe5\xed\xe8\xe5: \xce\xf7\xea\xee\xe2 1234  (",
+       "(\xe1\xf0\xee\xed\xff 0)"}};
   for (const Case& c : cases) {
     G_EtapResult = c.outcome;
+    Count1.General_Armor = c.armour;
     _Menu_Sbor::InitLoad_GameResultTex();
     Clear();
     _Menu_Sbor::sel_FrmFon_GameResult();
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
     const std::string text = gr_TBuf[0][0].Text;
     EXPECT_EQ(text.substr(0, std::strlen(c.start)), c.start) << c.outcome;
-    EXPECT_NE(text.find("56)"), std::string::npos) << text;
+    EXPECT_NE(text.find(c.armourText), std::string::npos) << text;
     EXPECT_TRUE(readback::RegionIs(10, 40, kW - 20, kH - 50, {120, 120, 120}));
     EXPECT_TRUE(readback::RegionIs(0, 40, 10, kH - 50, kClear));
     EXPECT_TRUE(readback::PixelIs(kW - 5, 20, {0, 0, 0}));  // the bar
