@@ -6,6 +6,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -76,7 +77,7 @@ int (*gSync)(int fd) = realSync;
 // A fresh temporary file beside path, its name unique to this process and
 // write: path + ".tmp" + pid + "_" + count. Null (errno set) when none opens.
 std::FILE* openTemporary(const std::string& path, std::string& tmp) {
-  static unsigned counter = 0;
+  static std::atomic<unsigned> counter{0};
   for (int tries = 0; tries < 16; ++tries) {
     tmp = path + ".tmp" + std::to_string(static_cast<long>(getpid())) + "_" +
           std::to_string(++counter);

@@ -5,7 +5,9 @@
 #include <GL/gl.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <system_error>
 
 #include "app/globals.h"
 #include "foundation/anim.h"
@@ -651,6 +653,9 @@ int ArenaStart::ProverSetGalochki() {
   LvlGrid::LockVragi = static_cast<short>(Arena_VragiLock);
   // The options go into the file after a copy of it replaced the backup: a
   // file that fails its check never takes the place of a backup that passes.
+  // A missing file gets them with its table when it is first written whole.
+  std::error_code missing;
+  if (!std::filesystem::exists(file, missing)) return 1;
   if (!LvlGrid::RecordsFilePasses(file) && LvlGrid::RecordsFilePasses(file + "_bak"))
     LogInfo("\n LvlGrid: \"%s\" fails its check; the options are not written over its backup\n",
             file.c_str());
