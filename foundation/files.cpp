@@ -6,6 +6,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -70,6 +71,42 @@ int realSpace(const char* folder, unsigned long long* total, unsigned long long*
   return 1;
 }
 
+int realSync(int fd) { return fsync(fd); }
+int (*gSync)(int fd) = realSync;
+
+// A fresh temporary file beside path, its name unique to this process and
+// write: path + ".tmp" + pid + "_" + count. Null (errno set) when none opens.
+std::FILE* openTemporary(const std::string& path, std::string& tmp) {
+  static std::atomic<unsigned> counter{0};
+  for (int tries = 0; tries < 16; ++tries) {
+    tmp = path + ".tmp" + std::to_string(static_cast<long>(getpid())) + "_" +
+          std::to_string(++counter);
+    const int fd = open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd >= 0) {
+      std::FILE* f = fdopen(fd, "wb");
+      if (f != nullptr) return f;
+      const int e = errno;
+      close(fd);
+      removeFile(tmp);
+      errno = e;
+      return nullptr;
+    }
+    if (errno != EEXIST) return nullptr;
+  }
+  return nullptr;
+}
+
+// Syncs the folder holding path so that a rename in it lasts; a folder that
+// does not open for it (or a platform without it) is left as it is.
+void syncFolderOf(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  const std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+  const int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  gSync(fd);
+  close(fd);
+}
+
 long long (*gTick)() = realTick;
 int (*gSpace)(const char*, unsigned long long*, unsigned long long*) = realSpace;
 
@@ -107,15 +144,17 @@ std::FILE* BinFileWrite(const std::string& path, const std::string& suffix, shor
 int FileReplace(const std::string& path, const std::function<int(std::FILE*)>& body,
                 int keepBak) {
   if (path.empty()) return 0;
-  const std::string tmp = path + ".tmp";
-  std::FILE* f = std::fopen(tmp.c_str(), "wb");
+  std::string tmp;
+  std::FILE* f = openTemporary(path, tmp);
   if (f == nullptr) {
-    LogInfo("\n Error: %s cannot be written (no temporary file); the old file is kept\n",
-            path.c_str());
+    LogInfo("\n Error: %s cannot be written (no temporary file: %s); the old file is kept\n",
+            path.c_str(), std::strerror(errno));
     return 0;
   }
   int ok = body(f) != 0;
   ok = ok && std::fflush(f) == 0 && std::ferror(f) == 0;
+  // The data reaches the disk before the name points at it.
+  ok = ok && gSync(fileno(f)) == 0;
   ok = (std::fclose(f) == 0) && ok;
   const std::string bak = path + "_bak";
   const bool moved = ok && keepBak != 0 && fileOpens(path) &&
@@ -129,6 +168,7 @@ int FileReplace(const std::string& path, const std::function<int(std::FILE*)>& b
     LogInfo("\n Error: %s could not be written; the old file is kept\n", path.c_str());
     return 0;
   }
+  syncFolderOf(path);
   return 1;
 }
 
@@ -450,6 +490,8 @@ int errPopD() {
   FileDir1.PopDir();
   return 0;
 }
+
+void FilesSetSyncSource(int (*sync)(int fd)) { gSync = sync != nullptr ? sync : realSync; }
 
 void FilesSetTickSource(long long (*tick)()) { gTick = tick != nullptr ? tick : realTick; }
 

@@ -11,11 +11,12 @@
 std::FILE* BinFileWrite(const std::string& path, const std::string& suffix, short backupMode,
                         short openMode);
 
-// Writes path whole: body writes into path + ".tmp" (1 when all it wrote
-// landed), which then takes the place of path; with keepBak an old file is
-// first moved to path + "_bak". 0 when the open, body, flush, close or
-// rename fails: the old file stays whole, the temporary file is removed and
-// a log line names path.
+// Writes path whole: body writes into a temporary file of its own beside
+// path (path + ".tmp<pid>_<n>"; 1 when all it wrote landed), which is synced
+// to the disk and then takes the place of path, and the folder is synced;
+// with keepBak an old file is first moved to path + "_bak". 0 when the open,
+// body, flush, sync, close or rename fails: the old file stays whole, the
+// temporary file is removed and a log line names path.
 int FileReplace(const std::string& path, const std::function<int(std::FILE*)>& body,
                 int keepBak = 0);
 // Copies the file from into to by FileReplace; 0 (to as before) on failure.
@@ -132,5 +133,7 @@ long long SysTickCount64();
 
 // Test seams (null restores the real ones).
 void FilesSetTickSource(long long (*tick)());
+// The sync of a written file or folder by descriptor (0 done, as fsync).
+void FilesSetSyncSource(int (*sync)(int fd));
 void FilesSetSpaceQuery(int (*query)(const char* folder, unsigned long long* total,
                                      unsigned long long* avail));

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <system_error>
 
 #include "app/globals.h"
 #include "foundation/anim.h"
@@ -330,23 +331,51 @@ int RecTableMix_FromLenta(ByteLenta& tape) {
 }
 
 namespace {
+// 1 when the tape holds a records file whose rows pass their check.
+int RowsPass(ByteLenta& tape) {
+  objTableRec probe;
+  tape.pos = 32;
+  const int ok = tape.size > 32 && probe.ReadTableFromLenta(tape);
+  tape.pos = 0;
+  return ok;
+}
+
 // The level's records file into a fresh tape; 0 when it is missing or empty.
-int SearchRead(ByteLenta& tape, int level) {
+// A file that is missing, empty or fails its check gives way to its backup
+// "_bak" when that passes (logged); fromBak then says so.
+int SearchRead(ByteLenta& tape, int level, int& fromBak) {
   const std::string path = RecordsLvlFileName(level);
-  if (!GetByteLenta(tape, path, "", "", 0)) return 0;
-  return 1;
+  fromBak = 0;
+  const int got = GetByteLenta(tape, path, "", "", 0);
+  if (got && RowsPass(tape)) return 1;
+  ByteLenta bak;
+  if (GetByteLenta(bak, path + "_bak", "", "", 0) && RowsPass(bak)) {
+    LogInfo("\n LvlGrid: \"%s\" is %s; the rows come from its backup \"%s_bak\"\n",
+            path.c_str(), got ? "damaged" : "missing or empty", path.c_str());
+    tape = bak;
+    fromBak = 1;
+    return 1;
+  }
+  return got;
 }
 }  // namespace
+
+int RecordsFilePasses(const std::string& path) {
+  ByteLenta tape;
+  return GetByteLenta(tape, path, "", "", 0) && RowsPass(tape);
+}
 
 void FileRecTableMix_Read(int level) {
   ByteLenta tape;
   AchTab1_Level = level;
-  if (!SearchRead(tape, level)) {
+  int fromBak = 0;
+  if (!SearchRead(tape, level, fromBak)) {
     NewRecTableMix();
     Glob_EmptyRecTableFile = 1;
     return;
   }
-  Glob_EmptyRecTableFile = 0;
+  // Rows from the backup: the level start writes the file anew with them.
+  Glob_EmptyRecTableFile = fromBak;
   if (!RecTableMix_FromLenta(tape)) {
     LogInfo("\n LvlGrid: records of level %d fail their check; made-up rows shown\n", level);
     AchTab1.MakeFakeAll();
@@ -359,7 +388,8 @@ void AchTab1_ForLiveLevel() {
   if (live == AchTab1_Level) return;
   AchTab1_Level = live;
   ByteLenta tape;
-  if (!SearchRead(tape, live)) {
+  int fromBak = 0;
+  if (!SearchRead(tape, live, fromBak)) {
     AchTab1.MakeFakeAll();
     return;
   }
@@ -658,7 +688,15 @@ int ArenaStart::ProverSetGalochki() {
   LvlGrid::LockNavigate = static_cast<short>(Arena_NaviLock);
   LvlGrid::LockAntiFiz = static_cast<short>(Arena_AntiLock);
   LvlGrid::LockVragi = static_cast<short>(Arena_VragiLock);
-  if (!ArenaStart::WriteGalochki(file))
+  // The options go into the file after a copy of it replaced the backup: a
+  // file that fails its check never takes the place of a backup that passes.
+  // A missing file gets them with its table when it is first written whole.
+  std::error_code missing;
+  if (!std::filesystem::exists(file, missing)) return 1;
+  if (!LvlGrid::RecordsFilePasses(file) && LvlGrid::RecordsFilePasses(file + "_bak"))
+    LogInfo("\n LvlGrid: \"%s\" fails its check; the options are not written over its backup\n",
+            file.c_str());
+  else if (!ArenaStart::WriteGalochki(file))
     LogInfo("\n LvlGrid: the options of level %d could not be written to \"%s\"\n", a.LevelNom,
             file.c_str());
   return 1;

@@ -64,18 +64,24 @@ void StartLvlPreview(int level);
 std::string FotoLvlFileName(int n);
 std::string AboutLvlFileName(int n);
 std::string RecordsLvlFileName(int n);
+// 1 when path is a records file whose rows pass their check.
+int RecordsFilePasses(const std::string& path);
 // Writes a records file from the stage options, AchTab1 and the race times,
 // through a temporary file renamed over the old one; 1, or 0 (logged) with
 // the old file left whole.
 int FileRecTableMix_Wrt(const std::string& fileName);
-// Reads a level's records file into a fresh tape; missing: made-up rows;
-// a table whose check total fails: made-up rows (logged), options kept.
+// Reads a level's records file into a fresh tape. A file missing, empty or
+// failing its check whose backup "_bak" passes: options and rows from the
+// backup (logged), and the level start writes the file anew. Else missing:
+// made-up rows; a table whose check total fails: made-up rows (logged),
+// options kept.
 void FileRecTableMix_Read(int level);
 // The options and records of one tape (the reader's core; 1 when the table held).
 int RecTableMix_FromLenta(ByteLenta& tape);
 void NewRecTableMix();
 // When AchTab1 was read for another level, re-reads the live level's table
-// block (or made-up rows when its file is missing); the options stay.
+// block (from the backup as the reader does; made-up rows when neither
+// reads); the options stay.
 void AchTab1_ForLiveLevel();
 // Loads a text file into group 5 only when the file names group 5; a
 // failed load re-creates the group's 41 lines (logged). 1 loaded.

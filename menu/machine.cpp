@@ -290,8 +290,10 @@ void SetAlterHintInMenu(int i) {
   ShowAlterHint();
 }
 
-void MenuStatusMessage(int message) {
-  TBufUpdate(0, MenuAlterHint_TBuf, "%s", MsgBase(message));
+void MenuStatusMessage(int message) { MenuStatusText(MsgBase(message)); }
+
+void MenuStatusText(const char* text) {
+  TBufUpdate(0, MenuAlterHint_TBuf, "%s", text != nullptr ? text : "");
   ShowAlterHint();
   menu::NowHint2_E = 0;
 }

@@ -66,6 +66,8 @@ extern int skiPoints;
 void SetAlterHintInMenu(int i);
 // The same line with a message of the message base, as the only hint.
 void MenuStatusMessage(int message);
+// The same with a text of its own.
+void MenuStatusText(const char* text);
 
 namespace menu {
 // Message-base numbers of the grid's status messages after a failed start.

@@ -235,5 +235,6 @@ struct _Menu_Sbor {
 // arrays; 1 / 0. Refused (logged): no frames or buttons, fewer than 58
 // buttons, a size other than 4 + 72 F + 158 K bytes, an index out of range.
 int _MenuLoadBinBlock(const char* path);
-// Writes the whole cache tape, deleting an old file first.
+// Writes the whole cache tape by FileReplace; a write that does not land
+// whole leaves the old file and is logged.
 void _MenuSaveBinBlock(const char* path);

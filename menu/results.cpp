@@ -1,6 +1,7 @@
 #include "menu/results.h"
 
 #include <cstring>
+#include <string>
 
 #include "app/config.h"
 #include "app/keys.h"
@@ -74,7 +75,12 @@ int zor1_AchFinGame(int& state) {
       if (UserNmAchTable_InputDone() == 1) {
         LvlGrid::AchTab1_ForLiveLevel();
         if (AchTab1.TryAddNewResult(UserNmAchTable, ResultScore(), ResultTime(), 0) > 0) {
-          LvlGrid::FileRecTableMix_Wrt(LvlGrid::RecordsLvlFileName(ArenV[1].LevelNom));
+          const std::string file = LvlGrid::RecordsLvlFileName(ArenV[1].LevelNom);
+          // The table shows the row; the status line says when it is not on disk.
+          if (!LvlGrid::FileRecTableMix_Wrt(file)) {
+            const std::string text = std::string(MsgBase(210)) + " " + file;
+            MenuStatusText(text.c_str());
+          }
           AchTab1.UpdateTBufs_RecTable(AchGroup, AchFirstLine, 0);
         }
       }

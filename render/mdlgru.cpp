@@ -382,9 +382,15 @@ int _Mesh_Sbor::PrepLoadFromSingles(std::istream& in, std::string& name, std::st
   std::string line;
   for (int e = 0; e < count; ++e) {
     int slot = 0, flag = 0;
-    if (!StreamReadLine(in, line) || !(in >> slot >> flag)) return 0;
+    if (!StreamReadLine(in, line) || !(in >> slot >> flag)) {
+      LogInfo("\n mesh list entry %d of %d is cut short or has no slot and flag\n", e + 1, count);
+      return 0;
+    }
     StreamEatLineEnd(in);
-    if (!StreamReadLine(in, name)) return 0;
+    if (!StreamReadLine(in, name)) {
+      LogInfo("\n mesh list entry %d of %d is cut short before its file name\n", e + 1, count);
+      return 0;
+    }
     StreamReadLine(in, archive);
     name = TextTrimS(name);
     archive = TextTrimS(archive);
@@ -419,25 +425,30 @@ int _Mesh_Sbor::LoadMeshGru(const std::string& listPath, int slot) {
   std::string line, name, archive;
   int fileSlot = 0, count = 0, form = 0;
   long long total = 0;
+  auto refuse = [&listPath](const char* what) {
+    LogInfo("\n LoadMeshGru: \"%s\" %s; not loaded\n", listPath.c_str(), what);
+    return 0;
+  };
   {
     std::ifstream in(listPath, std::ios::binary);
-    if (!in || !StreamReadLine(in, line)) return 0;
+    if (!in) return refuse("does not open");
+    if (!StreamReadLine(in, line)) return refuse("is empty");
     LoadOffsetVGru = 0;
-    if (!(in >> fileSlot)) return 0;
+    if (!(in >> fileSlot)) return refuse("has no slot number on its second line");
     if (slot >= 0) fileSlot = slot;
-    if (fileSlot < 0 || fileSlot >= kMdlGruSlots) return 0;
-    if (!(in >> count >> form)) return 0;
+    if (fileSlot < 0 || fileSlot >= kMdlGruSlots) return refuse("names a slot out of range");
+    if (!(in >> count >> form)) return refuse("has no mesh count and form after its slot");
     StreamEatLineEnd(in);
     typeMdlGruVBO& g = MdlGVBO[fileSlot];
 
     if (form > 0) {
-      if (!StreamReadLine(in, name)) return 0;
+      if (!StreamReadLine(in, name)) return refuse("names no model block file");
       StreamReadLine(in, archive);
       name = TextTrimS(name);
       archive = TextTrimS(archive);
       in.close();
       ByteLenta tape;
-      if (!GetByteLenta(tape, name, "", archive, 0)) return 0;
+      if (!GetByteLenta(tape, name, "", archive, 0)) return refuse("names a model block that does not read");
       tape.IntRead(1);
       const unsigned magic = tape.UIntRead(1);
       const int meshKlv = tape.IntRead(1);
@@ -449,33 +460,34 @@ int _Mesh_Sbor::LoadMeshGru(const std::string& listPath, int slot) {
         LogInfo("\n%s..\n bad model block: %s\n", MixDateCh(0, 0, 1), name.c_str());
         return 0;
       }
-      if (!g.ReGetMemory(meshKlv, vertKlv)) return 0;
-      return g.LoadBinBlok1(&tape);
+      if (!g.ReGetMemory(meshKlv, vertKlv)) return refuse("asks for more meshes than fit");
+      if (!g.LoadBinBlok1(&tape)) return refuse("names a model block that is cut short or damaged");
+      return 1;
     }
 
-    if (count <= 0 || count > kMaxListMeshes) return 0;
-    if (!skipLines(in, 2)) return 0;
+    if (count <= 0 || count > kMaxListMeshes) return refuse("holds a mesh count out of range");
+    if (!skipLines(in, 2)) return refuse("is cut short after its second line");
     total = PrepLoadFromSingles(in, name, archive, count);
   }
-  if (total <= 2) return 0;
+  if (total <= 2) return refuse("lists meshes that do not load or hold too few vertices");
   total += 1;
 
   std::ifstream in(listPath, std::ios::binary);
-  if (!in || !StreamReadLine(in, line)) return 0;
+  if (!in || !StreamReadLine(in, line)) return refuse("does not open again");
   int unusedSlot = 0;
-  if (!(in >> unusedSlot >> count)) return 0;
-  if (count <= 0 || count > kMaxListMeshes) return 0;
+  if (!(in >> unusedSlot >> count)) return refuse("changed while it was read");
+  if (count <= 0 || count > kMaxListMeshes) return refuse("changed while it was read");
   typeMdlGruVBO& g = MdlGVBO[fileSlot];
-  if (!g.ReGetMemory(count, static_cast<int>(total))) return 0;
-  if (!(in >> form)) return 0;
+  if (!g.ReGetMemory(count, static_cast<int>(total))) return refuse("asks for more meshes than fit");
+  if (!(in >> form)) return refuse("changed while it was read");
   StreamEatLineEnd(in);
-  if (!skipLines(in, 2)) return 0;
+  if (!skipLines(in, 2)) return refuse("changed while it was read");
   for (int i = 0; i < g.MeshKlv; ++i) {
     int meshSlot = 0, flag = 0;
     StreamReadLine(in, line);
     if (!(in >> meshSlot)) {
       g.Sbros();
-      return 0;
+      return refuse("is cut short in its mesh entries");
     }
     if (meshSlot < 0) meshSlot = 0;
     if (meshSlot > g.MeshKlv - 1) meshSlot = g.MeshKlv - 1;
@@ -488,7 +500,7 @@ int _Mesh_Sbor::LoadMeshGru(const std::string& listPath, int slot) {
     if (!g.mMesh[meshSlot].LoadFromTxt(name, &g)) {
       LogInfo("\n%s..\n mesh not loaded: %s\n", MixDateCh(0, 0, 1), name.c_str());
       g.Sbros();
-      return 0;
+      return refuse("names a mesh that does not load");
     }
   }
   in.close();

@@ -61,6 +61,9 @@ extern int priv_DrawMeshWayVBO;
 extern void (*MeshDrawHook)(const Mesh0* mesh);
 
 struct _Mesh_Sbor {
+  // A mesh list (a model block or one text mesh per entry) into slot (or the
+  // list's own when slot < 0). 1 loaded; 0 and a log line naming the list and
+  // what is wrong with it.
   static int LoadMeshGru(const std::string& listPath, int slot);
   static int PrepLoadFromSingles(std::istream& in, std::string& name, std::string& archive,
                                  int count);

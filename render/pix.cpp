@@ -229,7 +229,10 @@ void gr_Pix_Sbros(int group) {
 
 int LoadRisGru(const std::string& listName) {
   std::string text;
-  if (!ReadTextFile(listName, text)) return 0;
+  if (!ReadTextFile(listName, text)) {
+    LogInfo("\n LoadRisGru(%s): the list does not open", listName.c_str());
+    return 0;
+  }
   TextScan r(text);
   long group = -1, count = 0;
   if (!r.restOfLine(nullptr) || !r.readInt(0, PixGruKlv - 1, group)) {

@@ -227,18 +227,23 @@ void TBufUpdate(int group, int index, const char* format, ...) {
 
 int LoadTBufGru(const std::string& path, int create) {
   if (path.empty()) return 0;
+  auto refuse = [&path](const char* what) {
+    LogInfo("\n LoadTBufGru: \"%s\" %s; not loaded\n", path.c_str(), what);
+    return 0;
+  };
   std::ifstream in(path, std::ios::binary);
-  if (!in) return 0;
+  if (!in) return refuse("does not open");
   std::string line;
-  if (!StreamReadLine(in, line)) return 0;
+  if (!StreamReadLine(in, line)) return refuse("is empty");
   int group = 0, count = 0;
   in >> group;
-  if (!in || group < 1 || group > 40) return 0;
+  if (!in || group < 1 || group > 40) return refuse("names no text group 1..40 on its second line");
   in >> count;
   StreamEatLineEnd(in);
-  if (!in || count < 0 || count > 32766) return 0;
-  if (create > 0 && !gr_TBuf_Create(group, count)) return 0;
-  if (!gr_TBuf[group]) return 0;
+  if (!in || count < 0 || count > 32766)
+    return refuse("holds no line count 0..32766 after its group number");
+  if (create > 0 && !gr_TBuf_Create(group, count)) return refuse("gets no room for its lines");
+  if (!gr_TBuf[group]) return refuse("names a text group that was never made");
   const int last = gr_TBuf_Last[group];
   bool ok = true;
   for (int filled = 0; ok && filled < count; filled += 2) {

@@ -52,6 +52,9 @@ void TBufClrBukv(int group, int index, int code, short start, short n);
 void TBuf_1_CopyFrom_2(int group1, int index1, int group2, int index2);
 int priv_TBufSetStat(int group, int index);
 void TBufUpdate(int group, int index, const char* format, ...) __attribute__((format(printf, 3, 4)));
+// A text group file: a comment line, "group count", then pairs of lines
+// (English, local) under their two indices. 1 loaded; 0 and a log line naming
+// the file and what is wrong with it (a cut file leaves the group reset).
 int LoadTBufGru(const std::string& path, int create);
 void TBufFromLentaBlok(int group, int index, ByteLenta* tape, int position);
 int TBufFromLenta_LenAndParse(int group, int index, ByteLenta* tape, int length, int parse);

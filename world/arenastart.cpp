@@ -442,6 +442,9 @@ void ArenaStart::VertInit() {
 }
 
 int ArenaStart::WriteGalochki(const std::string& path) {
+  // Only an existing file is patched: a new one would stay a stub when the
+  // write fails.
+  if (!FileReadable(path)) return 0;
   std::FILE* f = BinFileWrite(path, "", 3, 1);
   if (f == nullptr) return 0;
   int ok = std::fseek(f, 8, SEEK_SET) == 0;

@@ -42,8 +42,8 @@ struct ArenaStart {
   // "menu/sta-prize/" + "eng/" or "loc/" + prize id of slot (0 outside 0..2) + ".tga".
   static std::string StaPrizeTex_GetName(int slot);
   static void StaPrizeTex_Load();
-  // The six level options into bytes 8..31 of a records file (backed up
-  // first); 0 when it cannot be opened or written.
+  // The six level options into bytes 8..31 of an existing records file
+  // (backed up first); 0 when it is missing or cannot be opened or written.
   static int WriteGalochki(const std::string& path);
   // Sky-box display list into BcgList: walls down to y -1, to -100, and to
   // -100 with the floor.

@@ -409,87 +409,106 @@ int t_Etap2::FirstInitALL_TxtToBin(const std::string& path) {
     LogInfo("\n Error etapSys and TXT src \n");
     return 0;
   }
-  std::FILE* f = BinFileWrite(path, "", 1, 1);
-  if (f == nullptr) return 0;
-  bool ok = std::fwrite(b.data, 1, b.size, f) == b.size;
-  if (std::fclose(f) != 0) ok = false;
-  if (!ok) {
-    std::remove(path.c_str());
-    return 0;
-  }
-  return 1;
+  // FileReplace names the file in the log when it cannot be written.
+  return FileReplace(path, [&b](std::FILE* f) {
+    return std::fwrite(b.data, 1, b.size, f) == b.size ? 1 : 0;
+  });
 }
 
 int t_Etap2::FirstInitALL() {
   if (FirstInitDone) return 0;
   const std::string path = "base/etapsys1";
-  ByteLenta t;
-  if (!GetByteLenta(t, path, "", "", 0)) {
-    if (!FirstInitALL_TxtToBin(path)) Main_Done = 1;
-    t = ByteLenta();
-    if (!GetByteLenta(t, path, "", "", 0)) {
-      Main_Done = 1;
-      return 0;
-    }
-  }
-  if (!ReadStart(t, 0, kLayoutBlock)) {
-    LayoutError();
-    return 0;
-  }
-  t.IntRead(1);
-  const int locs = t.IntRead(1);
-  const int groups = t.IntRead(1);
-  if (locs > 8 || groups > 26) {
-    LayoutError();
-    return 0;
-  }
-  delete[] Locs;
-  Locs = new Loc3[8];
-  LocKlv = 7;
-  NextFree = 1;
-  Inited = 1;
-  Code = t.UIntRead(1);
-  t.IntRead(1);
-  for (int k = 0; k < 3; ++k) Name.n[k] = t.IntRead(1);
-  for (int k = 0; k < 7; ++k) t.IntRead(1);
-  for (int b = 0; b < locs; ++b) {
-    if (!ReadStart(t, -1, kLayoutBlock)) {
+  // The layout blocks of one tape into the locations; 0 on a refusal (its
+  // message logged and the start marked to end).
+  auto layout = [this](ByteLenta& t) -> int {
+    if (!ReadStart(t, 0, kLayoutBlock)) {
       LayoutError();
       return 0;
     }
     t.IntRead(1);
-    const int i = t.IntRead(1);
-    for (int k = 0; k < 3; ++k) t.IntRead(1);
-    const unsigned locCode = t.UIntRead(1);
-    for (int k = 0; k < 4; ++k) t.IntRead(1);
-    str3int locName;
-    for (int k = 0; k < 3; ++k) locName.n[k] = t.IntRead(1);
-    for (int k = 0; k < 2; ++k) t.IntRead(1);
-    if (!Loc3::validLocID(i)) {
-      // Refused before indexing: the same message and end as a bad location.
-      Loc3 probe;
-      probe.LocInitUpSlots(26, locCode, static_cast<unsigned>(i), locName);
+    const int locs = t.IntRead(1);
+    const int groups = t.IntRead(1);
+    // The blocks the counts call for, and no more: the text gives exactly these.
+    const long long blocks = 1LL + static_cast<long long>(locs) * (1LL + groups);
+    if (locs < 0 || locs > 8 || groups < 0 || groups > 26 || t.size != blocks * kLayoutBlock) {
+      LayoutError();
       return 0;
     }
-    Loc3& loc = Locs[i];
-    if (!loc.LocInitUpSlots(26, locCode, static_cast<unsigned>(i), locName)) return 0;
-    for (int g = 0; g < groups; ++g) {
+    delete[] Locs;
+    Locs = new Loc3[8];
+    LocKlv = 7;
+    NextFree = 1;
+    Inited = 1;
+    Code = t.UIntRead(1);
+    t.IntRead(1);
+    for (int k = 0; k < 3; ++k) Name.n[k] = t.IntRead(1);
+    for (int k = 0; k < 7; ++k) t.IntRead(1);
+    for (int b = 0; b < locs; ++b) {
       if (!ReadStart(t, -1, kLayoutBlock)) {
         LayoutError();
         return 0;
       }
       t.IntRead(1);
-      const int j = t.IntRead(1);
-      const int slots = t.IntRead(1);
-      const unsigned grCode = t.UIntRead(1);
-      t.IntRead(1);
-      str3int grName;
-      for (int k = 0; k < 3; ++k) grName.n[k] = t.IntRead(1);
-      for (int k = 0; k < 7; ++k) t.IntRead(1);
-      const unsigned short s = (slots < 0 || slots > 500) ? 0 : static_cast<unsigned short>(slots);
-      const unsigned group = (j < 0 || j > 0xFFFF) ? 0xFFFFu : static_cast<unsigned>(j);
-      if (!loc.VvodaX_UpSlots(s, grCode, group, grName)) return 0;
+      const int i = t.IntRead(1);
+      for (int k = 0; k < 3; ++k) t.IntRead(1);
+      const unsigned locCode = t.UIntRead(1);
+      for (int k = 0; k < 4; ++k) t.IntRead(1);
+      str3int locName;
+      for (int k = 0; k < 3; ++k) locName.n[k] = t.IntRead(1);
+      for (int k = 0; k < 2; ++k) t.IntRead(1);
+      if (!Loc3::validLocID(i)) {
+        // Refused before indexing: the same message and end as a bad location.
+        Loc3 probe;
+        probe.LocInitUpSlots(26, locCode, static_cast<unsigned>(i), locName);
+        return 0;
+      }
+      Loc3& loc = Locs[i];
+      if (!loc.LocInitUpSlots(26, locCode, static_cast<unsigned>(i), locName)) return 0;
+      for (int g = 0; g < groups; ++g) {
+        if (!ReadStart(t, -1, kLayoutBlock)) {
+          LayoutError();
+          return 0;
+        }
+        t.IntRead(1);
+        const int j = t.IntRead(1);
+        const int slots = t.IntRead(1);
+        const unsigned grCode = t.UIntRead(1);
+        t.IntRead(1);
+        str3int grName;
+        for (int k = 0; k < 3; ++k) grName.n[k] = t.IntRead(1);
+        for (int k = 0; k < 7; ++k) t.IntRead(1);
+        const unsigned short s = (slots < 0 || slots > 500) ? 0 : static_cast<unsigned short>(slots);
+        const unsigned group = (j < 0 || j > 0xFFFF) ? 0xFFFFu : static_cast<unsigned>(j);
+        if (!loc.VvodaX_UpSlots(s, grCode, group, grName)) return 0;
+      }
     }
+    return 1;
+  };
+  const int doneBefore = Main_Done;
+  ByteLenta t;
+  int built = 0;
+  auto notBuilt = [&path]() {
+    LogInfo("\n %s could not be built from %s.txt: the start ends\n", path.c_str(), path.c_str());
+    Main_Done = 1;
+    return 0;
+  };
+  if (!GetByteLenta(t, path, "", "", 0)) {
+    built = 1;
+    t = ByteLenta();
+    if (!FirstInitALL_TxtToBin(path) || !GetByteLenta(t, path, "", "", 0)) return notBuilt();
+  }
+  if (!layout(t)) {
+    // A cache that does not load is built anew from its text when there is one.
+    std::ifstream probe(path + ".txt", std::ios::binary);
+    if (built || !probe) return 0;
+    probe.close();
+    LogInfo("\n %s does not load; it is dropped and built anew from %s.txt\n", path.c_str(),
+            path.c_str());
+    Main_Done = doneBefore;
+    std::remove(path.c_str());
+    t = ByteLenta();
+    if (!FirstInitALL_TxtToBin(path) || !GetByteLenta(t, path, "", "", 0)) return notBuilt();
+    if (!layout(t)) return 0;
   }
   ClearAll();
   if (!_LoadMenu()) {

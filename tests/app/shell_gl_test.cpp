@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@
 #include "sim/sim.h"
 #include "sound/sound.h"
 #include "support/game_window.h"
+#include "support/read_file.h"
 #include "support/readback.h"
 #include "tools/heightpic.h"
 #include "world/world.h"
@@ -131,19 +133,58 @@ TEST_F(ShellGl, WithoutPixelBuffersTheLightLayerTakesTheRequestedSize) {
   EXPECT_EQ(std::count(px.begin(), px.end(), 128), static_cast<long>(px.size()));
 }
 
-TEST_F(ShellGl, EachRequiredFileMissingFailsTheLoading) {
+// Each required file missing, and two damaged, fail the loading with a log
+// line that names the file.
+TEST_F(ShellGl, EachRequiredFileMissingOrDamagedFailsTheLoadingNamingIt) {
+  fs::remove("menu/sbornik");  // the menu lists are read, not the cache
   const char* files[] = {"base/linezna1.txt", "menu/frm_sbr1.txt", "menu/mk_sbr1.txt",
                          "base/msh_sbr0.txt", "base/ris_editors.txt", "base/tbuf-g01.txt"};
+  auto logAfter = [](size_t from) {
+    const std::string log = ReadAll("log.txt");
+    return from < log.size() ? log.substr(from) : std::string();
+  };
   for (const char* f : files) {
     const std::string keep = std::string(f) + ".away";
     ASSERT_EQ(std::rename(f, keep.c_str()), 0) << f;
     for (IK_& k : ik_hero) k.n[IK_::n_E] = 0;
+    const size_t logStart = ReadAll("log.txt").size();
     EXPECT_EQ(LoadGeneralRes(), 0) << f;
+    EXPECT_NE(logAfter(logStart).find(f), std::string::npos) << f << logAfter(logStart);
     if (std::strcmp(f, "base/tbuf-g01.txt") == 0) {
       EXPECT_NE(ik_hero[0].n[IK_::n_E], 0);  // the key commands were set
     }
     ASSERT_EQ(std::rename(keep.c_str(), f), 0);
     Extras_Kill();
+    fs::remove("menu/sbornik");
+  }
+  const struct {
+    const char* file;
+    std::string (*spoil)(const std::string& whole);
+    const char* what;
+  } damaged[] = {
+      {"base/tbuf-g01.txt",
+       [](const std::string& whole) {
+         std::string r(whole.size(), '\0');
+         unsigned x = 99;
+         for (char& c : r) c = static_cast<char>((x = x * 1103515245u + 12345u) >> 24);
+         return r;
+       },
+       ""},
+      {"base/msh_sbr0.txt", [](const std::string& whole) { return whole.substr(0, whole.size() / 2); },
+       "mesh list entry"},
+  };
+  for (const auto& d : damaged) {
+    const std::string whole = ReadAll(d.file);
+    ASSERT_FALSE(whole.empty()) << d.file;
+    { std::ofstream(d.file, std::ios::binary) << d.spoil(whole); }
+    const size_t logStart = ReadAll("log.txt").size();
+    EXPECT_EQ(LoadGeneralRes(), 0) << d.file;
+    const std::string log = logAfter(logStart);
+    EXPECT_NE(log.find(std::string("\"") + d.file + "\""), std::string::npos) << d.file << log;
+    EXPECT_NE(log.find(d.what), std::string::npos) << d.file << log;
+    { std::ofstream(d.file, std::ios::binary) << whole; }
+    Extras_Kill();
+    fs::remove("menu/sbornik");
   }
 }
 

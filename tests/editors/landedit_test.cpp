@@ -12,6 +12,7 @@
 #include "app/app.h"
 #include "editors/editors.h"
 #include "foundation/bytelenta.h"
+#include "foundation/files.h"
 #include "foundation/switches.h"
 #include "platform/platform.h"
 #include "scene/terrain_fixtures.h"
@@ -143,9 +144,10 @@ TEST_F(LandEdit, AFailedSaveLeavesTheOldFileWhole) {
   Load33(0);
   EditLand_VrtUV2_SetZna(0, 3, 0.5f, 0.5f);
   dir.Write("L01_UV2e.bin", "old");
-  // The temporary file cannot be made: a folder stands in its way.
-  ASSERT_EQ(mkdir(dir.File("L01_UV2e.bin.tmp").c_str(), 0700), 0);
+  // The written file cannot be made to last.
+  FilesSetSyncSource([](int) { return -1; });
   EXPECT_EQ(EditLand_VrtUV2_Save(0, "L01_UV2e.bin"), 0);
+  FilesSetSyncSource(nullptr);
   EXPECT_EQ(dir.Read("L01_UV2e.bin"), "old");
   EXPECT_EQ(dir.Read("L01_UV2e.bin_bak"), "");
 }

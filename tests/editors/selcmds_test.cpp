@@ -12,6 +12,7 @@
 #include "app/modes.h"
 #include "app/resources.h"
 #include "editors/editors.h"
+#include "foundation/files.h"
 #include "foundation/helpers.h"
 #include "platform/dialogs.h"
 #include "render/tbuf.h"
@@ -335,8 +336,9 @@ TEST_F(SelCmds, SaveSelFgrShowsItsResultAndAFailureKeepsTheOldFile) {
   const std::string old = ReadWholeFile(dir_ + "/selfgr");
   ASSERT_EQ(old.size(), 1072u);
   f.SetPos(9, 9, 9);
-  std::filesystem::create_directory(dir_ + "/selfgr.tmp");  // the temporary file cannot be made
+  FilesSetSyncSource([](int) { return -1; });  // the written file cannot be made to last
   Run(301);
+  FilesSetSyncSource(nullptr);
   EXPECT_EQ(std::string(Line(Edit_ModeInfo_TBuf)),
             std::string("Ed: ") + MsgBase(210) + " selfgr");
   EXPECT_EQ(ReadWholeFile(dir_ + "/selfgr"), old);

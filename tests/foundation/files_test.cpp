@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
@@ -14,6 +15,7 @@
 #include "foundation/files.h"
 #include "foundation/log.h"
 #include "foundation/switches.h"
+#include "tests/support/temporaries.h"
 
 namespace {
 
@@ -38,6 +40,7 @@ class FilesTest : public ::testing::Test {
     LogSetFolder(nullptr);
     FilesSetTickSource(nullptr);
     FilesSetSpaceQuery(nullptr);
+    FilesSetSyncSource(nullptr);
     fs::remove_all(dir_);
   }
   std::string P(const std::string& name) const { return dir_ + "/" + name; }
@@ -52,6 +55,7 @@ class FilesTest : public ::testing::Test {
     return ss.str();
   }
   bool Exists(const std::string& name) const { return fs::exists(P(name)); }
+  int Temporaries() const { return TemporariesIn(dir_); }
   std::string dir_, cwd_;
 };
 
@@ -121,16 +125,13 @@ TEST_F(FilesTest, AReplacedFileIsNewOnlyWhenItsWriteWasWhole) {
   EXPECT_EQ(Read("a.bin_bak"), "new");
   // A body that fails, or a temporary file that cannot be made: all stays.
   EXPECT_EQ(FileReplace(P("a.bin"), [](std::FILE*) { return 0; }, 1), 0);
-  ASSERT_TRUE(fs::create_directory(P("a.bin.tmp")));
-  EXPECT_EQ(FileReplace(P("a.bin"), writes("lost"), 1), 0);
-  fs::remove(P("a.bin.tmp"));
+  EXPECT_EQ(FileReplace(P("none/a.bin"), writes("lost"), 1), 0);
   // The place taken by a folder: the rename fails.
   ASSERT_TRUE(fs::create_directories(P("dir.bin/x")));
   EXPECT_EQ(FileReplace(P("dir.bin"), writes("x")), 0);
   EXPECT_EQ(Read("a.bin"), "third");
   EXPECT_EQ(Read("a.bin_bak"), "new");
-  EXPECT_FALSE(Exists("a.bin.tmp"));
-  EXPECT_FALSE(Exists("dir.bin.tmp"));
+  EXPECT_EQ(Temporaries(), 0);
   // A copy the same way; a missing source writes nothing.
   EXPECT_EQ(FileCopyReplace(P("a.bin"), P("c.bin")), 1);
   EXPECT_EQ(Read("c.bin"), "third");
@@ -144,6 +145,68 @@ TEST_F(FilesTest, AReplacedFileIsNewOnlyWhenItsWriteWasWhole) {
   std::stringstream ss;
   ss << log.rdbuf();
   EXPECT_NE(ss.str().find("a.bin could not be written; the old file is kept"), std::string::npos);
+}
+
+// Two processes replacing the same file at once: each write has its own
+// temporary file, so none is refused and the file is always one whole write.
+TEST_F(FilesTest, TwoProcessesReplacingOneFileBothLandWhole) {
+  const std::string path = P("r_3");
+  const int kWrites = 100;
+  auto run = [&path](char fill) {
+    const std::string text(1180, fill);
+    int refused = 0;
+    for (int i = 0; i < kWrites; ++i)
+      refused += FileReplace(path, [&text](std::FILE* f) {
+        return std::fwrite(text.data(), 1, text.size(), f) == text.size() ? 1 : 0;
+      }) == 0;
+    return refused;
+  };
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const int r = run('b');
+    _exit(r > 255 ? 255 : r);
+  }
+  const int refused = run('a');
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(refused, 0);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  const std::string now = Read("r_3");
+  ASSERT_EQ(now.size(), 1180u);
+  EXPECT_TRUE(now == std::string(1180, 'a') || now == std::string(1180, 'b'));
+  EXPECT_EQ(Temporaries(), 0);
+}
+
+// The written data is synced while the old file still stands, the folder
+// after the new one took its place; a sync that fails keeps the old file.
+std::string gSyncPath;
+std::vector<std::string> gSyncSeen;  // what path held at each sync
+int gSyncResult = 0;
+int RecordingSync(int) {
+  std::ifstream f(gSyncPath, std::ios::binary);
+  std::stringstream ss;
+  ss << f.rdbuf();
+  gSyncSeen.push_back(ss.str());
+  return gSyncResult;
+}
+
+TEST_F(FilesTest, AReplacedFileIsSyncedBeforeItsRenameAndItsFolderAfter) {
+  Write("a.bin", "old");
+  gSyncPath = P("a.bin");
+  gSyncSeen.clear();
+  gSyncResult = 0;
+  FilesSetSyncSource(RecordingSync);
+  auto writes = [](std::FILE* f) { return std::fputs("new", f) >= 0 ? 1 : 0; };
+  ASSERT_EQ(FileReplace(P("a.bin"), writes), 1);
+  EXPECT_EQ(gSyncSeen, (std::vector<std::string>{"old", "new"}));
+  gSyncSeen.clear();
+  gSyncResult = -1;
+  EXPECT_EQ(FileReplace(P("a.bin"), [](std::FILE* f) { return std::fputs("lost", f) >= 0; }), 0);
+  EXPECT_EQ(gSyncSeen, (std::vector<std::string>{"new"}));  // no rename, no folder sync
+  EXPECT_EQ(Read("a.bin"), "new");
+  EXPECT_EQ(Temporaries(), 0);
 }
 
 TEST_F(FilesTest, ScalarWritersAndReaders) {

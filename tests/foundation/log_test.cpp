@@ -7,6 +7,7 @@
 #include <string>
 
 #include "foundation/log.h"
+#include "tests/support/file_size_limit.h"
 
 namespace {
 
@@ -55,10 +56,20 @@ TEST_F(LogTest, CapClosesAfterThousandRecords) {
   EXPECT_EQ(Read("log.txt"), s);
 }
 
-TEST_F(LogTest, UnopenableLogIsSkippedAndNotCounted) {
+TEST_F(LogTest, UnopenableLogGoesToStandardErrorAndIsNotCounted) {
   LogSetFolder((dir_ + "/missing").c_str());
-  for (int i = 0; i < 5; ++i) LogInfo("lost\n");
-  LogInfoOGL(7, "lost\n");
+  ::testing::internal::CaptureStderr();
+  for (int i = 0; i < 5; ++i) LogInfo("lost %d\n", i);
+  LogInfoOGL(7, "lost ogl\n");
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  // Why, once per file, then every record.
+  const std::string why = dir_ + "/missing/log.txt cannot be written (No such file or directory)";
+  EXPECT_NE(err.find(why), std::string::npos) << err;
+  EXPECT_EQ(err.find(why), err.rfind(why)) << err;
+  for (int i = 0; i < 5; ++i)
+    EXPECT_NE(err.find("lost " + std::to_string(i) + "\n"), std::string::npos) << err;
+  EXPECT_NE(err.find("missing/logOGL.txt cannot be written"), std::string::npos) << err;
+  EXPECT_NE(err.find("lost ogl\n"), std::string::npos) << err;
   LogSetFolder(dir_.c_str());
   for (int i = 0; i < 999; ++i) LogInfo("r\n");
   EXPECT_EQ(Read("log.txt").find("so mach"), std::string::npos);
@@ -67,6 +78,26 @@ TEST_F(LogTest, UnopenableLogIsSkippedAndNotCounted) {
   // The failed record did not take the id.
   LogInfoOGL(7, "kept\n");
   EXPECT_EQ(Read("logOGL.txt"), "kept\n");
+}
+
+// A full disk: a record that does not fit is not cut into the file.
+TEST_F(LogTest, ARecordOnAFullDiskLandsWholeOrNotAtAll) {
+  // A log longer than what standard error (captured into a file) takes meanwhile.
+  LogInfo("%s\n", std::string(2000, 'f').c_str());
+  const std::string before = Read("log.txt");
+  const std::string record(75, 'r');
+  ::testing::internal::CaptureStderr();
+  {
+    FileSizeLimit disk(before.size() + 6);
+    LogInfo("%s\n", record.c_str());
+  }
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(Read("log.txt"), before);
+  EXPECT_NE(err.find("log.txt cannot be written (File too large)"), std::string::npos) << err;
+  EXPECT_NE(err.find(record + "\n"), std::string::npos);
+  // With room again the next record lands after the old ones.
+  LogInfo("next\n");
+  EXPECT_EQ(Read("log.txt"), before + "next\n");
 }
 
 TEST_F(LogTest, OglSkipsRepeatedId) {

@@ -19,6 +19,7 @@
 #include "app/textinput.h"
 #include "app/window.h"
 #include "app/zormodes.h"
+#include "foundation/bytelenta.h"
 #include "foundation/clock.h"
 #include "foundation/log.h"
 #include "foundation/switches.h"
@@ -29,6 +30,7 @@
 #include "render/screen.h"
 #include "render/tbuf.h"
 #include "menu_window.h"
+#include "support/file_size_limit.h"
 #include "support/read_file.h"
 #include "world/stage_fixture.h"
 #include "world/world.h"
@@ -388,6 +390,110 @@ TEST_F(MenuFlow, APreviewWhilePausedLeavesTheResultWithTheLiveLevel) {
   G_EtapResult = 0;
   Count1.RecScores = 0;
 }
+
+// A placing result whose records file cannot be written on a full disk:
+// the result frame's status line says so, and the old file stays.
+TEST_F(MenuFlow, ARecordNotWrittenIsToldOnTheResultFrame) {
+  ASSERT_NO_FATAL_FAILURE(StartLevel1());
+  const std::string before = ReadAll("menu/grid/r_1");
+  ASSERT_EQ(before.size(), size_t(LvlGrid::RecFileSize));
+  ASSERT_NO_FATAL_FAILURE(ReturnWithAVictory(4321));
+  for (int ms = 0; GLob_InputNameActive != 3 && ms < 5000; ms += 20) Step(1);
+  ASSERT_EQ(GLob_InputNameActive, 3);
+  TypeName('F', "Full");
+  {
+    FileSizeLimit disk(100);
+    Key(plat::VK_RETURN);
+    Step(2);
+  }
+  ASSERT_EQ(GLob_InputNameActive, 0);
+  EXPECT_EQ(menu::NowHint1_E, 1);
+  EXPECT_EQ(menu::NowHint1_EngTBufNom, MenuAlterHint_TBuf);
+  EXPECT_EQ(std::string(gr_TBuf[0][MenuAlterHint_TBuf].Text),
+            std::string(MsgBase(210)) + " menu/grid/r_1");
+  EXPECT_EQ(ReadAll("menu/grid/r_1"), before);
+  // The table on the frame still shows the row.
+  EXPECT_NE(std::string(gr_TBuf[5][21].Text).find("Full"), std::string::npos)
+      << gr_TBuf[5][21].Text;
+  G_EtapResult = 0;
+  Count1.RecScores = 0;
+}
+
+// Level 1's records file damaged beside a backup that holds the player's
+// rows: the grid shows the backup's rows, the level start writes them back,
+// and a won stage adds its row to them; the backup keeps the player's rows.
+class DamagedRecords : public MenuFlow, public ::testing::WithParamInterface<int> {
+ protected:
+  // The player's rows: "Player" with 1000 down to 620 points.
+  static void PlayerRows() {
+    AchTab1.MakeFakeAll();
+    for (int i = 0; i < objTableRec::RowKlv; ++i) {
+      std::memcpy(AchTab1.mRow[i].Name, "Player         ", 15);
+      AchTab1.mRow[i].Scores = 1000 - 20 * i;
+    }
+  }
+  // The table block of a records file; made-up rows when it fails its check.
+  static objTableRec RowsOf(const std::string& path) {
+    objTableRec t;
+    t.MakeFakeAll();
+    const std::string b = ReadAll(path);
+    ByteLenta tape;
+    tape.MAlloc(static_cast<unsigned>(b.size()), 0);
+    if (!b.empty()) std::memcpy(tape.data, b.data(), b.size());
+    tape.pos = 32;
+    objTableRec read;
+    if (b.size() == size_t(LvlGrid::RecFileSize) && read.ReadTableFromLenta(tape)) t = read;
+    return t;
+  }
+};
+
+TEST_P(DamagedRecords, TheBackupsRowsAreShownAndKept) {
+  const std::string file = "menu/grid/r_1";
+  PlayerRows();
+  ASSERT_EQ(LvlGrid::FileRecTableMix_Wrt(file), 1);
+  const std::string player = ReadAll(file);
+  ASSERT_EQ(player.size(), size_t(LvlGrid::RecFileSize));
+  { std::ofstream(file + "_bak", std::ios::binary) << player; }
+  // The damage: cut to 0 bytes, inside the options (31), inside the rows (590).
+  fs::resize_file(file, static_cast<uintmax_t>(GetParam()));
+  AchTab1.MakeFakeAll();
+
+  ASSERT_NO_FATAL_FAILURE(StartLevel1());
+  const std::string log = ReadAll(data_.Dir() + "/log.txt");
+  EXPECT_NE(log.find("\"menu/grid/r_1\" is "), std::string::npos) << log;
+  EXPECT_NE(log.find("the rows come from its backup \"menu/grid/r_1_bak\""), std::string::npos);
+  // The grid showed the player's first row, the start wrote the rows back.
+  EXPECT_NE(std::string(gr_TBuf[5][LvlGrid::RecFiveOffsetBegin].Text).find("Player"),
+            std::string::npos)
+      << gr_TBuf[5][LvlGrid::RecFiveOffsetBegin].Text;
+  EXPECT_TRUE(LvlGrid::RecordsFilePasses(file));
+  EXPECT_EQ(RowsOf(file).mRow[0].Scores, 1000);
+
+  ASSERT_NO_FATAL_FAILURE(ReturnWithAVictory(4321));
+  for (int ms = 0; GLob_InputNameActive != 3 && ms < 5000; ms += 20) Step(1);
+  ASSERT_EQ(GLob_InputNameActive, 3);
+  EXPECT_EQ(Glob_FinTablePlace, 1);
+  TypeName('W', "Winner");
+  Key(plat::VK_RETURN);
+  Step(2);
+  ASSERT_EQ(GLob_InputNameActive, 0);
+  const objTableRec now = RowsOf(file);
+  EXPECT_EQ(std::string(now.mRow[0].Name, 6), "Winner");
+  EXPECT_EQ(now.mRow[0].Scores, 4321);
+  for (int i = 1; i < objTableRec::RowKlv; ++i) {
+    EXPECT_EQ(std::string(now.mRow[i].Name, 6), "Player") << i;
+    EXPECT_EQ(now.mRow[i].Scores, 1000 - 20 * (i - 1)) << i;
+  }
+  const objTableRec bak = RowsOf(file + "_bak");
+  for (int i = 0; i < objTableRec::RowKlv; ++i) {
+    EXPECT_EQ(std::string(bak.mRow[i].Name, 6), "Player") << i;
+    EXPECT_EQ(bak.mRow[i].Scores, 1000 - 20 * i) << i;
+  }
+  G_EtapResult = 0;
+  Count1.RecScores = 0;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cuts, DamagedRecords, ::testing::Values(0, 31, 590));
 
 // Frame 4: a click on a key cell waits on frame 5 for a key; the key moves
 // to the command and every key line shows the keys as they are now.

@@ -10,6 +10,7 @@
 #include "menu/menu_fixture.h"
 #include "render/pix.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/temporaries.h"
 
 namespace {
 
@@ -170,7 +171,7 @@ TEST_F(LevelGrid, RecordsFileRoundTrip) {
   const unsigned opt[6] = {1, 0, 1, 1, 1, 0};
   for (int i = 0; i < 6; ++i) EXPECT_EQ(imgfx::U32(b, 8 + 4 * i), opt[i]) << i;
   EXPECT_EQ(imgfx::U32(b, 1176), 123u);
-  EXPECT_FALSE(fs::exists("menu/grid/r_7.tmp"));
+  EXPECT_EQ(TemporariesIn("menu/grid"), 0);
   AchTab1.MakeFakeAll();
   LvlGrid::FileRecTableMix_Read(7);
   EXPECT_EQ(Glob_EmptyRecTableFile, 0);
@@ -202,9 +203,12 @@ TEST_F(LevelGrid, RecordsFileRoundTrip) {
 TEST_F(LevelGrid, AFailedWriteKeepsTheOldFile) {
   SetStage(1, 1);
   ASSERT_EQ(LvlGrid::FileRecTableMix_Wrt("menu/grid/r_6"), 1);
-  fs::create_directory("menu/grid/r_6.tmp");  // the temporary file cannot be made
   SetStage(0, 0);
-  EXPECT_EQ(LvlGrid::FileRecTableMix_Wrt("menu/grid/r_6"), 0);
+  {
+    FileSizeLimit disk(100);  // the temporary file cannot be written whole
+    EXPECT_EQ(LvlGrid::FileRecTableMix_Wrt("menu/grid/r_6"), 0);
+  }
+  EXPECT_EQ(TemporariesIn("menu/grid"), 0);
   EXPECT_NE(Log().find("r_6"), std::string::npos);
   LvlGrid::FileRecTableMix_Read(6);
   EXPECT_EQ(Glob_EmptyRecTableFile, 0);
@@ -225,7 +229,7 @@ TEST_F(LevelGrid, OptionsWrittenOnAFullDiskKeepTheBackup) {
   }
   EXPECT_EQ(imgfx::ReadFile(file + "_bak"), good);
   EXPECT_EQ(imgfx::ReadFile(file), good);
-  EXPECT_FALSE(fs::exists(file + "_bak.tmp"));
+  EXPECT_EQ(TemporariesIn("menu/grid"), 0);
 }
 
 TEST_F(LevelGrid, LevelStartOptionCheck) {
@@ -260,6 +264,71 @@ TEST_F(LevelGrid, LevelStartOptionCheck) {
   SetStage(0, 1);
   EXPECT_EQ(ArenaStart::ProverSetGalochki(), 1);
   EXPECT_NE(Log().find("level 11"), std::string::npos);
+}
+
+// A damaged records file beside a backup that passes: the rows come from
+// the backup, and the options' copy never puts the damaged file over it.
+TEST_F(LevelGrid, ADamagedFileNeverCostsAPassingBackup) {
+  const std::string file = "menu/grid/r_5";
+  SetStage(1, 0);
+  AchTab1.mRow[0].NewInfo("Alice", 777, 61000, 0);
+  ASSERT_EQ(LvlGrid::FileRecTableMix_Wrt(file), 1);
+  const imgfx::Bytes good = imgfx::ReadFile(file);
+  imgfx::WriteFile(file + "_bak", good);
+  imgfx::Bytes bad = good;
+  bad[32 + 3 * 45 + 30] ^= 0x40;  // a score of place 17: the check total fails
+  imgfx::WriteFile(file, bad);
+  ASSERT_FALSE(LvlGrid::RecordsFilePasses(file));
+  ASSERT_TRUE(LvlGrid::RecordsFilePasses(file + "_bak"));
+  AchTab1.MakeFakeAll();
+  ASSERT_EQ(Select(5), 5);
+  EXPECT_EQ(AchTab1.mRow[0].Scores, 777);
+  EXPECT_NE(G5(21).find("Alice"), std::string::npos);
+  EXPECT_EQ(Preview_NaviOn, 1);  // the backup's options
+  EXPECT_EQ(Glob_EmptyRecTableFile, 1);
+  EXPECT_NE(Log().find("\"menu/grid/r_5\" is damaged; the rows come from its backup"),
+            std::string::npos) << Log();
+  // A level start with other options that does not write the file anew
+  // (damaged since it was read): its copy does not replace the backup.
+  ArenV[1].LevelNom = 5;
+  SetStage(0, 1);
+  Glob_EmptyRecTableFile = 0;
+  EXPECT_EQ(ArenaStart::ProverSetGalochki(), 1);
+  EXPECT_EQ(imgfx::ReadFile(file), bad);
+  EXPECT_EQ(imgfx::ReadFile(file + "_bak"), good);
+  EXPECT_NE(Log().find("options are not written over its backup"), std::string::npos);
+  // The next start with room writes the backup's rows back; the copy of the
+  // now whole file becomes the backup.
+  LvlGrid::FileRecTableMix_Read(5);
+  ASSERT_EQ(Glob_EmptyRecTableFile, 1);
+  EXPECT_EQ(ArenaStart::ProverSetGalochki(), 1);
+  EXPECT_TRUE(LvlGrid::RecordsFilePasses(file));
+  EXPECT_TRUE(LvlGrid::RecordsFilePasses(file + "_bak"));
+  AchTab1.MakeFakeAll();
+  LvlGrid::FileRecTableMix_Read(5);
+  EXPECT_EQ(AchTab1.mRow[0].Scores, 777);
+  EXPECT_EQ(Glob_EmptyRecTableFile, 0);
+  // Both damaged: made-up rows, as before.
+  imgfx::WriteFile(file, bad);
+  imgfx::WriteFile(file + "_bak", bad);
+  LvlGrid::FileRecTableMix_Read(5);
+  EXPECT_EQ(AchTab1.mRow[0].Scores, 240);
+  EXPECT_EQ(Glob_EmptyRecTableFile, 0);
+}
+
+// A level start without a records file on a full disk leaves no stub.
+TEST_F(LevelGrid, AStartOnAFullDiskMakesNoEmptyRecordsFile) {
+  ASSERT_EQ(Select(3), 3);
+  ASSERT_EQ(Glob_EmptyRecTableFile, 1);
+  ArenV[1].LevelNom = 3;
+  SetStage(1, 1);  // other options than the made-up preview's
+  {
+    FileSizeLimit disk(100);
+    EXPECT_EQ(ArenaStart::ProverSetGalochki(), 1);
+  }
+  EXPECT_FALSE(fs::exists("menu/grid/r_3"));
+  EXPECT_FALSE(fs::exists("menu/grid/r_3_bak"));
+  EXPECT_EQ(TemporariesIn("menu/grid"), 0);
 }
 
 TEST_F(LevelGrid, AFreshFileForTheLiveLevelHoldsItsOwnRows) {

@@ -14,6 +14,7 @@
 #include "render/image_fixtures.h"
 #include "render/screen.h"
 #include "render/tbuf.h"
+#include "tests/support/file_size_limit.h"
 
 namespace fs = std::filesystem;
 using imgfx::Bytes;
@@ -301,6 +302,30 @@ TEST_F(MenuRecords, BinaryButtonRecordReadsAndFeedsTheTapeAsTheTextReaderDoes) {
   EXPECT_EQ(cut.n[tMK::G], tMK::G);
   EXPECT_EQ(cut.n[tMK::Ttl_Font], 0);
   EXPECT_EQ(cut.Fl[3], 0.0f);
+}
+
+// A cache write cut by a full disk: no cut cache is left, and the log says so.
+TEST_F(MenuRecords, ACacheCutByAFullDiskIsNotLeftAndIsLogged) {
+  WriteDefaultCache();
+  const Bytes good = imgfx::ReadFile("menu/sbornik");
+  ASSERT_GT(good.size(), 8000u);
+  ASSERT_TRUE(LoadLists());
+  fs::remove("menu/sbornik");
+  ASSERT_LT(tmp_.Log().size(), 3000u);  // the log line itself still fits
+  {
+    FileSizeLimit disk(4096);
+    _MenuSaveBinBlock("menu/sbornik");
+  }
+  EXPECT_FALSE(fs::exists("menu/sbornik"));
+  EXPECT_NE(tmp_.Log().find("_MenuSaveBinBlock(menu/sbornik): not written"), std::string::npos)
+      << tmp_.Log();
+  // Over an old cache: the old one stays whole.
+  imgfx::WriteFile("menu/sbornik", good);
+  {
+    FileSizeLimit disk(4096);
+    _MenuSaveBinBlock("menu/sbornik");
+  }
+  EXPECT_EQ(imgfx::ReadFile("menu/sbornik"), good);
 }
 
 TEST_F(MenuRecords, CacheRefusalsFallBackToTheLists) {

@@ -2,6 +2,7 @@
 
 #include "puzzle_test_util.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/temporaries.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ TEST_F(PuzzleRecords, GameOverEntersTheTableWithTheTypedName) {
   EXPECT_EQ(ScoreAt(AchZelPole1, 1), 240);
   const std::string saved = ReadFile(Zel_RecFileName);
   EXPECT_NE(saved, fake);
-  EXPECT_FALSE(Exists(Zel_RecFileName + ".tmp"));
+  EXPECT_EQ(TemporariesIn(dir), 0);
   ASSERT_GE(saved.size(), 8u);
   EXPECT_EQ(Int32At(saved, 0), 1);
   EXPECT_EQ(Int32At(saved, 4), 977676);
@@ -117,8 +118,10 @@ TEST_F(PuzzleRecords, MissingOrDamagedFileIsReplaced) {
   } cases[] = {{"missing", ""},
                {"cut in half", good.substr(0, good.size() / 2)},
                {"not a records file", "records\r\n1 2 3\r\n" + std::string(900, 'x')}};
+  const std::string bak = Zel_RecFileName + "_bak";
   for (const Case& c : cases) {
     std::remove(Zel_RecFileName.c_str());
+    std::remove(bak.c_str());
     if (!c.bytes.empty()) WriteFile(Zel_RecFileName, c.bytes);
     AchZelPole1 = objTableRec();
     Zel_AchTableIsLoad = 0;
@@ -128,6 +131,11 @@ TEST_F(PuzzleRecords, MissingOrDamagedFileIsReplaced) {
     EXPECT_EQ(ScoreAt(AchZelPole1, 19), 50) << c.what;
     const std::string fresh = ReadFile(Zel_RecFileName);
     EXPECT_EQ(fresh.size(), good.size()) << c.what;
+    // What was there is kept beside it, byte for byte.
+    EXPECT_EQ(Exists(bak), !c.bytes.empty()) << c.what;
+    if (!c.bytes.empty()) {
+      EXPECT_EQ(ReadFile(bak), c.bytes) << c.what;
+    }
     // The new file is a good one: reading it rewrites nothing.
     Zel_LoadAchTable(Zel_RecFileName);
     EXPECT_EQ(ReadFile(Zel_RecFileName), fresh) << c.what;
@@ -139,17 +147,8 @@ TEST_F(PuzzleRecords, FailedWriteKeepsTheOldFile) {
   AchZelPole1.mRow[0].Scores = 999;
   ASSERT_TRUE(Zel_SaveAchTable(Zel_RecFileName));
   const std::string old = ReadFile(Zel_RecFileName);
-  const std::string tmp = Zel_RecFileName + ".tmp";
 
   AchZelPole1.MakeFakeAll();
-  // A folder in the temporary file's place: the open fails.
-  ASSERT_EQ(mkdir(tmp.c_str(), 0755), 0);
-  WriteFile(tmp + "/keep", "x");
-  EXPECT_FALSE(Zel_SaveAchTable(Zel_RecFileName));
-  EXPECT_EQ(ReadFile(Zel_RecFileName), old);
-  EXPECT_TRUE(Exists(tmp + "/keep"));
-  ASSERT_EQ(std::system(("rm -rf '" + tmp + "'").c_str()), 0);
-
   // A full disk: nothing of the new file lands, or all but its last byte.
   for (const size_t room : {size_t(0), old.size() - 1}) {
     {
@@ -157,7 +156,7 @@ TEST_F(PuzzleRecords, FailedWriteKeepsTheOldFile) {
       EXPECT_FALSE(Zel_SaveAchTable(Zel_RecFileName)) << room;
     }
     EXPECT_EQ(ReadFile(Zel_RecFileName), old) << room;
-    EXPECT_FALSE(Exists(tmp)) << room;
+    EXPECT_EQ(TemporariesIn(dir), 0) << room;
   }
   AchZelPole1 = objTableRec();
   Zel_LoadAchTable(Zel_RecFileName);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
 
 #include "app/globals.h"
 #include "app/textinput.h"
@@ -361,6 +362,9 @@ TEST_F(StageDesc, LevelOptionsGoIntoBytes8To31OfTheRecordsFile) {
   EXPECT_EQ(imgfx::U32(b, 28), 0xFFFFFFFFu);
   EXPECT_EQ(imgfx::ReadFile("rec.bin_bak"), old);
   EXPECT_EQ(ArenaStart::WriteGalochki("no/such/folder/rec.bin"), 0);
+  // A missing file is not made: it would stay a stub when the write fails.
+  EXPECT_EQ(ArenaStart::WriteGalochki("fresh.bin"), 0);
+  EXPECT_FALSE(std::ifstream("fresh.bin").good());
   Arena_NaviOn = Arena_NaviLock = Arena_AntiOn = Arena_AntiLock = Arena_VragiOn =
       Arena_VragiLock = 0;
 }

@@ -261,6 +261,56 @@ TEST_F(EtapTree, LayoutBinaryRefusalsEndTheStart) {
   EXPECT_EQ(Main_Done, 1);
 }
 
+// A layout cache that does not load is dropped and built anew from its
+// whole text: the start goes on, with a log line.
+TEST_F(EtapTree, ADamagedLayoutCacheIsBuiltAnewFromItsText) {
+  ASSERT_EQ(e_->FirstInitALL(), 1) << Log();
+  const std::string whole = ReadAll(dir_ / "base" / "etapsys1");
+  const struct {
+    const char* what;
+    std::string bytes;
+  } cases[] = {
+      {"random bytes", [] {
+         std::string r(size_t(1200), '\0');
+         unsigned x = 12345;
+         for (char& c : r) c = static_cast<char>((x = x * 1103515245u + 12345u) >> 24);
+         return r;
+       }()},
+      {"cut inside a block", whole.substr(0, 150)},
+      {"too many groups", [&whole] {
+         std::string b = whole;
+         const int g = 27;
+         std::memcpy(&b[8], &g, 4);
+         return b;
+       }()},
+  };
+  for (const auto& c : cases) {
+    NextRun();
+    Main_Done = 0;
+    fs::remove(dir_ / "log.txt");
+    std::ofstream(dir_ / "base" / "etapsys1", std::ios::binary) << c.bytes;
+    EXPECT_EQ(e_->FirstInitALL(), 1) << c.what << Log();
+    EXPECT_EQ(Main_Done, 0) << c.what;
+    EXPECT_EQ(ReadAll(dir_ / "base" / "etapsys1"), whole) << c.what;
+    EXPECT_NE(Log().find("base/etapsys1 does not load; it is dropped and built anew from "
+                         "base/etapsys1.txt"),
+              std::string::npos)
+        << c.what << Log();
+    EXPECT_EQ(e_->Locs[1].Vvds[4].Fgrs[1].n[30], 70) << c.what;
+  }
+  // A cache that cannot be written anew ends the start, naming the file.
+  NextRun();
+  Main_Done = 0;
+  std::ofstream(dir_ / "base" / "etapsys1", std::ios::binary) << whole.substr(0, 150);
+  FilesSetSyncSource([](int) { return -1; });
+  EXPECT_EQ(e_->FirstInitALL(), 0);
+  FilesSetSyncSource(nullptr);
+  EXPECT_EQ(Main_Done, 1);
+  EXPECT_NE(Log().find("base/etapsys1 could not be written"), std::string::npos) << Log();
+  EXPECT_NE(Log().find("base/etapsys1 could not be built from base/etapsys1.txt: the start ends"),
+            std::string::npos);
+}
+
 TEST_F(EtapTree, LayoutNamesAndIgnoredGroups) {
   // G = 26: group 26 is read and ignored; location 1's group 4 gets a
   // 12-character name and location 1's group 3 a name that climbs out.
