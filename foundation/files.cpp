@@ -172,6 +172,12 @@ int FileReplace(const std::string& path, const std::function<int(std::FILE*)>& b
   return 1;
 }
 
+int FileFlushSync(std::FILE* f) {
+  return f != nullptr && std::fflush(f) == 0 && std::ferror(f) == 0 && gSync(fileno(f)) == 0;
+}
+
+void FolderSyncOf(const std::string& path) { syncFolderOf(path); }
+
 int FileCopyReplace(const std::string& from, const std::string& to) {
   std::FILE* in = fileOpens(from) ? std::fopen(from.c_str(), "rb") : nullptr;
   if (in == nullptr) {

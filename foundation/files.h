@@ -21,6 +21,10 @@ int FileReplace(const std::string& path, const std::function<int(std::FILE*)>& b
                 int keepBak = 0);
 // Copies the file from into to by FileReplace; 0 (to as before) on failure.
 int FileCopyReplace(const std::string& from, const std::string& to);
+// Flushes f and syncs its data to the disk; 1 when both succeed.
+int FileFlushSync(std::FILE* f);
+// Syncs the folder holding path, so that a rename in it lasts.
+void FolderSyncOf(const std::string& path);
 // Appends n bytes to path (made when missing); when they do not all land the
 // file is cut back to its old length: 0 and a log line. With unit > 0 the
 // file is a row of unit-byte records: a partial record at its end is first

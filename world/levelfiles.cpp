@@ -90,7 +90,7 @@ int WriteCollection(Fgr_xLineika& c, const std::string& dir, int stage, int bloc
       ok = Fgr_xLineika::speMetFgrInFile(&src, f) && FgrFileWrite(&s, 4, f) &&
            SaveFigure(src, stored, f, "");
     }
-    ok = std::fflush(f) == 0 && ok;
+    ok = FileFlushSync(f) && ok;
     return std::fclose(f) == 0 && ok;
   }
   for (int i = 0; i <= c.capacity; ++i) {
@@ -105,7 +105,7 @@ int WriteCollection(Fgr_xLineika& c, const std::string& dir, int stage, int bloc
   std::FILE* f = std::fopen(zaglav.c_str(), "wb");
   if (f == nullptr) return 0;
   int ok = FgrFileWrite(tape.data, tape.size, f);
-  ok = std::fflush(f) == 0 && ok;
+  ok = FileFlushSync(f) && ok;
   return std::fclose(f) == 0 && ok;
 }
 
@@ -137,11 +137,13 @@ struct CollectionSave {
       if (fs::is_directory(dir, ec) && fs::is_empty(dir, ec)) fs::remove(dir, ec);
       else if (!FolderMoveAside(dir, BakName(dir), &backup)) return 0;
     }
+    FolderSyncOf(part + "/" + ctZaglavName);  // the new files' names last
     if (std::rename(part.c_str(), dir.c_str()) != 0) {
       LogInfo("\n Error: %s could not be moved to %s\n", part.c_str(), dir.c_str());
       PutBackup();
       return 0;
     }
+    FolderSyncOf(dir);
     placed = true;
     return 1;
   }

@@ -7,6 +7,7 @@
 #include "foundation/bytelenta.h"
 #include "game/game.h"
 #include "sim/sim.h"
+#include "tests/support/temporaries.h"
 #include "tests/world/world_files_util.h"
 #include "tests/world/world_test_util.h"
 
@@ -291,8 +292,8 @@ TEST_F(FgrRecordFile, AFailedWriteKeepsTheOldRecordAndGateTimes) {
     FgrFileSetWriteFailAfter(-1);
     EXPECT_EQ(ReadBytes("cut.bin"), record) << after;
     EXPECT_EQ(ReadBytes("cut.bin.lapgate"), times) << after;
-    for (const char* left : {"cut.bin.tmp", "cut.bin.lapgate.tmp", "cut.bin.lapgate.new",
-                             "cut.bin.lapgate.new.tmp", "cut.bin_bak"})
+    EXPECT_EQ(TemporariesIn("."), 0) << after;
+    for (const char* left : {"cut.bin.lapgate.new", "cut.bin_bak"})
       EXPECT_FALSE(std::filesystem::exists(left)) << after << " " << left;
   }
   EXPECT_EQ(LogCount("could not be written; the old file is kept"), 3);
