@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "app/globals.h"
 #include "app/ikmd.h"
 #include "app/ikmd2.h"
 #include "app/keybind.h"
@@ -50,6 +51,17 @@ void EnsureShadersCamera() {
 
 // Land editor clipboards.
 float UV2_0 = 0, UV2_1 = 0, UV2_0_2 = 0, UV2_1_2 = 0;
+
+// The land editor's input line, status bar, update and drawing.
+void LandsFrame() {
+  _UniIS_Cases::Cases_UniIStringUpdate();
+  EditorStatusBar();
+  _Edit_Sbor::UpdateEditLands();
+  _Edit_Sbor::Render_EditLands_Set1();
+  _Edit_Sbor::Render_Main();
+  _Edit_Sbor::Render_EditLands_Extra();
+  if (KmdCase_2_StringE) _UniIS_Cases::KmdCase_2_DrawString();
+}
 }  // namespace
 
 IKmd2* inerZOR1Edit1Kmd() {
@@ -240,8 +252,11 @@ int EditLands_Step() {
                "EdL: \xC7\xE5\xEC\xEB\xFF %d \xED\xE5-\xE7\xE0\xE3\xF0\xF3\xE6\xE5\xED\xE0.",
                LandSelected);
     Edit_ModeInfo_Upd = 1000;
+    // The frame is still drawn, so the message and the way back show.
+    LandsFrame();
     return 1;
   }
+  EditLand_PlaceCursorOnce(LandSelected, SpawnItemPivot.x, SpawnItemPivot.z);
   cTerra& land = Land[LandSelected];
   if (!pieceKey) {
     int& vertex = LandSelectedVertex[LandSelected];
@@ -270,13 +285,7 @@ int EditLands_Step() {
       EditLand_VrtUV2_SetZna(LandSelected, v, UV2_0_2, UV2_1_2);
     }
   }
-  _UniIS_Cases::Cases_UniIStringUpdate();
-  EditorStatusBar();
-  _Edit_Sbor::UpdateEditLands();
-  _Edit_Sbor::Render_EditLands_Set1();
-  _Edit_Sbor::Render_Main();
-  _Edit_Sbor::Render_EditLands_Extra();
-  if (KmdCase_2_StringE) _UniIS_Cases::KmdCase_2_DrawString();
+  LandsFrame();
   if (org2n[org2::ExportGeneralHMap] > 0) {
     const int n = org2n[org2::ExportGeneralHMap] - 1;
     if (LandOk(n) && LandNomOK(n)) cTerra::LandToGrayBMP24(n, "GrayLand");
