@@ -52,11 +52,8 @@ void EnsureShadersCamera() {
 // Land editor clipboards.
 float UV2_0 = 0, UV2_1 = 0, UV2_0_2 = 0, UV2_1_2 = 0;
 
-// The land editor's input line, status bar, update and drawing.
-void LandsFrame() {
-  _UniIS_Cases::Cases_UniIStringUpdate();
-  EditorStatusBar();
-  _Edit_Sbor::UpdateEditLands();
+// The land editor's scene, cursor lines, message line and console line.
+void LandsDraw() {
   _Edit_Sbor::Render_EditLands_Set1();
   _Edit_Sbor::Render_Main();
   _Edit_Sbor::Render_EditLands_Extra();
@@ -252,11 +249,10 @@ int EditLands_Step() {
                "EdL: \xC7\xE5\xEC\xEB\xFF %d \xED\xE5-\xE7\xE0\xE3\xF0\xF3\xE6\xE5\xED\xE0.",
                LandSelected);
     Edit_ModeInfo_Upd = 1000;
-    // The frame is still drawn, so the message and the way back show.
-    LandsFrame();
+    // The step ends here, but the frame is still drawn: the message shows.
+    LandsDraw();
     return 1;
   }
-  EditLand_PlaceCursorOnce(LandSelected, SpawnItemPivot.x, SpawnItemPivot.z);
   cTerra& land = Land[LandSelected];
   if (!pieceKey) {
     int& vertex = LandSelectedVertex[LandSelected];
@@ -285,7 +281,10 @@ int EditLands_Step() {
       EditLand_VrtUV2_SetZna(LandSelected, v, UV2_0_2, UV2_1_2);
     }
   }
-  LandsFrame();
+  _UniIS_Cases::Cases_UniIStringUpdate();
+  EditorStatusBar();
+  _Edit_Sbor::UpdateEditLands();
+  LandsDraw();
   if (org2n[org2::ExportGeneralHMap] > 0) {
     const int n = org2n[org2::ExportGeneralHMap] - 1;
     if (LandOk(n) && LandNomOK(n)) cTerra::LandToGrayBMP24(n, "GrayLand");
@@ -407,6 +406,8 @@ int EditMdl_ToEdit1() {
 }
 
 int Edit1_ToEditLands() {
+  if (LandSelected >= 0 && LandSelected <= Land_Last)
+    EditLand_PlaceCursorOnce(LandSelected, SpawnItemPivot.x, SpawnItemPivot.z);
   old_Ed_DrawFon = org2n[org2::Ed_DrawFon];
   org2n[org2::Ed_DrawFon] = 1;
   gFrameTime = 1;
