@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "app/globals.h"
 #include "app/ikmd.h"
 #include "app/ikmd2.h"
 #include "app/keybind.h"
@@ -50,6 +51,14 @@ void EnsureShadersCamera() {
 
 // Land editor clipboards.
 float UV2_0 = 0, UV2_1 = 0, UV2_0_2 = 0, UV2_1_2 = 0;
+
+// The land editor's scene, cursor lines, message line and console line.
+void LandsDraw() {
+  _Edit_Sbor::Render_EditLands_Set1();
+  _Edit_Sbor::Render_Main();
+  _Edit_Sbor::Render_EditLands_Extra();
+  if (KmdCase_2_StringE) _UniIS_Cases::KmdCase_2_DrawString();
+}
 }  // namespace
 
 IKmd2* inerZOR1Edit1Kmd() {
@@ -240,6 +249,8 @@ int EditLands_Step() {
                "EdL: \xC7\xE5\xEC\xEB\xFF %d \xED\xE5-\xE7\xE0\xE3\xF0\xF3\xE6\xE5\xED\xE0.",
                LandSelected);
     Edit_ModeInfo_Upd = 1000;
+    // The step ends here, but the frame is still drawn: the message shows.
+    LandsDraw();
     return 1;
   }
   cTerra& land = Land[LandSelected];
@@ -273,10 +284,7 @@ int EditLands_Step() {
   _UniIS_Cases::Cases_UniIStringUpdate();
   EditorStatusBar();
   _Edit_Sbor::UpdateEditLands();
-  _Edit_Sbor::Render_EditLands_Set1();
-  _Edit_Sbor::Render_Main();
-  _Edit_Sbor::Render_EditLands_Extra();
-  if (KmdCase_2_StringE) _UniIS_Cases::KmdCase_2_DrawString();
+  LandsDraw();
   if (org2n[org2::ExportGeneralHMap] > 0) {
     const int n = org2n[org2::ExportGeneralHMap] - 1;
     if (LandOk(n) && LandNomOK(n)) cTerra::LandToGrayBMP24(n, "GrayLand");
@@ -398,6 +406,8 @@ int EditMdl_ToEdit1() {
 }
 
 int Edit1_ToEditLands() {
+  if (LandSelected >= 0 && LandSelected <= Land_Last)
+    EditLand_PlaceCursorOnce(LandSelected, SpawnItemPivot.x, SpawnItemPivot.z);
   old_Ed_DrawFon = org2n[org2::Ed_DrawFon];
   org2n[org2::Ed_DrawFon] = 1;
   gFrameTime = 1;

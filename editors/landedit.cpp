@@ -39,6 +39,24 @@ int AxisLine1_Land = 0, AxisLine1_FirstNom = 0, AxisLine1_LastNom = 0, AxisLine1
 int AxisLine2_Land = 0, AxisLine2_FirstNom = 0, AxisLine2_LastNom = 0, AxisLine2_Jump = 0;
 
 namespace {
+bool gCursorPlaced[16] = {};
+}
+
+void EditLand_PlaceCursorOnce(int piece, float atX, float atZ) {
+  if (piece < 0 || piece > Land_Last || gCursorPlaced[piece] || !LandNomOK(piece)) return;
+  gCursorPlaced[piece] = true;
+  const cTerra& t = Land[piece];
+  int best = 0;
+  float bestD = -1;
+  for (int v = 0; v < t.vertexCount; ++v) {
+    const mV3 p = t.VxGlob(v);
+    const float d = (p.x - atX) * (p.x - atX) + (p.z - atZ) * (p.z - atZ);
+    if (bestD < 0 || d < bestD) bestD = d, best = v;
+  }
+  LandSelectedVertex[piece] = best;
+}
+
+namespace {
 
 // Pieces whose UV2 buffer no longer matches memory.
 int gUV2Stale[16] = {};

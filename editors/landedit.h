@@ -16,6 +16,11 @@ extern float EditLands_Tools_LastUU, EditLands_Tools_LastVV;
 extern int AxisLine1_Land, AxisLine1_FirstNom, AxisLine1_LastNom, AxisLine1_Jump;
 extern int AxisLine2_Land, AxisLine2_FirstNom, AxisLine2_LastNom, AxisLine2_Jump;
 
+// On the first way in with a loaded piece selected, its cursor goes to the
+// vertex nearest (atX, atZ) across the ground (the 3D cursor in front of
+// the eye), so the cursor line shows in view; later visits keep the cursor.
+void EditLand_PlaceCursorOnce(int piece, float atX, float atZ);
+
 // Sets one vertex's UV2 and flags it; an unloaded piece or a vertex out of
 // range (its count, the flag room) is ignored.
 void EditLand_VrtUV2_SetZna(int piece, int vertex, float u, float v);

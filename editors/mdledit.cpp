@@ -178,6 +178,8 @@ void MdlMenu_Init() {
   MdlMenuSpec.Init(10, 0.5f, 0.5f, 0.0314f, 0.0418f, 0.5f, 0.5f, 0.0314f, 0.0418f, 0, 0, 0);
   MdlMenu1.Init(16, 0.5f, 0, 0.25f, 0.0339f, 0.5f, 0, 0.25f, 0.0339f, 0, 0, 0);
   MdlMenu2.Init(28, 0.78f, 0, 0.2f, 0.0339f, 0.78f, 0, 0.2f, 0.0339f, 0, 0, 0);
+  MdlMenu1.SetOnlyZeroLinePole();
+  MdlMenu2.SetOnlyZeroLinePole();
 }
 
 int _Edit_Sbor::EdMdl_NomWindowUnderKursor() {
@@ -186,13 +188,20 @@ int _Edit_Sbor::EdMdl_NomWindowUnderKursor() {
   return 0;
 }
 
+// Both panels hold no lines yet: each opens while the mouse is in it and
+// folds to its zero line when the mouse leaves, so neither covers the views.
 int _Edit_Sbor::MdlMenu_SensRect() {
   if (MdlMenu1.KursorInPole(gMX, gMY)) {
     if (MdlMenu1.Collapsed) MdlMenu1.SetFullPole();
     return 1;
   }
   MdlMenu1.SetOnlyZeroLinePole();
-  return MdlMenu2.KursorInPole(gMX, gMY) ? 1 : 0;
+  if (MdlMenu2.KursorInPole(gMX, gMY)) {
+    if (MdlMenu2.Collapsed) MdlMenu2.SetFullPole();
+    return 1;
+  }
+  MdlMenu2.SetOnlyZeroLinePole();
+  return 0;
 }
 
 int _Edit_Sbor::LMB_MoveX() {

@@ -36,6 +36,8 @@ int StopUpdateWorld() {
   return AktivIPPI_ResidentOfGame() == 0 && org2n[org2::UpdateInEditor] <= 0 ? 1 : 0;
 }
 
+int EditLand_VrtUV2Flag__warn() { return 1; }
+
 namespace {
 
 t_Fgr* Craft() { return Fgr_MVert.fgr ? &Fgr_MVert.fgr[0] : nullptr; }

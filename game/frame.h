@@ -58,6 +58,9 @@ extern int Glob_Kub_AnMutantWait, Wait_GameOuterKamKran, Hero_BoomSoundWait,
 // org2::UpdateInEditor is not positive.
 int StopUpdateWorld();
 
+// The land editor's UV2 warning flag: always 1, changes nothing.
+int EditLand_VrtUV2Flag__warn();
+
 // Level-start resets (plain assignment lists).
 void spe_2008g_resetOnStartEtap();
 void ResetOnNewLevel_Uchot();

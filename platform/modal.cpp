@@ -164,15 +164,20 @@ struct Backdrop {
         if (cw <= 0 || ch <= 0) return;
         StateGuard g(cw, ch);
         rgba.assign(size_t(cw) * size_t(ch) * 4, 0);
-        glReadBuffer(GL_FRONT);
-        glReadPixels(0, 0, cw, ch, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-        int any = glGetError() == GL_NO_ERROR;
-        if (any) {
-            any = 0;
-            for (size_t i = 0; i < rgba.size() && !any; i += 4)
-                any = rgba[i] | rgba[i + 1] | rgba[i + 2];
+        // Drivers that swap by copying (Mesa's software paths) keep the
+        // shown frame in the back buffer and give nothing from the front.
+        if (!Read(GL_FRONT) && !Read(GL_BACK)) rgba.clear();
+    }
+
+    int Read(GLenum buffer) {
+        while (glGetError() != GL_NO_ERROR) {
         }
-        if (!any) rgba.clear();
+        glReadBuffer(buffer);
+        glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        if (glGetError() != GL_NO_ERROR) return 0;
+        for (size_t i = 0; i < rgba.size(); i += 4)
+            if (rgba[i] | rgba[i + 1] | rgba[i + 2]) return 1;
+        return 0;
     }
 
     void Draw(int cw, int ch) const {

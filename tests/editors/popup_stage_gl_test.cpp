@@ -72,11 +72,6 @@ std::vector<unsigned char> ReadRgb(GLenum buffer) {
   return rgb;
 }
 
-// The last editor frame. Under Xvfb the menu's backdrop (read from the front
-// buffer) comes out as its plain fill colour, so the picture puts the frame
-// back under the menu where that colour shows.
-std::vector<unsigned char> g_frame;
-
 // Walks the open menu by keys: five steps down to " Создание >", into it,
 // five down to "  Kub >", into it (its first cube command lit), then a
 // picture and Enter.
@@ -94,9 +89,6 @@ int KeyWalk(plat::Wnd wnd, int pass) {
   }
   if (pass == n) {
     std::vector<unsigned char> rgb = ReadRgb(GL_BACK);
-    const unsigned char fill[3] = {rgb[rgb.size() - 3], rgb[rgb.size() - 2], rgb[rgb.size() - 1]};
-    for (size_t i = 0; g_frame.size() == rgb.size() && i < rgb.size(); i += 3)
-      if (std::memcmp(&rgb[i], fill, 3) == 0) std::memcpy(&rgb[i], &g_frame[i], 3);
     g_shotSaved = writeBmp24(g_shot.c_str(), kW, kH, rgb.data(), 0, 1);
     plat::TestInjectKey(wnd, plat::VK_RETURN, 1);
     plat::TestInjectKey(wnd, plat::VK_RETURN, 0);
@@ -109,7 +101,6 @@ TEST_F(PopupStage, RightClicksCreateACubeSaveTheStageAndF6Repeats) {
   Camera1->PositionCamera(0, 60, 120, 0, 0, 0, 0, 1, 0);
   Frame(20);
   Frame(20);
-  g_frame = ReadRgb(GL_BACK);
 
   // The menu walked by keys, with a picture of it open over the editor.
   g_shot = buildDir_ + "/editor_popup_menu.bmp";

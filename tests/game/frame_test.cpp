@@ -2,6 +2,9 @@
 // level-start resets.
 #include "tests/game/game_fixture.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "app/keybind.h"
 #include "app/keys.h"
 
@@ -264,6 +267,16 @@ TEST_F(FrameTest, StopUpdateWorldOutsideTheGameUnlessForced) {
   EXPECT_EQ(StopUpdateWorld(), 1);
   org2n[org2::UpdateInEditor] = 1;
   EXPECT_EQ(StopUpdateWorld(), 0);
+}
+
+TEST_F(FrameTest, TheLandUV2WarnFlagAnswersOneAndTouchesNoSwitch) {
+  for (const int mode : {ippi_Game, ippi_EditLands}) {
+    org2n[org2::AktivIPPI] = mode;
+    std::vector<int> before(org2n, org2n + org2::Last + 1);
+    EXPECT_EQ(EditLand_VrtUV2Flag__warn(), 1);
+    EXPECT_EQ(EditLand_VrtUV2Flag__warn(), 1);
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), org2n)) << "mode " << mode;
+  }
 }
 
 TEST_F(FrameTest, RaceStatisticsReset) {
