@@ -220,8 +220,8 @@ General BaseGeneral() {
 // armour, slot), three fish points on the straight line from the start to the
 // bunker at the far side, two bush and stone patches, boundary walls. On that
 // line, between the start, the fish points and the bunker, four runs of three
-// blue cubes: a craft that takes them on its way rises three ranks, the last
-// of which (the engine and armour ranks already raised) is a reserve point.
+// blue cubes: a craft that takes them on its way rises three ranks; a rank
+// once the engine and armour ranks are raised is a reserve point.
 Stage StageE1() {
   Stage s;
   s.n = 1;
