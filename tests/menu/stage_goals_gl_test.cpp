@@ -42,21 +42,17 @@ class StageGoals : public MenuWindowOn<GlFixture> {
     FindOrigin();
   }
   void TearDown() override {
-    HeroKeys(0, 0);
+    Forward(0);
     stageframe::EndStage();
     GLob_InputNameActive = 0;
     _Menu_Sbor::DestroyMenu0();
     GameWindowTest::TearDown();
   }
-  // The forward and left keys of the default bindings down or up.
-  static void HeroKeys(int forward, int left) {
-    const int commands[2] = {ik_hero_Forw, ik_hero_Left};
-    const int down[2] = {forward, left};
-    for (int i = 0; i < 2; ++i) {
-      const short key = ik_hero[commands[i]].n[IK_::n_Vers1];
-      plat::TestInjectKey(Window(), key, down[i]);
-      nsMKeys::n[key] = static_cast<short>(down[i]);
-    }
+  // The forward key of the default bindings down or up.
+  static void Forward(int down) {
+    const short key = ik_hero[ik_hero_Forw].n[IK_::n_Vers1];
+    plat::TestInjectKey(Window(), key, down);
+    nsMKeys::n[key] = static_cast<short>(down);
   }
   // One game-mode frame of ms, the window's messages dropped (the keys are
   // already in the key table).
@@ -200,13 +196,17 @@ bool E37DoorZone() {
   const DoorZone d = FindDoorZone();
   return d.zone != nullptr && d.door != nullptr && FlatDistance(d.zone->Pos(1), d.door->Pos(1)) < 80;
 }
-// Three sensors and five targets are all that open the bunker; the targets
-// stand together on level ground.
-bool E37SensorsAndYardTargets() {
-  const std::vector<t_Fgr*> s = Figures(wrk_FishPoint), t = Figures(wrk_FishTarget);
-  if (s.size() != 3 || t.size() != 5 || G_UchotVictoryWasReg != 8) return false;
+// Three sensors and five targets are all that open the bunker.
+bool E37SensorsAndTargets() {
+  return Figures(wrk_FishPoint).size() == 3 && Figures(wrk_FishTarget).size() == 5 &&
+         G_UchotVictoryWasReg == 8;
+}
+// The targets stand together on level ground.
+bool E37TargetsInALevelYard() {
+  const std::vector<t_Fgr*> t = Figures(wrk_FishTarget);
+  if (t.empty()) return false;
   mV3 mid(0, 0, 0);
-  for (const t_Fgr* f : t) mid = mid + f->Pos(1) * 0.2f;
+  for (const t_Fgr* f : t) mid = mid + f->Pos(1) * (1.0f / t.size());
   float lo = 1e9f, hi = -1e9f;
   for (const t_Fgr* f : t) {
     if (FlatDistance(f->Pos(1), mid) > 200) return false;
@@ -215,7 +215,6 @@ bool E37SensorsAndYardTargets() {
   }
   return hi - lo < 1;
 }
-bool Always() { return true; }
 
 struct StageTexts {
   int level;
@@ -242,8 +241,8 @@ const StageTexts kStages[] = {
     {37,
      {{"A hard course among pillars, walls and blocks.", E37Obstacles},
       {"The zone before the door opens it.", E37DoorZone},
-      {"Drive over the three sensors and shoot", E37SensorsAndYardTargets},
-      {"the five targets in the level yard.", Always}}},
+      {"Drive over the three sensors and shoot", E37SensorsAndTargets},
+      {"the five targets in the level yard.", E37TargetsInALevelYard}}},
 };
 
 // Each line of each description says what its stage holds, in both
@@ -305,14 +304,14 @@ TEST_F(StageGoals, StageOneIsWonOverItsSensorsAndItsRankIsSpentOnTheResultFrame)
   int ms = 0, cubes = 0;
   for (; G_EtapResult == 0 && ms < 200000; ms += 40) {
     // Commands are taken 3 s after the start: then a tap on forward.
-    HeroKeys(ms >= 3400 && ms < 3480, 0);
+    Forward(ms >= 3400 && ms < 3480);
     hudAtBunker = gr_TBuf[0][RecScores_TBuf].Text;
     GameFrame(40);
     shown.insert(gr_TBuf[0][GameStatBarEng_TBuf].Text);
     counter.insert(gr_TBuf[0][GameStatHeroDigits_TBuf].Text);
     cubes = Count1.KubScores;
   }
-  HeroKeys(0, 0);
+  Forward(0);
   ASSERT_EQ(G_EtapResult, 1) << "after " << ms << " ms the craft is at " << Fgr_MVert.fgr[0].obb.pos.x
                              << " " << Fgr_MVert.fgr[0].obb.pos.z;
   EXPECT_EQ(G_UchotVictoryNow, 3) << "the three sensors";
