@@ -218,7 +218,10 @@ General BaseGeneral() {
 // four-colour exchange group), random, spring and harvest cubes, runs of five
 // cubes of one colour, ammunition for weapons 2, 3 and 5, medals (turbo,
 // armour, slot), three fish points on the straight line from the start to the
-// bunker at the far side, two bush and stone patches, boundary walls.
+// bunker at the far side, two bush and stone patches, boundary walls. On that
+// line, between the start, the fish points and the bunker, four runs of three
+// blue cubes: a craft that takes them on its way rises three ranks; a rank
+// once the engine and armour ranks are raised is a reserve point.
 Stage StageE1() {
   Stage s;
   s.n = 1;
@@ -254,6 +257,10 @@ Stage StageE1() {
   s.rows.push_back(R(Prize, wrk_Medals, 7, -160, 560));
   s.rows.push_back(R(Prize, wrk_Medals, 20, 160, 560));
   s.rows.push_back(R(Prize, wrk_Patrons, 4, 0, -520));
+  // The runs on the way, last in the cube list (the cube that turns harmful
+  // for a while is mostly one of the first).
+  for (float from : {-740.0f, -440.0f, -140.0f, 250.0f})
+    for (int k = 0; k < 3; ++k) s.rows.push_back(R(Cube, wrk_Kubik, 0, 0, from + 20.0f * k, 20, 4));
   s.rows.push_back(R(Landscape, wrk_KustLug, 1, -300, 200, 10));
   s.rows.push_back(R(Landscape, wrk_KustLug, 4, 350, -150, 10));
   for (int side = 0; side < 4; ++side)
