@@ -175,6 +175,12 @@ void ArenaStart::ResetAnHeroVars(Hero_vars* h) {
 
 void ArenaStart::preLoadResetSbor() {
   spe_2008g_resetOnStartEtap();
+  GameStep_ResetCarried();
+  SimMotion_ResetState();
+  SimDecor_ResetState();
+  SnowField1.restart();
+  SceneAnimators_Reset();
+  VertLineWave1_Start();
   ResetAnHeroVars(&HeroV[0]);
   ResetAnHeroVars(&HeroV[1]);
   Glob_FirstFruBug = 0;
