@@ -43,12 +43,6 @@ void t_Fgr::ClearAll() {
   Reset_mpSvet();
   reserveF = fallStep = speed = 0;
   velTimer = auraPart = reserveI = 0;
-  // Nothing of an earlier figure in the slot stays behind.
-  box = Box0();
-  vel.set(0, 0, 0);
-  velDir.set(0, 0, 0);
-  freeNaprav.set(0, 0, 0);
-  prevPos.set(0, 0, 0);
 }
 
 void t_Fgr::ResetBase() {

@@ -24,8 +24,13 @@
 
 namespace {
 
-// Every figure's numbers, pose and box in every collection, the player's
-// vehicle, the armour, the score and the time left.
+// Values per figure in GameState: n, nf, pose (pivot, axes, half sizes),
+// box, velocity and the logical index.
+const size_t kPerFgr = (n_Fgr_Last + 1) + (nf_Fgr_Last + 1) + 15 + 6 + 3 + 1;
+
+// Every live figure's numbers, pose and box in every collection (a free
+// slot counts as zeros: what it keeps of its last figure is not in play), the
+// player's vehicle, the armour, the score and the time left.
 std::vector<double> GameState() {
   std::vector<double> out;
   auto put3 = [&out](const mV3& p) {
@@ -37,6 +42,10 @@ std::vector<double> GameState() {
                           &Snar, &Fgr_MVert})
     for (int i = 0; c->fgr != nullptr && i <= c->capacity; ++i) {
       const t_Fgr& f = c->fgr[i];
+      if (f.n[n_Fgr_Status] == 0) {
+        out.resize(out.size() + kPerFgr, 0);
+        continue;
+      }
       for (int v : f.n) out.push_back(v);
       for (float v : f.nf) out.push_back(v);
       put3(f.obb.pos);
@@ -62,7 +71,7 @@ std::vector<double> GameState() {
 
 // Names the value at index k of GameState() as "collection slot field".
 std::string Where(size_t k) {
-  const size_t perFgr = (n_Fgr_Last + 1) + (nf_Fgr_Last + 1) + 15 + 6 + 3 + 1;
+  const size_t perFgr = kPerFgr;
   for (Fgr_xLineika* c : {&Zon, &Plato, &Holm, &Kub, &Fish, &i1_m0, &i1_m1, &FgrWarFly, &Fgr_Vr1,
                           &Snar, &Fgr_MVert}) {
     const size_t all = c->fgr != nullptr ? perFgr * (c->capacity + 1) : 0;
