@@ -54,6 +54,13 @@ int Edit_ModeInfo_TBuf = 0, KmdCase_2_TBuf = 0, TestCar_1TBuf = 0, TestCar_2TBuf
     NowRangHeroEng_TBuf = 0, NowRangHeroLoc_TBuf = 0, GameStatHeroDigits_TBuf = 0,
     MenuAlterHint_TBuf = 0, AlterArujMode_TBuf = 0, GTBuf_LinesPoleText = 0;
 
+void VertLineWave1_Start() {
+  VertLineWave1.Init1(2, 18, 20, 1, 3, 18, 1);
+  VertLineWave1.lastStep = gMilli;
+  const int n = Rand2(3, 8);
+  for (int i = 0; i < n; ++i) VertLineWave1.GetNextFloat();
+}
+
 namespace {
 struct t_OrgDefault {
   short index;
@@ -280,9 +287,7 @@ int InitTexSveKvad() {
 void InitLineWaves() {
   shLineWave[0].LoadFromTxt("menu/linewv11.txt");
   floLineWave[0].Init1(2, 16, 20, 1, 3, 16, 1);
-  VertLineWave1.Init1(2, 18, 20, 1, 3, 18, 1);
-  const int n = Rand2(3, 8);
-  for (int i = 0; i < n; ++i) VertLineWave1.GetNextFloat();
+  VertLineWave1_Start();
 }
 
 int LoadMenus() {

@@ -10,6 +10,9 @@ int LoadGeneralRes();
 void LoadGeneral_InitTBufs();
 // Text group 1 and the hero command lines; 1 / 0.
 int LoadInit_GameKmdTBufs();
+// The craft's colour wave started again (its phase drawn), at the resource
+// load and at each stage start.
+void VertLineWave1_Start();
 // Sprite normals and the two marker tori.
 void LoadGeneral_InitSpritesTorus();
 // Frees the shared extras at shut-down; a second call releases nothing.

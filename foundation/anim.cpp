@@ -10,13 +10,14 @@
 
 t_FintFloat::t_FintFloat(float value_, float lo_, float hi_, float speed_, int mode_,
                          unsigned periodMs)
-    : value(0), speed(0), count(0), timer(), lo(0), hi(0), mode(0), direction(1), state(0) {
+    : value(0), speed(0), count(0), timer(), lo(0), hi(0), mode(0), direction(1), state(0),
+      value0(0), speed0(0) {
   Init(value_, lo_, hi_, speed_, mode_, periodMs);
 }
 
 void t_FintFloat::Init(float value_, float lo_, float hi_, float speed_, int mode_,
                        unsigned periodMs) {
-  value = value_;
+  value = value0 = value_;
   if (lo_ > hi_) {
     const float t = lo_;
     lo_ = hi_;
@@ -24,7 +25,7 @@ void t_FintFloat::Init(float value_, float lo_, float hi_, float speed_, int mod
   }
   lo = lo_;
   hi = hi_;
-  speed = speed_;
+  speed = speed0 = speed_;
   mode = mode_;
   timer.start = gMilli;
   timer.interval = periodMs;

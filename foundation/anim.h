@@ -14,9 +14,12 @@ struct t_FintFloat {
   int mode;       // 0 wrap, 1 run to an end and stop, 2 swing
   int direction;  // +1 or -1 (mode 2)
   int state;      // -1 off, 0 running, 1 stopped at an end
+  float value0, speed0;  // value and speed as the last Init set them
 
   t_FintFloat(float value, float lo, float hi, float speed, int mode, unsigned periodMs);
   void Init(float value, float lo, float hi, float speed, int mode, unsigned periodMs);
+  // Back to the last Init's start, its interval counted from now.
+  void Restart() { Init(value0, lo, hi, speed0, mode, timer.interval); }
   void Off();
   int GetPrib() const { return direction; }
   float _Update();

@@ -291,8 +291,10 @@ void t_Count::SpePribArmorLevel() {
   General_Armor += General_Armor_LevelUpPriz;
 }
 
+int ReArmor_Nakop = 0;
+
 void t_Count::ProcReArmor() {
-  static int nakop = 0;
+  int& nakop = ReArmor_Nakop;
   if (org2n[org2::Car_BrokenArmor] != 0) return;
   if (General_Armor > General_Armor_Perelom && General_Armor < General_Armor_MaxPoints)
     nakop += gFrameTime;

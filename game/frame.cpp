@@ -137,7 +137,7 @@ void _Game_Sbor::PriemKmd(int player) {
   } else if (ik_hero[ik_hero_ArujPred].TryKmd(1)) {
     if (spe_StopSmenAruj_AfterMidMouse == 0) TrySwitchAruj(-1);
   }
-  static int anPauzGazStone = 0;
+  int& anPauzGazStone = StoneCurse_GasPause;
   if (Glob_TimeCurseStone != 0) {
     if (anPauzGazStone == 0 && Rulo[Rulo_Player].isUporGear()) {
       anPauzGazStone = 200;

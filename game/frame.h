@@ -2,6 +2,7 @@
 // gas scheme, the world step's timers, the level-start resets and the race
 // statistics the game mode owns.
 #pragma once
+#include "foundation/clock.h"
 #include "sim/motion.h"
 #include "world/links.h"
 
@@ -71,6 +72,13 @@ void ListRecords_ReInit();
 void Init_Box0_NearKvads();
 // Stage reset of the countdown pass.
 void OtmotkaSbor1_Sbros();
+// What the game step keeps from frame to frame outside the records: the
+// armour refill's sum, the stone curse's gas pause, the speedometer's timer,
+// the zoom state the motor sound follows and the broken-weapon siren's wait.
+extern int ReArmor_Nakop, StoneCurse_GasPause, HeroDet_ZoomState, Weapons_BrokenSirenWait;
+extern t_Mej HeroDet_KphTimer;
+// All of it back to its start, for a stage start.
+void GameStep_ResetCarried();
 
 // Race statistics (ms unless stated); races write them, the boards read them.
 const int Race1Priv_ZeroRecord = 1999555;

@@ -24,8 +24,11 @@ t_Fgr* Craft() { return Fgr_MVert.fgr ? &Fgr_MVert.fgr[0] : nullptr; }
 
 }  // namespace
 
+t_Mej HeroDet_KphTimer(135);
+int HeroDet_ZoomState = 0;
+
 void _Game_Sbor::Update_HeroDetails() {
-  static t_Mej mj_kph(135);
+  t_Mej& mj_kph = HeroDet_KphTimer;
   t_Car& car = Rulo[Rulo_Player];
   Hero_vars& h = HeroV[1];
   const Arena_vars& arena = ArenV[1];
@@ -240,7 +243,7 @@ void _Game_Sbor::Zvu_PlayerRezident(int gearChanged) {
     if (org2n[org2::Vert_GearSound] && gear != 0)
       Zvu_Hero1Play(47, 0.65f, Rand2F(0.95f, 1.0f, 5), 0);
   }
-  static int binokState = 0;
+  int& binokState = HeroDet_ZoomState;
   if (org2n[org2::Car_ZoomLook] != binokState) {
     binokState = org2n[org2::Car_ZoomLook];
     if (binokState == 0 && org2n[org2::Vert_MotorSound]) ZSrcHero_SetMotor();

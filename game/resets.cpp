@@ -40,6 +40,13 @@ void spe_2008g_resetOnStartEtap() {
   spe_2008g_resetSkiWasRgUp();
 }
 
+int StoneCurse_GasPause = 0, Weapons_BrokenSirenWait = 0;
+
+void GameStep_ResetCarried() {
+  ReArmor_Nakop = StoneCurse_GasPause = HeroDet_ZoomState = Weapons_BrokenSirenWait = 0;
+  HeroDet_KphTimer = t_Mej(135);
+}
+
 void ResetOnNewLevel_Uchot() {
   G_UchotGeneralWasReg = G_UchotGeneralNow = 0;
   G_UchotVictoryWasReg = org2n[org2::OtrUchotVictoryWasReg] = 0;

@@ -173,7 +173,7 @@ void _Game_Sbor::TrySwitchAruj(int choice) {
 }
 
 void _Game_Sbor::StartSnar_Mehanizm() {
-  static int sirenBrokenWeapon = 0;
+  int& sirenBrokenWeapon = Weapons_BrokenSirenWait;
   if (!AktivIPPI_ResidentOfGame()) return;
   const int w = Hero_NowAruj;
   if (w < 1 || w > 5 || w == 4) return;

@@ -5,6 +5,7 @@
 #include "foundation/clock.h"
 #include "foundation/helpers.h"
 #include "scene/scene.h"
+#include "world/kubcolor.h"
 
 t_FintFloat TorusRotate1(0, 0, 360, 0.6f, 0, 15);
 t_FintFloat TorusRotate2(0, 0, 360, 1.25f, 0, 15);
@@ -20,26 +21,44 @@ int GlobBluMed_WaitRot = 0;
 float GlobBluMed_YUg = 0;
 int GlobMed_WaitEnvi = 0, GlobMed_FlagEnvi = 0;
 
+namespace {
+// The fire ball orbit's three swings.
+t_FintFloat gOrbit[3] = {{0, -1, 1, 0.04f, 2, 15}, {0, -1, 1, 0.06f, 2, 15}, {0, -1, 1, 0.08f, 2, 15}};
+
+// The values advanced before the medal timers, and after them.
+t_FintFloat* const kFirst[] = {&torusTex1_ScrolX,     &TorusRotate1,    &TorusRotate2,
+                               &KubFog_ToFar,         &KubFog_Near,     &KubFog_ClrPuls1,
+                               &KubFog_ClrPuls2,      &KubFog_ClrPuls3, &KubUnik_StarClrPuls1,
+                               &KubUnik_StarClrPuls2, &Snar1_VertFint,  &GabarKlin_Fint1,
+                               &Gabar_BrikUp1,        &Gabar_BrikR1,    &PatronsFint1,
+                               &PatronsFint2,         &PatronsFintSw1,  &PatronsFintSc};
+t_FintFloat* const kLast[] = {&MedsFintAlf, &Dekor_UpDn1, &Dekor_UpDn2,
+                              &Dekor_Sc1,   &Dekor_Sc2,   &MedCore_Sc1};
+}  // namespace
+
 void OneTimeInFrame_UpdFintWarBallFire() {
-  static t_FintFloat vint1(0, -1, 1, 0.04f, 2, 15);
-  static t_FintFloat vint2(0, -1, 1, 0.06f, 2, 15);
-  static t_FintFloat vint3(0, -1, 1, 0.08f, 2, 15);
-  mV3 v(vint1._Update(), vint2._Update(), vint3._Update());
+  mV3 v(gOrbit[0]._Update(), gOrbit[1]._Update(), gOrbit[2]._Update());
   const float len = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
   if (len > 1e-6f) v = mV3(v.x / len * 3, v.y / len * 3, v.z / len * 3);
   else v = mV3(0, 0, 0);
   GlobPriv_WarBallOrbit1 = v;
 }
 
+void SceneAnimators_Reset() {
+  for (t_FintFloat& f : gOrbit) f.Restart();
+  for (t_FintFloat* f : kFirst) f->Restart();
+  for (t_FintFloat* f : kLast) f->Restart();
+  RestartFintsFor_KubDraw();
+  for (int i = 0; i < 5; ++i) SkyDekorSbor::CloudFint(i).Restart();
+  PatronsFintSc_Spe1 = PatronsFintSc_Spe2 = 0;
+  GlobBluMed_WaitRot = 0;
+  GlobBluMed_YUg = 0;
+  GlobMed_WaitEnvi = GlobMed_FlagEnvi = 0;
+}
+
 void UpdateFintsForFgrDraw() {
   OneTimeInFrame_UpdFintWarBallFire();
-  t_FintFloat* const first[] = {&torusTex1_ScrolX,     &TorusRotate1,    &TorusRotate2,
-                                &KubFog_ToFar,         &KubFog_Near,     &KubFog_ClrPuls1,
-                                &KubFog_ClrPuls2,      &KubFog_ClrPuls3, &KubUnik_StarClrPuls1,
-                                &KubUnik_StarClrPuls2, &Snar1_VertFint,  &GabarKlin_Fint1,
-                                &Gabar_BrikUp1,        &Gabar_BrikR1,    &PatronsFint1,
-                                &PatronsFint2,         &PatronsFintSw1,  &PatronsFintSc};
-  for (t_FintFloat* f : first) f->_Update();
+  for (t_FintFloat* f : kFirst) f->_Update();
   if (PatronsFintSc.count != PatronsFintSc_Spe1) {
     PatronsFintSc_Spe1 = PatronsFintSc.count;
     PatronsFintSc_Spe2 = PatronsFintSc_Spe2 >= 3 ? 0 : PatronsFintSc_Spe2 + 1;
@@ -60,7 +79,5 @@ void UpdateFintsForFgrDraw() {
     GlobMed_FlagEnvi = GlobMed_FlagEnvi != 0 ? 0 : 1;
     GlobMed_WaitEnvi = GlobMed_FlagEnvi != 0 ? 4000 : 3000;
   }
-  t_FintFloat* const last[] = {&MedsFintAlf, &Dekor_UpDn1, &Dekor_UpDn2,
-                               &Dekor_Sc1,   &Dekor_Sc2,   &MedCore_Sc1};
-  for (t_FintFloat* f : last) f->_Update();
+  for (t_FintFloat* f : kLast) f->_Update();
 }

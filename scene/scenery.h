@@ -40,6 +40,9 @@ struct typeObj_SnowField {
   int PerSide;   // cells per side
   typeObj_SnowField();
   void init(float cellSize, int perSide);
+  // The same layout with every cell's waits drawn again, for a stage start;
+  // nothing before the first init.
+  void restart();
   // Cells laid out: min(PerSide squared, 101).
   int Klv() const;
 };
@@ -60,6 +63,8 @@ extern int PatronsFintSc_Spe1, PatronsFintSc_Spe2;
 extern int GlobBluMed_WaitRot;
 extern float GlobBluMed_YUg;
 extern int GlobMed_WaitEnvi, GlobMed_FlagEnvi;
+// The medal turns and look switches back to their start, for a stage start.
+void SceneAnimators_Reset();
 void OneTimeInFrame_UpdFintWarBallFire();
 void UpdateFintsForFgrDraw();
 

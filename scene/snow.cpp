@@ -41,6 +41,10 @@ void typeObj_SnowField::init(float cellSize, int perSide) {
   }
 }
 
+void typeObj_SnowField::restart() {
+  if (PerSide > 0) init(2 * HalfCell, PerSide);
+}
+
 void Snow_LastInKadrProc() {
   const Hero_vars& h = HeroV[1];
   typeObj_SnowField& f = SnowField1;

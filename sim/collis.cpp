@@ -17,6 +17,7 @@
 #include "scene/scene.h"
 #include "world/arena.h"
 #include "world/fgr.h"
+#include "world/fgrgrid.h"
 
 namespace {
 
@@ -186,6 +187,7 @@ int FinCollisFaza::F_WallOBB(t_Fgr* m, t_Fgr* o) {
   if (o->n[28] > 0) {
     m->obb.pos = mV3(o->nf[30], o->nf[31], o->nf[32]);
     Recentre(m);
+    FgrGrid_Touch(m);
     m->n[n_Fgr_ZeroVel] = 1;
     m->ViewToPoint(mV3(o->nf[24], m->obb.pos.y, o->nf[26]), 0);
     Rulo[Rulo_Player].TryToZeroStop(1);
@@ -410,6 +412,7 @@ int FinCollisFaza::F_Teleport(t_Fgr* m, t_Fgr* o) {
   }
   m->obb.pos = target->obb.pos;
   Recentre(m);
+  FgrGrid_Touch(m);
   m->n[n_Fgr_ZeroVel] = 1;
   if (Kind(m) == wrk_MainVert) {
     Rulo[Rulo_Player].TryToZeroStop(1);

@@ -95,6 +95,7 @@ void FgrUpd_Sbor::Kubik_MutantProc(t_Fgr* f) {
     MuS_Proc::_Create_BoomExplsn(3, p, mV3(0, 1, 0), Rand2(3, 4), 0.5f, 0.9f, 0.02f, 1);
     f->SetGabar(2, 2, 2);
     f->box.SetHalfs(1, 1, 1);
+    FgrGrid_Touch(f);
     f->nf[nf_Fgr_FreeRadius] = 1.5f;
     n[29] = Rand2(18000, 33000);
     return;
@@ -107,6 +108,7 @@ void FgrUpd_Sbor::Kubik_MutantProc(t_Fgr* f) {
     if (n[29] > 0) return;
     f->SetGabar(4, 4, 4);
     f->box.SetHalfs(2, 2, 2);
+    FgrGrid_Touch(f);
     f->nf[nf_Fgr_FreeRadius] = 2.5f;
     n[29] = -26000;
     if (level > 0) n[29] -= Rand2(level * 1000, level * 2000);

@@ -26,14 +26,23 @@ void FgrUpd_Sbor::Upd_Koleso(t_Fgr* f) {
   }
 }
 
+namespace {
+// The wobble all props of kind Pr2 share, and its next nudge's direction.
+t_FintFloat gPr2Wobble(0, -250, 250, 1.5f, 2, 30);
+int gPr2Up = 0;
+}  // namespace
+
+void SimDecor_ResetState() {
+  gPr2Wobble.Init(0, -250, 250, 1.5f, 2, 30);
+  gPr2Up = 0;
+}
+
 void FgrUpd_Sbor::Upd_Pr2(t_Fgr* f) {
-  static t_FintFloat wobble(0, -250, 250, 1.5f, 2, 30);
-  static int up = 0;
   if (Rand2(1, 10) > 9) {
-    wobble.speed += up ? 0.01f : -0.01f;
-    up = !up;
+    gPr2Wobble.speed += gPr2Up ? 0.01f : -0.01f;
+    gPr2Up = !gPr2Up;
   }
-  f->nf[nf_Fgr_DkrRotY] = wobble._Update();
+  f->nf[nf_Fgr_DkrRotY] = gPr2Wobble._Update();
 }
 
 void FgrUpd_Sbor::OnlyDekorEff(t_Fgr* f) {

@@ -23,6 +23,7 @@
 #include "sound/sound.h"
 #include "world/arena.h"
 #include "world/fgr.h"
+#include "world/fgrgrid.h"
 
 namespace {
 
@@ -305,6 +306,7 @@ int tFgrOporPointers::Use(int slot, t_Fgr* fgr) {
   const t_Fgr* s = Pr_FgrOP[slot];
   fgr->obb.pos.x = s->obb.pos.x + Pr_FgrOP2Flo[row][0];
   fgr->obb.pos.z = s->obb.pos.z + Pr_FgrOP2Flo[row][1];
+  FgrGrid_Touch(fgr);
   return 1;
 }
 

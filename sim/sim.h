@@ -220,6 +220,8 @@ extern float Glob_MedalMejAurYPravka;
 
 // Projectile motion: per-kind fall and ground speed, at least one sub-step a
 // frame, or one clear jump (1) on the fast path.
+// The wobble the Pr2 props share back to its start, for a stage start.
+void SimDecor_ResetState();
 void _Root_MovingFgrSnar(t_Fgr* fgr);
 int _Root_MovingFgrSnar_Alter(t_Fgr* fgr, float& d);
 void SnarMove_TeorProbeg(t_Fgr* fgr, float& d);

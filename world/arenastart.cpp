@@ -175,6 +175,12 @@ void ArenaStart::ResetAnHeroVars(Hero_vars* h) {
 
 void ArenaStart::preLoadResetSbor() {
   spe_2008g_resetOnStartEtap();
+  GameStep_ResetCarried();
+  SimMotion_ResetState();
+  SimDecor_ResetState();
+  SnowField1.restart();
+  SceneAnimators_Reset();
+  VertLineWave1_Start();
   ResetAnHeroVars(&HeroV[0]);
   ResetAnHeroVars(&HeroV[1]);
   Glob_FirstFruBug = 0;
@@ -399,6 +405,10 @@ void VertSlotStart(t_Fgr& f, int kind) {
   f.n[n_Fgr_RenderWay] = 1;
   f.n[n_Fgr__Wrk] = kind;
   f.ResetBase();
+  // The craft starts at rest, whatever it did in the stage before.
+  f.vel.set(0, 0, 0);
+  f.velDir.set(0, 0, 0);
+  f.speed = 0;
 }
 
 }  // namespace
@@ -419,6 +429,7 @@ void ArenaStart::VertInit() {
   v.SetGabar(4, 4, 4.6f);
   v.obb.base = mV3(1, 0.9f, 0.3f);
   v.box.SetHalfs(1.4f, 1, 1.4f);
+  v.box.SinhroToPivot(v.obb.pos.x, v.obb.pos.y, v.obb.pos.z);
   v.nf[nf_Fgr_FreeRadius] = 1.75f;
   v.nf[nf_Fgr_XShadowGbr] = 6;
   v.nf[nf_Fgr_ZShadowGbr] = 6;

@@ -419,6 +419,7 @@ int Plato_ControlMove(t_Fgr* f, float dx, float dy, float dz) {
     return 0;
   }
   f->obb.pos = mV3(f->box.x, f->box.y, f->box.z);
+  FgrGrid_Touch(f);
   return 1;
 }
 

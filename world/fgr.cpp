@@ -5,6 +5,7 @@
 
 #include "app/zormodes.h"
 #include "world/arena.h"
+#include "world/fgrgrid.h"
 #include "world/placement.h"
 
 const t_WrkName WrkNameTable[WrkName_Klv] = {
@@ -101,6 +102,7 @@ void t_Fgr::SetPos(const mV3& p) {
   obb.pos = p;
   box.SinhroToPivot(p.x, p.y, p.z);
   n[n_Fgr_ZeroVel] = 1;
+  FgrGrid_Touch(this);
 }
 
 void t_Fgr::SetGabar(float w, float h, float d) { obb.SetHalfs(mV3(w / 2, h / 2, d / 2)); }
@@ -111,6 +113,7 @@ void t_Fgr::AllGab_Mult(float k) {
   obb.SetHalfs(old * k);
   box.SetHalfs(old.x * k, old.y * k, old.z * k);
   nf[nf_Fgr_FreeRadius] *= k;
+  FgrGrid_Touch(this);
 }
 
 void t_Fgr::DoSinhroHalfs() { obb.SetHalfs(mV3(box.hx, box.hy, box.hz)); }
@@ -122,6 +125,7 @@ void t_Fgr::CopyBaseFrom(const t_Fgr* other) {
   obb.base = other->obb.base;
   box = other->box;
   box.SinhroToPivot(obb.pos.x, obb.pos.y, obb.pos.z);
+  FgrGrid_Touch(this);
   if (n[n_Fgr__Wrk] == wrk_LZon || n[n_Fgr__Wrk] == wrk_WallOBB) Fgr_TryUpdateBoxForOBB(this, 1);
 }
 

@@ -12,6 +12,7 @@
 #include "render/camera.h"
 #include "render/light.h"
 #include "world/fgr.h"
+#include "world/fgrgrid.h"
 
 namespace {
 
@@ -115,11 +116,13 @@ int t_Fgr::ViewToPoint_PlavnoDone(float pitchStep, float yawStep, const mV3& poi
 void t_Fgr::Move1(float distance, int axis) {
   if (axis >= 1 && axis <= 3) obb.pos += obb.m[axis - 1] * distance;
   box.SinhroToPivot(obb.pos.x, obb.pos.y, obb.pos.z);
+  FgrGrid_Touch(this);
 }
 
 void t_Fgr::Translate(const mV3& v, float scale) {
   obb.pos += v * scale;
   box.SinhroToPivot(obb.pos.x, obb.pos.y, obb.pos.z);
+  FgrGrid_Touch(this);
 }
 
 void t_Fgr::Translate(float dx, float dy, float dz) { Translate(mV3(dx, dy, dz), 1); }

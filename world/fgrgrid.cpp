@@ -172,6 +172,8 @@ void FgrGrid::Rebuild() {
   // slot comes back to life only by a claim (dirty) or between steps.
   for (int s = 0; s < slots; ++s)
     if (owner->fgr[s].n[n_Fgr_Status] > 0) Refresh(s);
+  // The figure inside its update may still move.
+  if (owner->updating >= 0) MarkDirty(owner->updating);
 }
 
 void FgrGrid::MarkDirty(int s) {

@@ -20,10 +20,10 @@ extern int FgrGrid_CheckMismatch;
 // position, half sizes x and z) touches, or, when that box is too wide, not
 // finite or taken through a parent, in the always-candidate list. Slots that
 // may have moved since they were listed (dirty: the figure being updated,
-// collision partners, claimed slots) are candidates too until the next flush
-// lists them again. A free slot may keep a stale listing: every query skips
-// free slots, and within a step a slot comes back to life only through a
-// claim.
+// figures reported by FgrGrid_Touch, claimed slots) are candidates too until
+// the next flush lists them again. A free slot may keep a stale listing:
+// every query skips free slots, and within a step a slot comes back to life
+// only through a claim.
 struct FgrGrid {
   static const int kCell = 32;         // units a cell side
   static const int kSide = 64;         // buckets a side; cells kSide apart share one
@@ -89,8 +89,12 @@ void FgrGrid_StepBegin();
 unsigned FgrGrid_ArmedStep();
 // Ends the step: the queries scan again until the next step.
 void FgrGrid_StepEnd();
-// The figure, when it belongs to a gridded collection, may change before the
-// next flush (a collision partner).
+// The figure, when it belongs to a gridded collection, has changed or may
+// change before the next flush: its position, box or parent. Every writer of
+// those but the figure's own update reports here (the figure's setters, the
+// placement and support passes, collision partners and teleports), so a
+// figure moved by another's activation or re-placed by its decoration is a
+// candidate of every query until the next flush lists it again.
 void FgrGrid_Touch(const t_Fgr* f);
 // Lists every dirty slot of every grid again; cheap when none is dirty.
 void FgrGrid_FlushAll();

@@ -40,13 +40,21 @@ int GetKubClr_RandFirstQuarta() {
 
 float GPriv_KubGenerM4[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 
+namespace {
+t_FintFloat* const kKubFints[] = {&GlobFint_SensorArr, &Kubiki_UpDn,       &Kubiki_UpDnHarvi,
+                                  &KubikRnd_UpDn,      &Kubiki_Vertush,    &KubHarviKrsl,
+                                  &KubHarviKrsl2,      &Kubiki_RndKubKrsl, &Kubiki_PumpScale,
+                                  &Mut_PumpScale,      &KubHarviPuls,      &KubikRnd_Scale,
+                                  &HarviRostClrPuls};
+}  // namespace
+
 void UpdateFintsFor_KubDraw() {
-  t_FintFloat* const kAll[] = {&GlobFint_SensorArr, &Kubiki_UpDn,       &Kubiki_UpDnHarvi,
-                               &KubikRnd_UpDn,      &Kubiki_Vertush,    &KubHarviKrsl,
-                               &KubHarviKrsl2,      &Kubiki_RndKubKrsl, &Kubiki_PumpScale,
-                               &Mut_PumpScale,      &KubHarviPuls,      &KubikRnd_Scale,
-                               &HarviRostClrPuls};
-  for (t_FintFloat* f : kAll) f->_Update();
+  for (t_FintFloat* f : kKubFints) f->_Update();
+  KubGenerM4ForMultPrepOTIF();
+}
+
+void RestartFintsFor_KubDraw() {
+  for (t_FintFloat* f : kKubFints) f->Restart();
   KubGenerM4ForMultPrepOTIF();
 }
 

@@ -17,6 +17,8 @@ int GetKubClr_RandFirstQuarta();
 // Column-major: a turn of Kubiki_Vertush degrees about Y, scaled by Kubiki_PumpScale.
 extern float GPriv_KubGenerM4[16];
 void UpdateFintsFor_KubDraw();
+// The same values back to their start, for a stage start.
+void RestartFintsFor_KubDraw();
 void KubGenerM4ForMultPrepOTIF();
 // Multiplies the current GL matrix by GPriv_KubGenerM4.
 void KubGenerM4Mult();

@@ -121,8 +121,9 @@ void Fgr_xLineika::_Update() {
     if (f->isOK()) {
       f->Reset_mpSvet();
       // The figure moves during its update: a candidate of every query
-      // until it is listed again after it.
-      if (g != nullptr) g->MarkDirty(i);
+      // until it is listed again after it. A grid not yet listed this step
+      // lists it as it is at its first query and marks it then.
+      if (g != nullptr && !g->stale) g->MarkDirty(i);
       const int kind = f->n[n_Fgr__Wrk], live = f->n[n_Fgr_Status] > 0;
       updating = i;
       t_Fgr::_MainUpdate(f);

@@ -11,6 +11,7 @@
 #include "foundation/switches.h"
 #include "world/arena.h"
 #include "world/fgr.h"
+#include "world/fgrgrid.h"
 #include "world/lineika.h"
 
 t_Fgr* pFgr_Mega[pFgr_Mega_Last + 1];
@@ -174,6 +175,7 @@ void t_Fgr::LinkChild(t_Fgr* child, int slot, int zeroOffset) {
   if (Fgr_IsSelfOrAncestor(this, child)) return;
   if (GetCheck_LogIndex() <= 0 || child->GetCheck_LogIndex() <= 0) return;
   child->pLink[0] = this;
+  FgrGrid_Touch(child);
   child->idLink[0] = logIndex;
   if (slot != 0) {
     pLink[slot] = child;
@@ -197,6 +199,7 @@ void t_Fgr::Clear_pLinkParent() {
   obb.pos = Pos(1);
   pLink[0] = nullptr;
   idLink[0] = 0;
+  FgrGrid_Touch(this);
 }
 
 int t_Fgr::AllLinksToDekor() const {

@@ -22,6 +22,7 @@ const int orgF_Ed_PosOldPlusX = 51, orgF_Ed_PosOldPlusY = 52, orgF_Ed_PosOldPlus
 void PivotTo(t_Fgr* f, const mV3& p) {
   f->obb.pos = p;
   f->box.SinhroToPivot(p.x, p.y, p.z);
+  FgrGrid_Touch(f);
 }
 }  // namespace
 
@@ -105,6 +106,7 @@ void Fgr_TryUpdateBoxForOBB(t_Fgr* fgr, int force) {
     return;
   const mV3 e = fgr->obb.GetMaxAxisXYZ(0);
   fgr->box.SetHalfs(e.x, e.y, e.z);
+  FgrGrid_Touch(fgr);
 }
 
 void IFC_UniSetGbr(t_Fgr* fgr, int mode, const t_Fgr* source) {
@@ -117,6 +119,7 @@ void IFC_UniSetGbr(t_Fgr* fgr, int mode, const t_Fgr* source) {
   if (s == nullptr) return;
   fgr->obb.SetHalfs(s->obb.gbr);
   fgr->box.SetHalfs(s->box.hx, s->box.hy, s->box.hz);
+  FgrGrid_Touch(fgr);
   for (int i : {nf_Fgr_FreeRadius, nf_Fgr_StolbH, nf_Fgr_OriginKonH, nf_Fgr_OriginKonTan,
                 nf_Fgr_YFloor1, nf_Fgr_YFloor2})
     fgr->nf[i] = s->nf[i];

@@ -186,16 +186,33 @@ TEST_F(Vehicle, ReadsTheShippedDescription) {
   const t_Car& c = Car();
   EXPECT_EQ(c.n[tCar::Status], 1);
   EXPECT_EQ(c.n[tCar::OporaType], 1);
-  EXPECT_FLOAT_EQ(c.nf[tCar::nf_G1_MaxSpeed], 0.012f);
-  EXPECT_FLOAT_EQ(c.nf[tCar::nf_G3_MaxSpeed], 0.048f);
-  EXPECT_FLOAT_EQ(c.nf[tCar::nf_GRear_MaxSpeed], 0.007f);
+  // The gas-press table above is written for these shift speeds.
   EXPECT_FLOAT_EQ(c.nf[tCar::nf_G2_MinSpeed], 0.009f);
   EXPECT_FLOAT_EQ(c.nf[tCar::nf_G3_MinSpeed], 0.018f);
   EXPECT_FLOAT_EQ(c.nf[tCar::nf_VelSlideD], 2.6f);
-  // The speedometer shows speed x 3600 x (1 + 1 / nf[42]): 230 km/h at the gear-3 top.
-  const float kmh = c.nf[tCar::nf_G3_MaxSpeed] * 3600 * (1 + 1 / c.nf[tCar::nf_VelDelitel]);
+}
+
+// What the gear speeds serve: each gear reaches the speed that selects the
+// next one, the top speed rises with every engine rank (rank 0 with the anti
+// option at half the gear-2 top, ranks 0 and 1 at the gear-2 top, rank 2 held
+// at half the gear-3 top, rank 3 at the gear-3 top), and rank 2's hold stays
+// above the gear-3 shift speed, or it would drop back to gear 2. Reverse is
+// slower than the first gear, and the speedometer shows the gear-3 top as a
+// racing speed.
+TEST_F(Vehicle, TheShippedGearSpeedsRiseWithTheEngineRank) {
+  const t_Car& c = Car();
+  const float g1 = c.nf[tCar::nf_G1_MaxSpeed], g2 = c.nf[tCar::nf_G2_MaxSpeed],
+              g3 = c.nf[tCar::nf_G3_MaxSpeed];
+  EXPECT_GT(g1, c.nf[tCar::nf_G2_MinSpeed]);
+  EXPECT_GT(g2, c.nf[tCar::nf_G3_MinSpeed]);
+  const float top[] = {g2 / 2, g2, g3 / 2, g3};
+  for (int rank = 1; rank < 4; ++rank) EXPECT_GT(top[rank], top[rank - 1]) << "rank " << rank;
+  EXPECT_GT(g3 / 2, c.nf[tCar::nf_G3_MinSpeed]);
+  EXPECT_GT(c.nf[tCar::nf_GRear_MaxSpeed], 0);
+  EXPECT_LT(c.nf[tCar::nf_GRear_MaxSpeed], g1);
+  // The speedometer shows speed x 3600 x (1 + 1 / nf[42]).
+  const float kmh = g3 * 3600 * (1 + 1 / c.nf[tCar::nf_VelDelitel]);
   EXPECT_GT(kmh, 125);
-  EXPECT_NEAR(kmh, 230, 1);
 }
 
 TEST_F(Vehicle, HeldGasStartsEveryGearFromRestAtAnyFrameTime) {

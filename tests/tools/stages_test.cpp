@@ -104,11 +104,16 @@ class Stages : public GlFixture {
     GlFixture::SetUp();
     initExtensions(Dc());
     saved_ = ArenV[1];
+    // Every grid answer of the world steps is checked against the scan.
+    FgrGrid_Check = 1;
+    FgrGrid_CheckMismatch = 0;
     if (gr_Pix[0] == nullptr) {
       ASSERT_EQ(LoadRisGru("base/ris_sbr0.txt"), 1);
     }
   }
   void TearDown() override {
+    EXPECT_EQ(FgrGrid_CheckMismatch, 0) << "grid answers that differ from the scan";
+    FgrGrid_Check = 0;
     EndPlay();
     for (Fgr_xLineika* c : Kolls()) c->ClearSlots();
     Fgr_MVert.ClearSlots();

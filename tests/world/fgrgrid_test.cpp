@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/helpers.h"
+#include "sim/sim.h"
 #include "support/live_fgr.h"
 #include "world/world.h"
 
@@ -16,6 +17,7 @@ class FgrGridTest : public ::testing::Test {
   void SetUp() override {
     Kub.ClearSlots();
     i1_m0.ClearSlots();
+    i1_m1.ClearSlots();
     FgrGrid_On = 1;
     FgrGrid_Check = 1;
     FgrGrid_CheckMismatch = 0;
@@ -25,6 +27,7 @@ class FgrGridTest : public ::testing::Test {
     FgrGrid_On = 1;
     Kub.ClearSlots();
     i1_m0.ClearSlots();
+    i1_m1.ClearSlots();
   }
 
   // Slots of Kub listed for a cube box of half size h round p.
@@ -132,6 +135,55 @@ TEST_F(FgrGridTest, OutsideAStepAndWithTheGridsOffQueriesScan) {
   const FgrGrid_Step armed;
   EXPECT_EQ(FgrGrid_Active(&Kub), nullptr);
   EXPECT_TRUE(Has(Listed(mV3(0, 0, 0), 1), 3));
+}
+
+// Inside a step, after the grids were listed, another figure's activation
+// moves a cube: the cube that switches position on activation (to its target
+// point), and the cubes a decoration places round itself when its own
+// activation moves it. Each is found at its new place, by the box query and
+// by the first segment hit, at once and after the next flush.
+TEST_F(FgrGridTest, FiguresMovedByAnotherFiguresActivationAreFoundAtTheirNewPlace) {
+  const int savedAnti = ArenV[1].AntiOn;
+  ArenV[1].AntiOn = 0;  // a decoration re-places its links on a move
+  for (int i = 1; i <= 40; ++i) LiveCube(Kub, i, wrk_Kubik, mV3(i * 10.0f, 0, 0), 1);
+  t_Fgr& jumper = Kub.fgr[5];
+  jumper.n[n_Fgr_MovingCase] = 1;
+  jumper.nf[nf_Fgr_TargetX] = -300;
+  jumper.nf[nf_Fgr_TargetY] = 0;
+  jumper.nf[nf_Fgr_TargetZ] = 250;
+  t_Fgr& admin = LiveCube(i1_m1, 3, wrk_OnlyDekor, mV3(0, 0, -100), 1);
+  admin.n[56] = 2;    // two places on its circle
+  admin.n[57] = 1000;
+  admin.nf[nf_Fgr_FreeRadius] = 10;
+  admin.n[n_Fgr_MovingCase] = 1;
+  admin.nf[nf_Fgr_TargetX] = 400;
+  admin.nf[nf_Fgr_TargetY] = 0;
+  admin.nf[nf_Fgr_TargetZ] = 400;
+  admin.LinkNorm(1, &Kub.fgr[8]);
+  admin.LinkNorm(2, &Kub.fgr[9]);
+  const mV3 cube8Before = Kub.fgr[8].obb.pos;
+
+  const FgrGrid_Step armed;
+  Sweep();  // the grids listed as the step found them
+  FgrGrid_FlushAll();
+  FgrUpd_Sbor::OnActivate(&jumper);
+  FgrUpd_Sbor::OnActivate(&admin);
+  ASSERT_FLOAT_EQ(jumper.obb.pos.x, -300);
+  ASSERT_NE(gt3D::Distance(Kub.fgr[8].obb.pos, cube8Before), 0);
+  for (int flushed = 0; flushed < 2; ++flushed) {
+    SCOPED_TRACE(flushed);
+    EXPECT_TRUE(Has(Listed(mV3(-300, 0, 250), 1), 5));
+    EXPECT_EQ(Kub.FirstPereWithOtrez(nullptr, mV3(-310, 0, 250), mV3(-290, 0, 250)), 5);
+    for (int slot : {8, 9}) {
+      const mV3 p = Kub.fgr[slot].obb.pos;
+      EXPECT_GT(p.x, 300);
+      EXPECT_TRUE(Has(Listed(p, 0.5f), slot)) << slot;
+      EXPECT_EQ(Kub.FirstPereWithOtrez(nullptr, p - mV3(0, 0, 5), p + mV3(0, 0, 5)), slot);
+    }
+    FgrGrid_FlushAll();
+  }
+  EXPECT_EQ(FgrGrid_CheckMismatch, 0);
+  ArenV[1].AntiOn = savedAnti;
 }
 
 // A full candidate list: entry 300 is the last one stored, in slot order,

@@ -315,6 +315,58 @@ TEST_F(LevelFiles, ASaveAfterAStartWithEnemiesOffKeepsTheGatedFiguresWorking) {
   ArenV[1].SbrosZna();
 }
 
+// Each half of the switch-off mark's handling on its own: a save never
+// stores the mark (read back without the after-load pass, the figure carries
+// none), and a mark that a file does hold (as an older save wrote it) is
+// dropped by the after-load pass when the stage option is on.
+TEST_F(LevelFiles, TheSwitchOffMarkIsNotStoredAndAStoredOneIsDropped) {
+  const int kStand = 0x5a17c0de;  // stands for the mark in the saved bytes
+  for (int form = 0; form < 2; ++form) {
+    SCOPED_TRACE(form);
+    Zon.ClearSlots();
+    MakeLive(Zon.fgr[1], wrk_LZon);
+    Zon.fgr[1].n[n_Fgr_SpecSwap] = 3;
+    ArenV[1].VragiOn = 0;
+    ASSERT_EQ(Save(Zon, form, 12), 1);
+    ASSERT_EQ(Zon._Load(12, ""), 1);
+    Zon.AfterLoadSwapProc();
+    ASSERT_EQ(Zon.fgr[0].n[n_Fgr_Err], Fgr_ErrSwitchedOff);
+    ASSERT_EQ(Save(Zon, form, 12), 1);
+    ASSERT_EQ(Zon._Load(12, ""), 1);
+    EXPECT_EQ(Zon.fgr[0].n[n_Fgr_Err], 0) << "the save stored the mark";
+
+    // A file holding the mark, for a gated figure and for one without a gate.
+    for (int swap : {3, 0}) {
+      SCOPED_TRACE(swap);
+      Zon.ClearSlots();
+      MakeLive(Zon.fgr[1], wrk_LZon);
+      Zon.fgr[1].n[n_Fgr_SpecSwap] = swap;
+      Zon.fgr[1].n[n_Fgr_Err] = kStand;
+      ASSERT_EQ(Save(Zon, form, 12), 1);
+      int patched = 0;
+      for (const auto& e : fs::recursive_directory_iterator("lvl/e12")) {
+        if (!e.is_regular_file()) continue;
+        std::string bytes = ReadWholeFile(e.path().string());
+        for (size_t at = bytes.find(std::string(reinterpret_cast<const char*>(&kStand), 4));
+             at != std::string::npos;
+             at = bytes.find(std::string(reinterpret_cast<const char*>(&kStand), 4), at + 4)) {
+          PutInt(bytes, at, Fgr_ErrSwitchedOff);
+          ++patched;
+        }
+        WriteBytes(e.path().string(), bytes);
+      }
+      ASSERT_GT(patched, 0);
+      ArenV[1].VragiOn = 1;
+      ASSERT_EQ(Zon._Load(12, ""), 1);
+      ASSERT_EQ(Zon.fgr[0].n[n_Fgr_Err], Fgr_ErrSwitchedOff) << "the file holds the mark";
+      Zon.AfterLoadSwapProc();
+      EXPECT_EQ(Zon.fgr[0].n[n_Fgr_Err], 0);
+      EXPECT_EQ(Zon.fgr[0].isOK(), 1);
+    }
+  }
+  ArenV[1].SbrosZna();
+}
+
 TEST_F(LevelFiles, SupportUsersAndTheEditorPasses) {
   MakeLive(Zon.fgr[2], wrk_LZon);
   Zon.fgr[2].n[n_Fgr_BlendBox] = 301;
