@@ -166,6 +166,21 @@ heightpic::Pic HillsPic(int side, int base, int amp, int waves) {
   return heightpic::Hills(side, base, amp, waves);
 }
 
+// Levels a piece's picture round the point (x, z): its hills fade out
+// towards it, level within `flat` of it and in full from `open` on. Column
+// x, row z of a piece's picture lie at (cx - half + cell x, cz - half + cell z).
+void LevelYard(heightpic::Pic& pic, int base, float cx, float cz, float cell, float x, float z,
+               float flat, float open) {
+  const float half = cell * (pic.w - 1) / 2;
+  for (int r = 0; r < pic.h; ++r)
+    for (int c = 0; c < pic.w; ++c) {
+      const float d = std::hypot(cx - half + cell * c - x, cz - half + cell * r - z);
+      const float t = std::fmin(1.0f, std::fmax(0.0f, (d - flat) / (open - flat)));
+      const float w = t * t * (3 - 2 * t);
+      pic.set(c, r, base + static_cast<int>(std::lround((pic.red(c, r) - base) * w)));
+    }
+}
+
 // A valley loop: a flat ring of radius r (in vertices) round the centre,
 // rising towards hills inside and outside.
 heightpic::Pic RingPic(int side, float r, float width, int base, int amp) {
@@ -269,7 +284,7 @@ Stage StageE1() {
 // e13: defence. Enemies on and locked; turrets of the four sub-types (the
 // rail turret with its ends; the rocket turret, which starts without
 // charges, is loaded by a zone 15 s into the stage), ground enemies, flyers
-// of the three presets (the scout on a waypoint track), both spawner kinds,
+// (a scout on a waypoint track and liners), both spawner kinds,
 // a sector with its templates and a teleport with its target marker in link
 // 1 before the bunker, and on the way from the start to it the key-ports
 // medal that lets it transport; four shooting targets round the start, runs
@@ -291,7 +306,11 @@ Stage StageE13() {
   s.g.prize[0] = 5;
   s.g.prize[1] = 6;
   s.g.wall[0] = -960, s.g.wall[1] = 960, s.g.wall[2] = -960, s.g.wall[3] = 960;
-  s.pieces.push_back(Piece{HillsPic(257, 50, 40, 4), 8, 0.6f, 0, 0});
+  // The start's corner is a level field where a craft's level shot meets
+  // the shooting targets round it (see there).
+  heightpic::Pic ground = HillsPic(257, 50, 40, 4);
+  LevelYard(ground, 50, 0, 0, 8, -620, -620, 330, 520);
+  s.pieces.push_back(Piece{ground, 8, 0.6f, 0, 0});
   s.skyBox = {PicSkyFt, PicSkyBk, PicSkyLf, PicSkyRt, PicSkyUp, PicSkyDn};
   s.ground1 = PicDust;
   s.ground2 = PicRock;
@@ -313,8 +332,9 @@ Stage StageE13() {
   }
   int enemy = 0;
   for (int i = 0; i < 3; ++i) enemy = s.Add(R(Enemy, wrk_Vrag1, 0, 300, -200.0f + 200 * i, 0));
+  // The scout on its track and a liner fly from the start.
   int scout = 0;
-  for (int p = 0; p <= 2; ++p) {
+  for (int p = 0; p <= 1; ++p) {
     const int row = s.Add(R(Flyer, wrk_WarFly, p, 250.0f * p - 250, 500, 120));
     if (p == 0) scout = row;
   }
@@ -327,7 +347,11 @@ Stage StageE13() {
   s.links.push_back(Link{w1, 11, w3});
   s.links.push_back(Link{w2, 12, w3});
   s.links.push_back(Link{w3, 12, w1});
-  s.rows.push_back(R(Item, wrk_Spawner, 0, 600, 0));
+  // The spawner sends two more liners, the first 45 s into the stage, the
+  // next 35 s later.
+  const int spawner = s.Add(R(Item, wrk_Spawner, 0, 600, 0));
+  s.sets.insert(s.sets.end(), {{spawner, n_Fgr_u2, 1}, {spawner, n_Fgr_u2_, 2},
+                               {spawner, n_Fgr_u3, 45000}, {spawner, n_Fgr_u3_, 35000}});
   s.rows.push_back(R(Item, wrk_SpawnerCiv, 0, -600, 300));
   // The sector copies a resting ground enemy in a far corner (inactive: it
   // stays live) or, while it lives, the last of the three.
@@ -351,8 +375,14 @@ Stage StageE13() {
   s.rows.push_back(R(Prize, wrk_Medals, 13, 100, 250));
   // The shooting targets stand round the start's corner, clear of the
   // enemies: the weapon is locked for a while after a transport.
+  // As in e37, each inner sphere stands at the craft's shot height over
+  // the level field and the column is cut to show its head there.
   const float targets[4][2] = {{-820, -420}, {-520, -820}, {-380, -640}, {-700, -330}};
-  for (const auto& t : targets) s.rows.push_back(R(Prize, wrk_FishTarget, 1, t[0], t[1]));
+  for (const auto& t : targets) {
+    const int row = s.Add(R(Prize, wrk_FishTarget, 1, t[0], t[1]));
+    s.fsets.push_back(SetF{row, nf_Fgr_uf1, kCraftHover + 0.2f});
+    s.fsets.push_back(SetF{row, nf_Fgr_StolbH, kCraftHover + 4.2f});
+  }
   return s;
 }
 
@@ -394,12 +424,16 @@ Stage StageE25() {
     return std::pair<float, float>(r * std::cos(a), r * std::sin(a));
   };
   // Makes the ring and gives its last zone, the one that crosses the gate.
-  auto ring = [&](int gate, const std::vector<float>& degs) {
+  // Each zone tells its race's checkpoint on the status bar: the three
+  // races have their own lines, as a line repeated within 9 s is dropped.
+  auto ring = [&](int gate, const std::vector<float>& degs, int message) {
     std::vector<int> zones;
     for (float d : degs) {
       const auto p = at(d, R0);
       const int z = s.Add(R(Zone, wrk_LZon, 6, p.first, p.second, 2));
       s.sets.push_back(SetN{z, n_Fgr_LogRKapkan, 3});
+      s.sets.push_back(SetN{z, n_Fgr_LZon_MsgNom, message});
+      s.sets.push_back(SetN{z, 51, 1500});
       s.fsets.push_back(SetF{z, nf_Fgr_FreeRadius, 12});
       zones.push_back(z);
       for (float side : {-18.0f, 18.0f}) {
@@ -435,7 +469,7 @@ Stage StageE25() {
   s.sets.push_back(SetN{single, 60, 70000});   // qualification lap
   s.sets.push_back(SetN{single, 61, 116000});
   s.sets.push_back(SetN{single, 62, 80000});
-  s.links.push_back(Link{start, 1, ring(single, {150, 240, 330, 55})});
+  s.links.push_back(Link{start, 1, ring(single, {150, 240, 330, 55}, 163)});
   s.links.push_back(Link{start, 2, single});
   // Any-time laps (sub-type 0, three of them) and the lap-record race
   // (sub-type 2: laps under 57 s count, 47 s or faster earn the most)
@@ -443,12 +477,12 @@ Stage StageE25() {
   const auto g0 = at(180, RG);
   const int anyTime = s.Add(R(Item, wrk_LapGate, 0, g0.first, g0.second, 20));
   s.sets.push_back(SetN{anyTime, 31, 3});
-  s.sets.push_back(SetN{ring(anyTime, {280, 355, 85, 170}), n_Fgr_Active, 1});
+  s.sets.push_back(SetN{ring(anyTime, {280, 355, 85, 170}, 162), n_Fgr_Active, 1});
   const auto g2 = at(270, RG);
   const int lapRecord = s.Add(R(Item, wrk_LapGate, 2, g2.first, g2.second, 20));
   s.sets.push_back(SetN{lapRecord, 60, 57000});
   s.sets.push_back(SetN{lapRecord, 61, 47000});
-  s.sets.push_back(SetN{ring(lapRecord, {10, 100, 195, 255}), n_Fgr_Active, 1});
+  s.sets.push_back(SetN{ring(lapRecord, {10, 100, 195, 255}, 164), n_Fgr_Active, 1});
   for (int i = 0; i < 24; ++i) {
     const float a = 6.2831853f * (i + 0.5f) / 24;
     s.rows.push_back(R(Cube, wrk_Kubik, 0, (R0 + 30) * std::cos(a), (R0 + 30) * std::sin(a), 20,
@@ -510,21 +544,12 @@ Stage StageE37() {
   s.g.grass[0][0] = 1, s.g.grass[0][1] = 500, s.g.grass[0][3] = -500, s.g.grass[0][4] = 60;
   // The north-east piece keeps a level yard for the shooting targets and the
   // ground a craft shoots at them from (see there): its hills fade out
-  // towards the yard's middle (yardX, yardZ), level within yardFlat of it
-  // and in full from yardOpen on. Column x, row z of a piece's picture lie at
-  // (cx - 512 + 8 x, cz - 512 + 8 z).
-  const float yardX = 460, yardZ = 560, yardFlat = 230, yardOpen = 380;
+  // towards the yard's middle, level within 230 of it and in full from 380.
   for (int i = 0; i < 4; ++i) {
     const int cx = i % 2 ? 512 : -512, cz = i / 2 ? 512 : -512;
     const int base = 40;
     heightpic::Pic pic = HillsPic(129, base, 30, 2 + i % 2);
-    for (int z = 0; i == 3 && z < pic.h; ++z)
-      for (int x = 0; x < pic.w; ++x) {
-        const float d = std::hypot(cx - 512 + 8.0f * x - yardX, cz - 512 + 8.0f * z - yardZ);
-        const float t = std::fmin(1.0f, std::fmax(0.0f, (d - yardFlat) / (yardOpen - yardFlat)));
-        const float w = t * t * (3 - 2 * t);
-        pic.set(x, z, base + static_cast<int>(std::lround((pic.red(x, z) - base) * w)));
-      }
+    if (i == 3) LevelYard(pic, base, cx, cz, 8, 460, 560, 230, 380);
     s.pieces.push_back(Piece{pic, 8, 0.5f, cx, cz});
   }
   s.ground1 = PicTiles;
@@ -566,15 +591,19 @@ Stage StageE37() {
   const int hidden1 = s.Add(R(Cube, wrk_Kubik, 1000, -310, 390, 2, 1));
   const int hidden2 = s.Add(R(Cube, wrk_Kubik, 1000, -290, 390, 2, 2));
   const int zone = s.Add(R(Zone, wrk_LZon, 1, 0, 0, 5));
+  s.sets.push_back(SetN{zone, n_Fgr_LZon_MsgNom, 161});  // "The door is opening"
   s.links.push_back(Link{zone, 1, door});
   s.links.push_back(Link{zone, 2, hidden1});
   s.links.push_back(Link{zone, 3, hidden2});
-  // The body zone before the door switches the logic zone; one near the
-  // start posts a hint.
+  // The body zone before the door switches the logic zone; one 80 ahead of
+  // the start, on the line the craft starts on, says where to go. Its text
+  // is its own: a repeat of a line shown in the last 9 s is dropped.
   const int doorZone = s.Add(R(Zone, wrk_LZon, 2, -300, 300, 5));
   s.links.push_back(Link{doorZone, 1, zone});
-  const int hint = s.Add(R(Zone, wrk_LZon, 2, -700, -700, 5));
-  s.sets.push_back(SetN{hint, n_Fgr_LZon_MsgNom, 203});
+  const float yaw = s.g.startYaw * 0.01745329f;
+  const int hint = s.Add(R(Zone, wrk_LZon, 2, s.g.start[0] - 80 * std::sin(yaw),
+                           s.g.start[2] + 80 * std::cos(yaw), 5));
+  s.sets.push_back(SetN{hint, n_Fgr_LZon_MsgNom, 160});  // "The door ahead opens ..."
   s.rows.push_back(R(Cube, wrk_Kubik_Spring, 0, -100, -100, 20, 4));
   s.rows.push_back(R(Cube, wrk_Kubik_Harvi, 0, 100, -100, 20, 1));
   // Platforms last: the neighbours follow the selected platform.
