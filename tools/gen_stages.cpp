@@ -416,7 +416,7 @@ Stage StageE25() {
   // Each race is a lap gate with its ring of checkpoint zones: every zone
   // switches on the next through link 1 and the last one also crosses its
   // gate through link 2. Checkpoints are columns 24 across on the middle of
-  // the track, each between two flares; the solid gates stand on the outer
+  // the track, each between two flares 48 apart; the solid gates stand on the outer
   // edge, clear of the line the craft drives. Angles in degrees, increasing
   // in the driving direction; a gate lies just after its last zone.
   auto at = [&](float deg, float r) {
@@ -436,10 +436,12 @@ Stage StageE25() {
       s.sets.push_back(SetN{z, 51, 1500});
       s.fsets.push_back(SetF{z, nf_Fgr_FreeRadius, 12});
       zones.push_back(z);
-      for (float side : {-18.0f, 18.0f}) {
-        const auto f = at(d, R0 + side);
+      // The inner flare of preset 0, the outer of preset 1: a gate of two
+      // looks, so that the two beside a checkpoint read as one.
+      for (int outer = 0; outer <= 1; ++outer) {
+        const auto f = at(d, R0 + (outer ? 24.0f : -24.0f));
         // Lit from the start (n[51], the armed flag), burning on.
-        s.sets.push_back(SetN{s.Add(Lifted(R(Item, wrk_Flare, 1, f.first, f.second, 20), 8)), 51, 1});
+        s.sets.push_back(SetN{s.Add(Lifted(R(Item, wrk_Flare, outer, f.first, f.second, 20), 8)), 51, 1});
       }
     }
     for (size_t i = 0; i < zones.size(); ++i)
@@ -460,7 +462,8 @@ Stage StageE25() {
   const int startZone = s.Add(R(Zone, wrk_LZon, 13, sz.first, sz.second, 2));
   s.sets.push_back(SetN{startZone, n_Fgr_LifeStep, 1});
   s.sets.push_back(SetN{startZone, 35, 4000});
-  s.fsets.push_back(SetF{startZone, nf_Fgr_FreeRadius, 8});
+  // Wide enough that a craft driving up to the race start enters it.
+  s.fsets.push_back(SetF{startZone, nf_Fgr_FreeRadius, 14});
   s.fsets.push_back(SetF{startZone, nf_Fgr_StolbH, 10});
   s.links.push_back(Link{startZone, 1, start});
   const auto g1 = at(62, RG);

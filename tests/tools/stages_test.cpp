@@ -294,7 +294,7 @@ class Stages : public GlFixture {
     mV3 side = ahead ^ mV3(0, 1, 0);
     side.norm();
     const mV3 up = side ^ ahead;
-    const mV3 d = p - eye;
+    const mV3 d = p + mV3(0, 2, 0) - eye;  // its middle, a little over its pivot
     const float depth = d | ahead, far = std::sqrt(d | d);
     if (depth < 1 || far > sight) return false;
     const float t = std::tan(30 * 0.01745f);
@@ -363,6 +363,12 @@ class Stages : public GlFixture {
     gMX = Ekran.CentrX + (p.turn == 0 ? 0 : static_cast<int>((p.turn > 0 ? 1 : -1) * (z + 1 + std::fabs(p.turn) * span)));
     gMX = std::max(0, std::min(static_cast<int>(Ekran.W) - 1, gMX));
     GasFrame(40, 0, 0, 0, 0, p.fire);
+    if (std::getenv("ZOR_PLAYER_TRACE") && playMs_ % (std::getenv("ZOR_PLAYER_FINE") ? 200 : 1000) < 40) {
+      const mV3 c = Craft().obb.pos;
+      const mV3* g = NearestSeen(goals);
+      std::printf("t %d craft %.0f %.0f goals %zu seen %.0f %.0f turn %.2f err %.1f armour %d gmx %d rot %.1f mm %d\n", playMs_, c.x, c.z,
+                  goals.size(), g ? g->x : 0.f, g ? g->z : 0.f, p.turn, p.error, Count1.Get_General_Armor(), gMX, RulSysRotNow, Rulo[Rulo_Player].n[tCar::MoveMode]), std::printf("   nose %.2f %.2f\n", Craft().obb.m.row[2].x, Craft().obb.m.row[2].z);
+    }
   }
   // Player frames until done() or most ms of game time or the stage's end.
   template <class Goals, class Done>
@@ -855,21 +861,21 @@ TEST_F(Stages, APlayerDrivesTheRaceStageByItsMarks) {
   ASSERT_NO_FATAL_FAILURE(StartPlayer(25));
   t_Fgr* gates[3] = {nullptr, nullptr, nullptr};
   t_Fgr* start = nullptr;
-  std::vector<mV3> flares;
+  std::vector<mV3> flares[2];
   for (int i = 0; i <= i1_m0.capacity; ++i) {
     t_Fgr& f = i1_m0.fgr[i];
     if (f.n[n_Fgr_Status] == 0) continue;
     if (f.n[n_Fgr__Wrk] == wrk_LapGate) gates[f.n[30]] = &f;
     if (f.n[n_Fgr__Wrk] == wrk_StaRace1) start = &f;
-    if (f.n[n_Fgr__Wrk] == wrk_Flare) flares.push_back(f.Pos(1));
+    if (f.n[n_Fgr__Wrk] == wrk_Flare) flares[f.n[n_Fgr_VersWrkIFC] != 0].push_back(f.Pos(1));
   }
   ASSERT_TRUE(gates[0] && gates[1] && gates[2] && start);
-  // The marks: the middle between two flares that stand as a pair.
+  // The marks: the middle between two flares of the two looks that stand
+  // as a pair, 48 apart.
   std::vector<mV3> marks;
-  for (size_t i = 0; i < flares.size(); ++i)
-    for (size_t k = i + 1; k < flares.size(); ++k)
-      if (std::hypot(flares[i].x - flares[k].x, flares[i].z - flares[k].z) < 40)
-        marks.push_back((flares[i] + flares[k]) * 0.5f);
+  for (const mV3& a : flares[0])
+    for (const mV3& b : flares[1])
+      if (std::fabs(std::hypot(a.x - b.x, a.z - b.z) - 48) < 2) marks.push_back((a + b) * 0.5f);
   ASSERT_GE(marks.size(), 12u);
   t_Fgr& anyTime = *gates[0];
   t_Fgr& single = *gates[1];
@@ -877,11 +883,17 @@ TEST_F(Stages, APlayerDrivesTheRaceStageByItsMarks) {
   int qualified = -1, recordLap = -1, anyDone = -1;
   PlayUntil(
       [&](std::vector<mV3>& g) {
-        if (single.n[29] != 0 && single.n[32] == 0) {
-          g.push_back(start->Pos(1));
+        // Until its race is on it turns off the loop to the race start it
+        // sees close beside the track.
+        const mV3 st = start->Pos(1);
+        if (single.n[29] == -1 && single.n[32] == 0 &&
+            std::hypot(st.x - Craft().obb.pos.x, st.z - Craft().obb.pos.z) < 130) {
+          g.push_back(st);
           if (NearestSeen(g) != nullptr) return;
           g.clear();
         }
+        // The loop has bent right all along: it looks round to the right.
+        player_.searchLeft = 0;
         // The next mark lies ahead within a short drive; the one just
         // passed lies beside or behind the craft.
         for (const mV3& m : marks) {
@@ -900,7 +912,9 @@ TEST_F(Stages, APlayerDrivesTheRaceStageByItsMarks) {
   EXPECT_GE(recordLap, 0) << "a lap of the lap-record race counts";
   EXPECT_GE(anyDone, 0) << "the any-time race ends";
   EXPECT_EQ(G_EtapResult, 0) << "within the stage's time";
-  for (int m : {54, 56, 66}) EXPECT_TRUE(Read(m)) << "message " << m << ": " << ReadLines();
+  // Each race's checkpoints, its start and its first counted lap are told.
+  for (int m : {162, 163, 164, 66, 61, 56, 67})
+    EXPECT_TRUE(Read(m)) << "message " << m << ": " << ReadLines();
 }
 
 // e13 as a player fights it: it shoots the four targets round its start
