@@ -607,6 +607,14 @@ Stage StageE37() {
   const int hint = s.Add(R(Zone, wrk_LZon, 2, s.g.start[0] - 80 * std::sin(yaw),
                            s.g.start[2] + 80 * std::cos(yaw), 5));
   s.sets.push_back(SetN{hint, n_Fgr_LZon_MsgNom, 160});  // "The door ahead opens ..."
+  // A trail of lit flares shows the way where the next goal is too far to
+  // see: from the start past the walls' west end to the door, the last one
+  // straight before it, so that a craft heading on for the door crosses the
+  // door zone; and from the fish points to the yard.
+  const float trail[7][2] = {{-675, -525}, {-550, -250}, {-420, 100}, {-300, 240},
+                             {-300, 640}, {-60, 630}, {160, 615}};
+  for (const auto& t : trail)
+    s.sets.push_back(SetN{s.Add(Lifted(R(Item, wrk_Flare, 0, t[0], t[1], 20), 8)), 51, 1});
   s.rows.push_back(R(Cube, wrk_Kubik_Spring, 0, -100, -100, 20, 4));
   s.rows.push_back(R(Cube, wrk_Kubik_Harvi, 0, 100, -100, 20, 1));
   // Platforms last: the neighbours follow the selected platform.

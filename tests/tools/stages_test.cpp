@@ -376,9 +376,29 @@ class Stages : public GlFixture {
     std::vector<mV3> g;
     for (int t = 0; t < most && G_EtapResult == 0 && !done(); t += 40) {
       g.clear();
+      onTrail_ = false;
       goals(g);
-      PlayerFrame(g, shoot);
+      PlayerFrame(g, shoot && !onTrail_);
     }
+  }
+  // A stage's trail: the lit flares that show the way.
+  void FindTrail() {
+    trail_.clear();
+    for (int i = 0; i <= i1_m0.capacity; ++i)
+      if (i1_m0.fgr[i].n[n_Fgr_Status] != 0 && i1_m0.fgr[i].n[n_Fgr__Wrk] == wrk_Flare)
+        trail_.push_back(i1_m0.fgr[i].Pos(1));
+    passed_.assign(trail_.size(), 0);
+  }
+  // While the player sees none of goals it follows the trail: the flares it
+  // has not yet driven past.
+  void OrTrail(std::vector<mV3>& g) {
+    for (size_t i = 0; i < trail_.size(); ++i)
+      passed_[i] |= std::hypot(trail_[i].x - Craft().obb.pos.x, trail_[i].z - Craft().obb.pos.z) < 12;
+    if (NearestSeen(g) != nullptr) return;
+    g.clear();
+    onTrail_ = true;
+    for (size_t i = 0; i < trail_.size(); ++i)
+      if (!passed_[i]) g.push_back(trail_[i]);
   }
   // The status bar's line as it changes, kept in the player's reading.
   void NoteStatusBar() {
@@ -398,6 +418,9 @@ class Stages : public GlFixture {
     return out;
   }
   Player player_;
+  std::vector<mV3> trail_;
+  std::vector<char> passed_;
+  bool onTrail_ = false;
   std::string barLine_;
   int chase_ = 0, savedMouseTurn_ = 0;
   t_Main_Ekran savedEkran_ = {};
@@ -971,6 +994,8 @@ TEST_F(Stages, APlayerWinsTheDefenceStage) {
 // the craft's nose, and into the opened bunker.
 TEST_F(Stages, APlayerWinsTheObstacleStage) {
   ASSERT_NO_FATAL_FAILURE(StartPlayer(37));
+  FindTrail();
+  ASSERT_GE(trail_.size(), 4u);
   const DoorZone dz = FindDoorZone();
   ASSERT_TRUE(dz.zone && dz.door);
   std::vector<t_Fgr*> marks;
@@ -982,7 +1007,15 @@ TEST_F(Stages, APlayerWinsTheObstacleStage) {
   const int full = Count1.Get_General_Armor();
   t_Fgr& door = *dz.door;
   const mV3 d = door.Pos(1);
-  PlayUntil([&](std::vector<mV3>& g) { g.push_back(d); }, [&] { return door.n[31] == 2; }, 90000);
+  PlayUntil(
+      [&](std::vector<mV3>& g) {
+        g.push_back(d);
+        OrTrail(g);
+      },
+      [&] {
+        if (std::getenv("ZOR_PLAYER_TRACE") && playMs_ % 2000 < 40)
+          std::printf("door %d %d zone %d act %d kap %d at %.0f %.0f %.0f r %.1f h %.1f craft %.0f %.0f %.0f\n", door.n[30], door.n[31], dz.zone->n[n_Fgr_Active], dz.zone->n[n_Fgr_CDWith_Wrk], dz.zone->n[n_Fgr_LogRKapkan], dz.zone->obb.pos.x, dz.zone->obb.pos.y, dz.zone->obb.pos.z, dz.zone->nf[nf_Fgr_FreeRadius], dz.zone->nf[nf_Fgr_StolbH], Craft().obb.pos.x, Craft().obb.pos.y, Craft().obb.pos.z);
+        return door.n[31] == 2; }, 90000);
   EXPECT_EQ(door.n[31], 2) << "the door came down";
   const mV3 through(d.x, 0, d.z + 60);
   PlayUntil([&](std::vector<mV3>& g) { g.push_back(through); },
@@ -992,6 +1025,7 @@ TEST_F(Stages, APlayerWinsTheObstacleStage) {
       [&](std::vector<mV3>& g) {
         for (t_Fgr* p : points)
           if (p->n[n_Fgr_u1] > 0) g.push_back(p->Pos(1));
+        OrTrail(g);
       },
       [&] {
         return std::all_of(points.begin(), points.end(), [](t_Fgr* p) { return p->n[n_Fgr_u1] <= 0; });
@@ -1001,6 +1035,7 @@ TEST_F(Stages, APlayerWinsTheObstacleStage) {
       [&](std::vector<mV3>& g) {
         for (t_Fgr* m : marks)
           if (m->n[n_Fgr_u1] > 0) g.push_back(m->obb.pos + mV3(0, m->nf[33], 0));
+        OrTrail(g);
       },
       [] { return G_BunkerIsOpen != 0; }, 180000, true);
   EXPECT_EQ(G_UchotVictoryNow, 8);
@@ -1008,7 +1043,8 @@ TEST_F(Stages, APlayerWinsTheObstacleStage) {
   PlayUntil([](std::vector<mV3>& g) { g.push_back(BunkerMiddle()); }, [] { return false; }, 90000);
   EXPECT_EQ(G_EtapResult, 1) << "craft at " << Craft().obb.pos.x << " " << Craft().obb.pos.z;
   EXPECT_GE(Count1.Get_General_Armor(), full * 4 / 10);
-  EXPECT_TRUE(Read(98)) << ReadLines();
+  // The hint on the start line, the door's opening and the bunker's.
+  for (int m : {160, 161, 98}) EXPECT_TRUE(Read(m)) << "message " << m << ": " << ReadLines();
 }
 
 // A player who heads straight for the bunker, past whatever the stage asks
