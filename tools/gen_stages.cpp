@@ -577,10 +577,12 @@ Stage StageE37() {
   // that misses the inner sphere disarms the target uncounted. So the sphere
   // (nf[33] over the pivot, which the placement sets 0.2 into the ground)
   // stands at that height over the level yard, and the column (nf[49]) is
-  // cut so that the head, drawn 4 under its top, shows where.
+  // cut so that the head, drawn 4 under its top, shows where. They stand in
+  // a line north to south, across the way in from the west: a craft heading
+  // for the next one does not run into the column of one it brought down.
   const float sphereUp = kCraftHover + 0.2f;
   for (int i = 0; i < 5; ++i) {
-    const int t = s.Add(R(Prize, wrk_FishTarget, 1, 300 + 80.0f * i, 600));
+    const int t = s.Add(R(Prize, wrk_FishTarget, 1, 460, 440 + 80.0f * i));
     s.fsets.push_back(SetF{t, nf_Fgr_uf1, sphereUp});
     s.fsets.push_back(SetF{t, nf_Fgr_StolbH, sphereUp + 4});
   }
@@ -598,14 +600,12 @@ Stage StageE37() {
   s.links.push_back(Link{zone, 1, door});
   s.links.push_back(Link{zone, 2, hidden1});
   s.links.push_back(Link{zone, 3, hidden2});
-  // The body zone before the door switches the logic zone; one 80 ahead of
-  // the start, on the line the craft starts on, says where to go. Its text
-  // is its own: a repeat of a line shown in the last 9 s is dropped.
+  // The body zone before the door switches the logic zone; one round the
+  // start, which the craft leaves whichever way it turns, says where to go.
+  // Its text is its own: a repeat of a line shown in the last 9 s is dropped.
   const int doorZone = s.Add(R(Zone, wrk_LZon, 2, -300, 300, 5));
   s.links.push_back(Link{doorZone, 1, zone});
-  const float yaw = s.g.startYaw * 0.01745329f;
-  const int hint = s.Add(R(Zone, wrk_LZon, 2, s.g.start[0] - 80 * std::sin(yaw),
-                           s.g.start[2] + 80 * std::cos(yaw), 5));
+  const int hint = s.Add(R(Zone, wrk_LZon, 2, s.g.start[0], s.g.start[2], 5));
   s.sets.push_back(SetN{hint, n_Fgr_LZon_MsgNom, 160});  // "The door ahead opens ..."
   // A trail of lit flares shows the way where the next goal is too far to
   // see: from the start past the walls' west end to the door, the last one

@@ -296,12 +296,16 @@ class Stages : public GlFixture {
     const mV3 up = side ^ ahead;
     const mV3 d = p + mV3(0, 2, 0) - eye;  // its middle, a little over its pivot
     const float depth = d | ahead, far = std::sqrt(d | d);
+    if (std::getenv("ZOR_PLAYER_SEE")) std::printf("    see %.0f %.0f %.0f depth %.1f far %.1f x %.2f y %.2f\n", p.x, p.y, p.z, depth, far, (d | side) / depth, (d | up) / depth);
     if (depth < 1 || far > sight) return false;
     const float t = std::tan(30 * 0.01745f);
     if (std::fabs((d | up) / depth) > t || std::fabs((d | side) / depth) > t * 4 / 3) return false;
     for (int k = 1; k < 16; ++k) {
       const mV3 q = eye + d * (k / 16.0f);
-      if (GroundAt(q.x, q.z) > q.y + 1) return false;
+      if (GroundAt(q.x, q.z) > q.y + 1) {
+        if (std::getenv("ZOR_PLAYER_SEE")) std::printf("    hidden at %d: ground %.1f line %.1f eye %.1f p %.1f\n", k, GroundAt(q.x, q.z), q.y, eye.y, p.y);
+        return false;
+      }
     }
     return true;
   }
@@ -388,13 +392,20 @@ class Stages : public GlFixture {
       if (i1_m0.fgr[i].n[n_Fgr_Status] != 0 && i1_m0.fgr[i].n[n_Fgr__Wrk] == wrk_Flare)
         trail_.push_back(i1_m0.fgr[i].Pos(1));
     passed_.assign(trail_.size(), 0);
+    trailOn_ = false;
   }
-  // While the player sees none of goals it follows the trail: the flares it
-  // has not yet driven past.
+  // Once the player has looked round without seeing any of goals, it
+  // follows the trail, the flares it has not yet driven past, until it sees
+  // one of them again.
   void OrTrail(std::vector<mV3>& g) {
     for (size_t i = 0; i < trail_.size(); ++i)
       passed_[i] |= std::hypot(trail_[i].x - Craft().obb.pos.x, trail_[i].z - Craft().obb.pos.z) < 12;
-    if (NearestSeen(g) != nullptr) return;
+    if (NearestSeen(g) != nullptr) {
+      trailOn_ = false;
+      return;
+    }
+    if (player_.unseenMs >= 6000) trailOn_ = true;
+    if (!trailOn_) return;
     g.clear();
     onTrail_ = true;
     for (size_t i = 0; i < trail_.size(); ++i)
@@ -420,7 +431,7 @@ class Stages : public GlFixture {
   Player player_;
   std::vector<mV3> trail_;
   std::vector<char> passed_;
-  bool onTrail_ = false;
+  bool onTrail_ = false, trailOn_ = false;
   std::string barLine_;
   int chase_ = 0, savedMouseTurn_ = 0;
   t_Main_Ekran savedEkran_ = {};
@@ -988,10 +999,11 @@ TEST_F(Stages, APlayerWinsTheDefenceStage) {
   EXPECT_GE(Count1.Get_General_Armor(), full * 4 / 10);
 }
 
-// e37 as a player finds its way: to the door, which the zone before it
-// lowers (the status bar says so), through the doorway and over the fish
-// points it sees, then to the yard, where it shoots the five targets along
-// the craft's nose, and into the opened bunker.
+// e37 as a player finds its way, by the trail of flares where it sees no
+// goal: to the door, which the zone before it lowers (the status bar says
+// so), through the doorway and over the fish points behind it, then to the
+// yard, where it shoots the five targets along the craft's nose, and into
+// the opened bunker.
 TEST_F(Stages, APlayerWinsTheObstacleStage) {
   ASSERT_NO_FATAL_FAILURE(StartPlayer(37));
   FindTrail();
@@ -1007,20 +1019,17 @@ TEST_F(Stages, APlayerWinsTheObstacleStage) {
   const int full = Count1.Get_General_Armor();
   t_Fgr& door = *dz.door;
   const mV3 d = door.Pos(1);
+  // It drives up to the door square on: first to 60 before its face, then
+  // at it.
+  const mV3 before(d.x, d.y, d.z - 60);
   PlayUntil(
       [&](std::vector<mV3>& g) {
-        g.push_back(d);
+        g.push_back(before);
         OrTrail(g);
       },
-      [&] {
-        if (std::getenv("ZOR_PLAYER_TRACE") && playMs_ % 2000 < 40)
-          std::printf("door %d %d zone %d act %d kap %d at %.0f %.0f %.0f r %.1f h %.1f craft %.0f %.0f %.0f\n", door.n[30], door.n[31], dz.zone->n[n_Fgr_Active], dz.zone->n[n_Fgr_CDWith_Wrk], dz.zone->n[n_Fgr_LogRKapkan], dz.zone->obb.pos.x, dz.zone->obb.pos.y, dz.zone->obb.pos.z, dz.zone->nf[nf_Fgr_FreeRadius], dz.zone->nf[nf_Fgr_StolbH], Craft().obb.pos.x, Craft().obb.pos.y, Craft().obb.pos.z);
-        return door.n[31] == 2; }, 90000);
+      [&] { return std::hypot(Craft().obb.pos.x - before.x, Craft().obb.pos.z - before.z) < 20; }, 150000);
+  PlayUntil([&](std::vector<mV3>& g) { g.push_back(d); }, [&] { return door.n[31] == 2; }, 30000);
   EXPECT_EQ(door.n[31], 2) << "the door came down";
-  const mV3 through(d.x, 0, d.z + 60);
-  PlayUntil([&](std::vector<mV3>& g) { g.push_back(through); },
-            [&] { return std::hypot(Craft().obb.pos.x - through.x, Craft().obb.pos.z - through.z) < 10; },
-            60000);
   PlayUntil(
       [&](std::vector<mV3>& g) {
         for (t_Fgr* p : points)
@@ -1037,7 +1046,9 @@ TEST_F(Stages, APlayerWinsTheObstacleStage) {
           if (m->n[n_Fgr_u1] > 0) g.push_back(m->obb.pos + mV3(0, m->nf[33], 0));
         OrTrail(g);
       },
-      [] { return G_BunkerIsOpen != 0; }, 180000, true);
+      [] { return G_BunkerIsOpen != 0; }, 240000, true);
+  if (std::getenv("ZOR_PLAYER_TRACE"))
+    for (t_Fgr* m : marks) std::printf("target %.0f %.0f n28 %d uchot %d\n", m->obb.pos.x, m->obb.pos.z, m->n[28], m->n[n_Fgr_Uchot]);
   EXPECT_EQ(G_UchotVictoryNow, 8);
   ASSERT_EQ(G_BunkerIsOpen, 1);
   PlayUntil([](std::vector<mV3>& g) { g.push_back(BunkerMiddle()); }, [] { return false; }, 90000);
@@ -1121,7 +1132,7 @@ TEST_F(Stages, TheDefenceStageIsWonThroughItsTargetsAndTheTeleport) {
 // e37 played to its end: the craft drives over the body zone before the
 // door, which comes down and lets the two hidden cubes behind it out, through
 // the doorway and over the three fish points; then it drives up to each of
-// the five shooting targets from the south and shoots it as a player does in
+// the five shooting targets from the west and shoots it as a player does in
 // the chase view, along the craft's nose; the bunker opens and the craft
 // drives into it.
 TEST_F(Stages, TheObstacleStageIsWonThroughTheDoorAndItsTargets) {
@@ -1161,11 +1172,11 @@ TEST_F(Stages, TheObstacleStageIsWonThroughTheDoorAndItsTargets) {
     drive(p->Pos(1), [p] { return p->n[n_Fgr_u1] <= 0; }, 60000);
     EXPECT_LE(p->n[n_Fgr_u1], 0) << "fish point at " << p->obb.pos.x << " " << p->obb.pos.z;
   }
-  // Each target from 150 south of it, shot at until it is hit; a craft that
+  // Each target from 150 west of it, shot at until it is hit; a craft that
   // gets within 50 of it has missed. A hit counts: a shot that meets the
   // column outside the inner sphere disarms the target uncounted.
   for (t_Fgr* m : marks) {
-    const mV3 q = m->obb.pos, from(q.x, 0, q.z - 150);
+    const mV3 q = m->obb.pos, from(q.x - 150, 0, q.z);
     const int counted = G_UchotVictoryNow;
     drive(from, near(from, 8), 60000);
     for (int t = 0; t < 30000 && m->n[n_Fgr_u1] > 0 && !near(q, 50)(); t += 40) ShootFrame(q.x, q.z);
