@@ -360,6 +360,13 @@ class Stages : public GlFixture {
         p.unseenMs += 250;
       }
     }
+    // It steers round a thing it sees standing close before the nose.
+    if (playMs_ + 250 == p.nextMs)
+      for (const mV3& o : obstacles_) {
+        const float off = OffNose(o.x, o.z);
+        if (std::fabs(off) < 15 && std::hypot(o.x - Craft().obb.pos.x, o.z - Craft().obb.pos.z) < 60 && OnScreen(o))
+          p.turn = off > 0 ? 0.7f : -0.7f;
+      }
     // The mouse steers (the game's default): its distance from the middle
     // of the window beyond the dead zone sets the turn.
     const int z = std::max(5, HeroMotor_MouseTurnMidlZonHalf);
@@ -380,6 +387,7 @@ class Stages : public GlFixture {
     std::vector<mV3> g;
     for (int t = 0; t < most && G_EtapResult == 0 && !done(); t += 40) {
       g.clear();
+      obstacles_.clear();
       onTrail_ = false;
       goals(g);
       PlayerFrame(g, shoot && !onTrail_);
@@ -429,7 +437,7 @@ class Stages : public GlFixture {
     return out;
   }
   Player player_;
-  std::vector<mV3> trail_;
+  std::vector<mV3> trail_, obstacles_;  // the trail; what it steers round
   std::vector<char> passed_;
   bool onTrail_ = false, trailOn_ = false;
   std::string barLine_;
@@ -975,7 +983,7 @@ TEST_F(Stages, APlayerWinsTheDefenceStage) {
   PlayUntil(
       [&](std::vector<mV3>& g) {
         for (t_Fgr* m : marks)
-          if (m->n[28] > 0) g.push_back(m->obb.pos + mV3(0, m->nf[33], 0));
+          (m->n[28] > 0 ? g : obstacles_).push_back(m->obb.pos + mV3(0, m->nf[33], 0));
       },
       [] { return G_BunkerIsOpen != 0; }, 150000, true);
   EXPECT_EQ(G_UchotVictoryNow, 4);
@@ -1043,7 +1051,7 @@ TEST_F(Stages, APlayerWinsTheObstacleStage) {
   PlayUntil(
       [&](std::vector<mV3>& g) {
         for (t_Fgr* m : marks)
-          if (m->n[n_Fgr_u1] > 0) g.push_back(m->obb.pos + mV3(0, m->nf[33], 0));
+          (m->n[n_Fgr_u1] > 0 ? g : obstacles_).push_back(m->obb.pos + mV3(0, m->nf[33], 0));
         OrTrail(g);
       },
       [] { return G_BunkerIsOpen != 0; }, 240000, true);
@@ -1051,7 +1059,12 @@ TEST_F(Stages, APlayerWinsTheObstacleStage) {
     for (t_Fgr* m : marks) std::printf("target %.0f %.0f n28 %d uchot %d\n", m->obb.pos.x, m->obb.pos.z, m->n[28], m->n[n_Fgr_Uchot]);
   EXPECT_EQ(G_UchotVictoryNow, 8);
   ASSERT_EQ(G_BunkerIsOpen, 1);
-  PlayUntil([](std::vector<mV3>& g) { g.push_back(BunkerMiddle()); }, [] { return false; }, 90000);
+  PlayUntil(
+      [&](std::vector<mV3>& g) {
+        g.push_back(BunkerMiddle());
+        for (t_Fgr* m : marks) obstacles_.push_back(m->obb.pos);
+      },
+      [] { return false; }, 90000);
   EXPECT_EQ(G_EtapResult, 1) << "craft at " << Craft().obb.pos.x << " " << Craft().obb.pos.z;
   EXPECT_GE(Count1.Get_General_Armor(), full * 4 / 10);
   // The hint on the start line, the door's opening and the bunker's.
