@@ -248,7 +248,8 @@ Stage StageE1() {
   const int grass[2][5] = {{1, -300, 0, 200, 60}, {2, 350, 0, -150, 50}};
   for (int i = 0; i < 2; ++i)
     for (int k = 0; k < 5; ++k) s.g.grass[i][k] = grass[i][k];
-  s.pieces.push_back(Piece{HillsPic(257, 60, 50, 6), 8, 0.5f, 0, 0});
+  // Low hills: from each fish point the next shows over them.
+  s.pieces.push_back(Piece{HillsPic(257, 60, 20, 6), 8, 0.5f, 0, 0});
   s.ground1 = PicMeadow;
   s.ground2 = PicRock;
   for (int i = 0; i < 40; ++i) {
@@ -262,7 +263,11 @@ Stage StageE1() {
   s.rows.push_back(R(Prize, wrk_Patrons, 2, 140, -520));
   s.rows.push_back(R(Prize, wrk_Medals, 3, 0, 600));
   s.rows.push_back(R(Prize, wrk_Medals, 14, -200, 100));
-  for (int i = 0; i < 3; ++i) s.rows.push_back(R(Prize, wrk_FishPoint, 0, 0, -300 + 400.0f * i));
+  // The fish points stand off the line from the start to the bunker, to
+  // either side in turn: a craft heading straight for the bunker passes none.
+  // Each is near enough to the last to be seen from it over the hills.
+  const float points[3][2] = {{-240, -400}, {220, -120}, {-220, 180}};
+  for (const auto& p : points) s.rows.push_back(R(Prize, wrk_FishPoint, 0, p[0], p[1]));
   // A spring and a harvest cube, an armour and a slot medal, ammunition for weapon 5.
   s.rows.push_back(R(Cube, wrk_Kubik_Spring, 0, -200, -450, 20, 2));
   s.rows.push_back(R(Cube, wrk_Kubik_Harvi, 0, 200, -450, 20, 3));

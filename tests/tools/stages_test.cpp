@@ -248,9 +248,9 @@ class Stages : public GlFixture {
   // it looks at the chase view only, changes its keys at most every 250 ms,
   // reads each bearing off the screen with a few degrees of error (a seeded
   // random walk) and fires along the craft's nose. It heads for the nearest
-  // goal it sees; seeing none, it turns round towards where it last saw
-  // one and now and then drives on to look from elsewhere. It reads every
-  // line the status bar shows.
+  // goal it sees, else for the nearest it has seen before; knowing of none,
+  // it turns round towards where it last saw one and now and then drives on
+  // to look from elsewhere. It reads every line the status bar shows.
   struct Player {
     std::mt19937 rng;
     float error = 0;  // degrees added to every bearing it reads
@@ -261,6 +261,7 @@ class Stages : public GlFixture {
     int unseenMs = 0;               // how long it has seen none
     int retreat = 0;                // driving off from a goal too near to shoot
     std::vector<std::string> read;  // status-bar lines in the order shown
+    std::vector<mV3> seen;          // goals it has seen
   };
   // The player's seed: ZOR_PLAYER_SEED, else 1; the game's draws take it too.
   static unsigned PlayerSeed() {
@@ -309,6 +310,12 @@ class Stages : public GlFixture {
     }
     return true;
   }
+  // The player has seen p before.
+  bool Remembers(const mV3& p) const {
+    for (const mV3& q : player_.seen)
+      if (std::fabs(q.x - p.x) + std::fabs(q.z - p.z) < 1) return true;
+    return false;
+  }
   // The nearest of points the player sees, or null.
   static const mV3* NearestSeen(const std::vector<mV3>& points) {
     const mV3* best = nullptr;
@@ -334,7 +341,15 @@ class Stages : public GlFixture {
       p.error = std::max(-4.0f, std::min(4.0f, (p.fire ? 0.5f : 0.85f) * p.error + step(p.rng)));
       p.turn = 0;
       p.fire = 0;
-      if (const mV3* g = NearestSeen(goals)) {
+      const mV3* g = NearestSeen(goals);
+      if (g != nullptr && !Remembers(*g)) p.seen.push_back(*g);
+      // Seeing none, it heads for the nearest it has seen before.
+      float best = 1e9f;
+      for (size_t i = 0; g == nullptr && i < goals.size(); ++i) {
+        const float r = std::hypot(goals[i].x - Craft().obb.pos.x, goals[i].z - Craft().obb.pos.z);
+        if (r < best && Remembers(goals[i])) best = r, g = &goals[i];
+      }
+      if (g != nullptr) {
         const float off = OffNose(g->x, g->z) + p.error;
         const float far = std::hypot(g->x - Craft().obb.pos.x, g->z - Craft().obb.pos.z);
         p.searchLeft = off > 0;
@@ -988,7 +1003,6 @@ TEST_F(Stages, APlayerWinsTheDefenceStage) {
       [] { return G_BunkerIsOpen != 0; }, 150000, true);
   EXPECT_EQ(G_UchotVictoryNow, 4);
   EXPECT_EQ(G_BunkerIsOpen, 1);
-  EXPECT_TRUE(Read(98)) << ReadLines();
   const mV3 k = key->obb.pos;
   PlayUntil([&](std::vector<mV3>& g) { g.push_back(k); },
             [] { return org2n[org2::Medal_KeyPorts] > 0; }, 60000);
@@ -1005,6 +1019,8 @@ TEST_F(Stages, APlayerWinsTheDefenceStage) {
   PlayUntil([](std::vector<mV3>& g) { g.push_back(BunkerMiddle()); }, [] { return false; }, 60000);
   EXPECT_EQ(G_EtapResult, 1) << "craft at " << Craft().obb.pos.x << " " << Craft().obb.pos.z;
   EXPECT_GE(Count1.Get_General_Armor(), full * 4 / 10);
+  // The targets down on the HUD's count, the bunker's opening on the bar.
+  EXPECT_TRUE(Read(98)) << ReadLines();
 }
 
 // e37 as a player finds its way, by the trail of flares where it sees no
