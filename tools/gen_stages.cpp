@@ -446,7 +446,8 @@ Stage StageE25() {
       for (int outer = 0; outer <= 1; ++outer) {
         const auto f = at(d, R0 + (outer ? 24.0f : -24.0f));
         // Lit from the start (n[51], the armed flag), burning on.
-        s.sets.push_back(SetN{s.Add(Lifted(R(Item, wrk_Flare, outer, f.first, f.second, 20), 8)), 51, 1});
+        const int flare = s.Add(Lifted(R(Item, wrk_Flare, outer, f.first, f.second, 20), 8));
+        s.sets.push_back(SetN{flare, 51, 1});
       }
     }
     for (size_t i = 0; i < zones.size(); ++i)

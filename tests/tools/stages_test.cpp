@@ -244,8 +244,9 @@ class Stages : public GlFixture {
   }
 
   // ---- the player's driver ----
-  // A player at the keys, as the tests play a stage the way a person does:
-  // it looks at the chase view only, changes its keys at most every 250 ms,
+  // A player at the keys and the mouse, as the tests play a stage the way a
+  // person does: it looks at the chase view only, changes what it holds at
+  // most every 250 ms, steers with the mouse (the game's default steering),
   // reads each bearing off the screen with a few degrees of error (a seeded
   // random walk) and fires along the craft's nose. It heads for the nearest
   // goal it sees, else for the nearest it has seen before; knowing of none,
@@ -297,16 +298,12 @@ class Stages : public GlFixture {
     const mV3 up = side ^ ahead;
     const mV3 d = p + mV3(0, 2, 0) - eye;  // its middle, a little over its pivot
     const float depth = d | ahead, far = std::sqrt(d | d);
-    if (std::getenv("ZOR_PLAYER_SEE")) std::printf("    see %.0f %.0f %.0f depth %.1f far %.1f x %.2f y %.2f\n", p.x, p.y, p.z, depth, far, (d | side) / depth, (d | up) / depth);
     if (depth < 1 || far > sight) return false;
     const float t = std::tan(30 * 0.01745f);
     if (std::fabs((d | up) / depth) > t || std::fabs((d | side) / depth) > t * 4 / 3) return false;
     for (int k = 1; k < 16; ++k) {
       const mV3 q = eye + d * (k / 16.0f);
-      if (GroundAt(q.x, q.z) > q.y + 1) {
-        if (std::getenv("ZOR_PLAYER_SEE")) std::printf("    hidden at %d: ground %.1f line %.1f eye %.1f p %.1f\n", k, GroundAt(q.x, q.z), q.y, eye.y, p.y);
-        return false;
-      }
+      if (GroundAt(q.x, q.z) > q.y + 1) return false;
     }
     return true;
   }
@@ -326,12 +323,11 @@ class Stages : public GlFixture {
     }
     return best;
   }
-  // One world frame of 40 ms at the player's keys. It heads for the nearest
-  // of goals it sees (a full turn while the nose, as the view still swings,
-  // would miss the goal by more than 20 degrees, a soft one beyond 2); with
-  // shoot it fires while that goal looks within 3 degrees of the nose
-  // between 35 and 150 away; from a goal nearer than that it turns away
-  // and drives off to 100.
+  // One world frame of 40 ms at the player's hands. It heads for the goal
+  // (the turn grows with the angle the goal looks off the nose); with shoot
+  // it fires while the goal looks within 3 degrees of the nose between 35
+  // and 150 away; from a goal nearer than that it turns away and drives off
+  // to 100.
   void PlayerFrame(const std::vector<mV3>& goals, bool shoot = false) {
     Player& p = player_;
     if (playMs_ >= p.nextMs) {
@@ -379,22 +375,18 @@ class Stages : public GlFixture {
     if (playMs_ + 250 == p.nextMs)
       for (const mV3& o : obstacles_) {
         const float off = OffNose(o.x, o.z);
-        if (std::fabs(off) < 15 && std::hypot(o.x - Craft().obb.pos.x, o.z - Craft().obb.pos.z) < 60 && OnScreen(o))
+        const float far = std::hypot(o.x - Craft().obb.pos.x, o.z - Craft().obb.pos.z);
+        if (std::fabs(off) < 15 && far < 60 && OnScreen(o))
           p.turn = off > 0 ? 0.7f : -0.7f;
       }
     // The mouse steers (the game's default): its distance from the middle
     // of the window beyond the dead zone sets the turn.
     const int z = std::max(5, HeroMotor_MouseTurnMidlZonHalf);
     const float span = static_cast<float>(Ekran.CentrX - z);
-    gMX = Ekran.CentrX + (p.turn == 0 ? 0 : static_cast<int>((p.turn > 0 ? 1 : -1) * (z + 1 + std::fabs(p.turn) * span)));
+    const float dx = p.turn == 0 ? 0 : (p.turn > 0 ? 1 : -1) * (z + 1 + std::fabs(p.turn) * span);
+    gMX = Ekran.CentrX + static_cast<int>(dx);
     gMX = std::max(0, std::min(static_cast<int>(Ekran.W) - 1, gMX));
     GasFrame(40, 0, 0, 0, 0, p.fire);
-    if (std::getenv("ZOR_PLAYER_TRACE") && playMs_ % (std::getenv("ZOR_PLAYER_FINE") ? 200 : 1000) < 40) {
-      const mV3 c = Craft().obb.pos;
-      const mV3* g = NearestSeen(goals);
-      std::printf("t %d craft %.0f %.0f goals %zu seen %.0f %.0f turn %.2f err %.1f armour %d gmx %d rot %.1f mm %d\n", playMs_, c.x, c.z,
-                  goals.size(), g ? g->x : 0.f, g ? g->z : 0.f, p.turn, p.error, Count1.Get_General_Armor(), gMX, RulSysRotNow, Rulo[Rulo_Player].n[tCar::MoveMode]), std::printf("   nose %.2f %.2f\n", Craft().obb.m.row[2].x, Craft().obb.m.row[2].z);
-    }
   }
   // Player frames until done() or most ms of game time or the stage's end.
   template <class Goals, class Done>
@@ -422,7 +414,8 @@ class Stages : public GlFixture {
   // one of them again.
   void OrTrail(std::vector<mV3>& g) {
     for (size_t i = 0; i < trail_.size(); ++i)
-      passed_[i] |= std::hypot(trail_[i].x - Craft().obb.pos.x, trail_[i].z - Craft().obb.pos.z) < 12;
+      passed_[i] |= std::hypot(trail_[i].x - Craft().obb.pos.x,
+                               trail_[i].z - Craft().obb.pos.z) < 12;
     if (NearestSeen(g) != nullptr) {
       trailOn_ = false;
       return;
@@ -901,7 +894,8 @@ TEST_F(Stages, APlayerWinsTheFirstStageOverItsFishPoints) {
           if (p->n[n_Fgr_u1] > 0) g.push_back(p->Pos(1));
       },
       [] { return G_BunkerIsOpen != 0; }, 180000);
-  for (t_Fgr* p : points) EXPECT_LE(p->n[n_Fgr_u1], 0) << "fish point at " << p->obb.pos.x << " " << p->obb.pos.z;
+  for (t_Fgr* p : points)
+    EXPECT_LE(p->n[n_Fgr_u1], 0) << "fish point at " << p->obb.pos.x << " " << p->obb.pos.z;
   ASSERT_NE(G_BunkerIsOpen, 0);
   PlayUntil([](std::vector<mV3>& g) { g.push_back(BunkerMiddle()); }, [] { return false; }, 90000);
   EXPECT_EQ(G_EtapResult, 1) << "craft at " << Craft().obb.pos.x << " " << Craft().obb.pos.z;
@@ -1051,7 +1045,8 @@ TEST_F(Stages, APlayerWinsTheObstacleStage) {
         g.push_back(before);
         OrTrail(g);
       },
-      [&] { return std::hypot(Craft().obb.pos.x - before.x, Craft().obb.pos.z - before.z) < 20; }, 150000);
+      [&] { return std::hypot(Craft().obb.pos.x - before.x, Craft().obb.pos.z - before.z) < 20; },
+      150000);
   PlayUntil([&](std::vector<mV3>& g) { g.push_back(d); }, [&] { return door.n[31] == 2; }, 30000);
   EXPECT_EQ(door.n[31], 2) << "the door came down";
   PlayUntil(
@@ -1061,7 +1056,8 @@ TEST_F(Stages, APlayerWinsTheObstacleStage) {
         OrTrail(g);
       },
       [&] {
-        return std::all_of(points.begin(), points.end(), [](t_Fgr* p) { return p->n[n_Fgr_u1] <= 0; });
+        return std::all_of(points.begin(), points.end(),
+                           [](t_Fgr* p) { return p->n[n_Fgr_u1] <= 0; });
       },
       120000);
   PlayUntil(
@@ -1071,8 +1067,6 @@ TEST_F(Stages, APlayerWinsTheObstacleStage) {
         OrTrail(g);
       },
       [] { return G_BunkerIsOpen != 0; }, 240000, true);
-  if (std::getenv("ZOR_PLAYER_TRACE"))
-    for (t_Fgr* m : marks) std::printf("target %.0f %.0f n28 %d uchot %d\n", m->obb.pos.x, m->obb.pos.z, m->n[28], m->n[n_Fgr_Uchot]);
   EXPECT_EQ(G_UchotVictoryNow, 8);
   ASSERT_EQ(G_BunkerIsOpen, 1);
   PlayUntil(
