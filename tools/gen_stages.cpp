@@ -265,9 +265,15 @@ Stage StageE1() {
   s.rows.push_back(R(Prize, wrk_Medals, 14, -200, 100));
   // The fish points stand off the line from the start to the bunker, to
   // either side in turn: a craft heading straight for the bunker passes none.
-  // Each is near enough to the last to be seen from it over the hills.
-  const float points[3][2] = {{-240, -400}, {220, -120}, {-220, 180}};
-  for (const auto& p : points) s.rows.push_back(R(Prize, wrk_FishPoint, 0, p[0], p[1]));
+  // A lit flare burns 30 over each, to be seen over the hills, and one over
+  // the bunker; the last point lies near enough to it for the bunker's wait.
+  const int over = s.Add(Lifted(R(Item, wrk_Flare, 0, s.g.bunker[0], s.g.bunker[2], 20), 30));
+  s.sets.push_back(SetN{over, 51, 1});
+  const float points[3][2] = {{-240, -400}, {200, -80}, {-160, 400}};
+  for (const auto& p : points) {
+    s.rows.push_back(R(Prize, wrk_FishPoint, 0, p[0], p[1]));
+    s.sets.push_back(SetN{s.Add(Lifted(R(Item, wrk_Flare, 0, p[0], p[1], 20), 30)), 51, 1});
+  }
   // A spring and a harvest cube, an armour and a slot medal, ammunition for weapon 5.
   s.rows.push_back(R(Cube, wrk_Kubik_Spring, 0, -200, -450, 20, 2));
   s.rows.push_back(R(Cube, wrk_Kubik_Harvi, 0, 200, -450, 20, 3));
@@ -588,7 +594,7 @@ Stage StageE37() {
   // for the next one does not run into the column of one it brought down.
   const float sphereUp = kCraftHover + 0.2f;
   for (int i = 0; i < 5; ++i) {
-    const int t = s.Add(R(Prize, wrk_FishTarget, 1, 460, 440 + 80.0f * i));
+    const int t = s.Add(R(Prize, wrk_FishTarget, 1, 460, 400 + 80.0f * i));
     s.fsets.push_back(SetF{t, nf_Fgr_uf1, sphereUp});
     s.fsets.push_back(SetF{t, nf_Fgr_StolbH, sphereUp + 4});
   }
@@ -607,11 +613,12 @@ Stage StageE37() {
   s.links.push_back(Link{zone, 2, hidden1});
   s.links.push_back(Link{zone, 3, hidden2});
   // The body zone before the door switches the logic zone; one round the
-  // start, which the craft leaves whichever way it turns, says where to go.
+  // start says where to go. The ground placement sets a zone on the
+  // ground: lifted by the craft's hover height, its box holds the craft.
   // Its text is its own: a repeat of a line shown in the last 9 s is dropped.
   const int doorZone = s.Add(R(Zone, wrk_LZon, 2, -300, 300, 5));
   s.links.push_back(Link{doorZone, 1, zone});
-  const int hint = s.Add(R(Zone, wrk_LZon, 2, s.g.start[0], s.g.start[2], 5));
+  const int hint = s.Add(Lifted(R(Zone, wrk_LZon, 2, s.g.start[0], s.g.start[2], 5), kCraftHover));
   s.sets.push_back(SetN{hint, n_Fgr_LZon_MsgNom, 160});  // "The door ahead opens ..."
   // A trail of lit flares shows the way where the next goal is too far to
   // see: from the start past the walls' west end to the door, the last one

@@ -275,6 +275,7 @@ class Stages : public GlFixture {
     ASSERT_NO_FATAL_FAILURE(LoadDataMsgBase());
     const unsigned seed = PlayerSeed();
     player_ = Player{};
+    sight_ = 900;
     player_.rng.seed(seed);
     Rand2Seed(seed);
     chase_ = 1;
@@ -288,7 +289,7 @@ class Stages : public GlFixture {
   }
   // p shows in the chase view: in front of the eye, inside its 60-degree
   // 4:3 frame, nearer than `sight` and with no ground in between.
-  static bool OnScreen(const mV3& p, float sight = 900) {
+  static bool OnScreen(const mV3& p, float sight) {
     if (Camera1 == nullptr) return false;
     const mV3 eye = Camera1->m_vPosition;
     mV3 ahead = Camera1->m_vView - eye;
@@ -314,12 +315,12 @@ class Stages : public GlFixture {
     return false;
   }
   // The nearest of points the player sees, or null.
-  static const mV3* NearestSeen(const std::vector<mV3>& points) {
+  const mV3* NearestSeen(const std::vector<mV3>& points) const {
     const mV3* best = nullptr;
     float d = 1e9f;
     for (const mV3& p : points) {
       const float r = std::hypot(p.x - Craft().obb.pos.x, p.z - Craft().obb.pos.z);
-      if (r < d && OnScreen(p)) d = r, best = &p;
+      if (r < d && OnScreen(p, sight_)) d = r, best = &p;
     }
     return best;
   }
@@ -376,7 +377,7 @@ class Stages : public GlFixture {
       for (const mV3& o : obstacles_) {
         const float off = OffNose(o.x, o.z);
         const float far = std::hypot(o.x - Craft().obb.pos.x, o.z - Craft().obb.pos.z);
-        if (std::fabs(off) < 15 && far < 60 && OnScreen(o))
+        if (std::fabs(off) < 15 && far < 60 && OnScreen(o, sight_))
           p.turn = off > 0 ? 0.7f : -0.7f;
       }
     // The mouse steers (the game's default): its distance from the middle
@@ -448,6 +449,7 @@ class Stages : public GlFixture {
   std::vector<mV3> trail_, obstacles_;  // the trail; what it steers round
   std::vector<char> passed_;
   bool onTrail_ = false, trailOn_ = false;
+  float sight_ = 900;  // how far the player makes out a goal
   std::string barLine_;
   int chase_ = 0, savedMouseTurn_ = 0;
   t_Main_Ekran savedEkran_ = {};
@@ -880,24 +882,37 @@ std::vector<t_Fgr*> FishPoints() {
   return out;
 }
 
-mV3 BunkerMiddle() { return mV3(G_BunkerBox.x, G_BunkerBox.y, G_BunkerBox.z); }
+// The top of the bunker, which shows from afar.
+mV3 BunkerTop() { return mV3(G_BunkerBox.x, G_BunkerBox.y + G_BunkerBox.hy, G_BunkerBox.z); }
 
-// e1 as a player plays it: it drives over the fish points it sees, which
-// opens the bunker (the status bar says so), then into the bunker.
+// e1 as a player plays it: it drives over the fish points, seen by the
+// flares that burn over them, which opens the bunker (the status bar says
+// so), then into the bunker under its flare.
 TEST_F(Stages, APlayerWinsTheFirstStageOverItsFishPoints) {
   ASSERT_NO_FATAL_FAILURE(StartPlayer(1));
   const std::vector<t_Fgr*> points = FishPoints();
   ASSERT_EQ(points.size(), 3u);
+  FindTrail();
+  std::vector<mV3> beacons;
+  for (t_Fgr* p : points)
+    for (const mV3& f : trail_)
+      if (std::hypot(f.x - p->obb.pos.x, f.z - p->obb.pos.z) < 5) beacons.push_back(f);
+  ASSERT_EQ(beacons.size(), 3u) << "a flare over each fish point";
+  sight_ = 1400;  // lit flares show to the end of the fog
   PlayUntil(
       [&](std::vector<mV3>& g) {
-        for (t_Fgr* p : points)
-          if (p->n[n_Fgr_u1] > 0) g.push_back(p->Pos(1));
+        for (size_t i = 0; i < points.size(); ++i)
+          if (points[i]->n[n_Fgr_u1] > 0) g.push_back(beacons[i]);
       },
       [] { return G_BunkerIsOpen != 0; }, 180000);
   for (t_Fgr* p : points)
     EXPECT_LE(p->n[n_Fgr_u1], 0) << "fish point at " << p->obb.pos.x << " " << p->obb.pos.z;
   ASSERT_NE(G_BunkerIsOpen, 0);
-  PlayUntil([](std::vector<mV3>& g) { g.push_back(BunkerMiddle()); }, [] { return false; }, 90000);
+  const mV3* over = nullptr;
+  for (const mV3& f : trail_)
+    if (Box0_PointInTop2D(f.x, f.z, &G_BunkerBox)) over = &f;
+  ASSERT_NE(over, nullptr) << "a flare over the bunker";
+  PlayUntil([&](std::vector<mV3>& g) { g.push_back(*over); }, [] { return false; }, 90000);
   EXPECT_EQ(G_EtapResult, 1) << "craft at " << Craft().obb.pos.x << " " << Craft().obb.pos.z;
   EXPECT_TRUE(Read(98)) << ReadLines();
 }
@@ -1010,7 +1025,7 @@ TEST_F(Stages, APlayerWinsTheDefenceStage) {
   PlayUntil([&](std::vector<mV3>& g) { g.push_back(before); }, near(before, 15), 40000);
   PlayUntil([&](std::vector<mV3>& g) { g.push_back(mouth); }, near(across, 30), 30000);
   EXPECT_TRUE(near(across, 30)()) << "the teleport sends the craft to its marker";
-  PlayUntil([](std::vector<mV3>& g) { g.push_back(BunkerMiddle()); }, [] { return false; }, 60000);
+  PlayUntil([](std::vector<mV3>& g) { g.push_back(BunkerTop()); }, [] { return false; }, 60000);
   EXPECT_EQ(G_EtapResult, 1) << "craft at " << Craft().obb.pos.x << " " << Craft().obb.pos.z;
   EXPECT_GE(Count1.Get_General_Armor(), full * 4 / 10);
   // The targets down on the HUD's count, the bunker's opening on the bar.
@@ -1071,7 +1086,7 @@ TEST_F(Stages, APlayerWinsTheObstacleStage) {
   ASSERT_EQ(G_BunkerIsOpen, 1);
   PlayUntil(
       [&](std::vector<mV3>& g) {
-        g.push_back(BunkerMiddle());
+        g.push_back(BunkerTop());
         for (t_Fgr* m : marks) obstacles_.push_back(m->obb.pos);
       },
       [] { return false; }, 90000);
@@ -1087,7 +1102,7 @@ TEST_F(Stages, APlayerWhoOnlySeeksTheBunkerDoesNotWin) {
   for (int n : kStages) {
     SCOPED_TRACE("e" + std::to_string(n));
     ASSERT_NO_FATAL_FAILURE(StartPlayer(n));
-    const mV3 b = BunkerMiddle();
+    const mV3 b = BunkerTop();
     for (int t = 0; t < 90000 && G_EtapResult == 0; t += 40) DriveFrame(b.x, b.z);
     EXPECT_NE(G_EtapResult, 1);
     EXPECT_EQ(G_BunkerIsOpen, 0);
