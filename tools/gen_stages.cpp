@@ -266,10 +266,11 @@ Stage StageE1() {
   // The fish points stand off the line from the start to the bunker, to
   // either side in turn: a craft heading straight for the bunker passes none.
   // A lit flare burns 30 over each, to be seen over the hills, and one over
-  // the bunker; the last point lies near enough to it for the bunker's wait.
+  // the bunker. All three lie on the bunker side, so that whichever is taken
+  // last lies near enough to the bunker for its wait.
   const int over = s.Add(Lifted(R(Item, wrk_Flare, 0, s.g.bunker[0], s.g.bunker[2], 20), 30));
   s.sets.push_back(SetN{over, 51, 1});
-  const float points[3][2] = {{-240, -400}, {200, -80}, {-160, 400}};
+  const float points[3][2] = {{-220, 220}, {200, 400}, {-120, 660}};
   for (const auto& p : points) {
     s.rows.push_back(R(Prize, wrk_FishPoint, 0, p[0], p[1]));
     s.sets.push_back(SetN{s.Add(Lifted(R(Item, wrk_Flare, 0, p[0], p[1], 20), 30)), 51, 1});
