@@ -13,6 +13,7 @@
 int G_EtapResult = 0;
 int G_UchotVictoryNow = 0, G_UchotVictoryNow2 = 0;
 int G_UchotVictory1Rem = 0, G_UchotIgnorVictory = 0;
+int G_BunkerOpenMsgDue = 0;
 int G_BunkerIsOpen = 0, G_BunkerWait = 60000, G_VictoryKinoTime = 200, G_TimeOutFadeTime = 150;
 int G_DefenseLowSirenWait = 0;
 int Glob_BuksGameAfterMenu = 0, Glob_BuksGameAfterMenu_AfterLoadEtap = 0;
@@ -185,6 +186,12 @@ int _Game_Sbor::GameCondition1() {
   }
   Arena_vars& arena = ArenV[1];
   if (G_BunkerIsOpen) {
+    // The opening is told once the status bar has room: a full queue drops a post.
+    if (G_BunkerOpenMsgDue && GameStatBar_NowIn <= 3) {
+      G_BunkerOpenMsgDue = 0;
+      GameStatBar_OneWaySendSys(98, 2750);
+      GameStatBar_OneWaySendSys(99, 2450);
+    }
     if (G_BunkerWait <= 0) {
       IgnorVictory();
       G_EtapResult = 2;
@@ -222,6 +229,7 @@ int _Game_Sbor::GameCondition1() {
   if (G_UchotVictoryWasReg == G_UchotVictoryNow) {
     G_BunkerIsOpen = 1;
     ZSrcChain_Zakaz(0, 0, 32, 0.8f, 1.0f);
+    G_BunkerOpenMsgDue = GameStatBar_NowIn > 3;
     GameStatBar_OneWaySendSys(98, 2750);
     GameStatBar_OneWaySendSys(99, 2450);
   }

@@ -16,6 +16,7 @@ extern int G_UchotVictoryNow, G_UchotVictoryNow2;    // reached so far; the larg
 extern int G_UchotVictory1Rem;                       // 1 while exactly one target remains
 extern int G_UchotIgnorVictory;                      // 1 once the outcome is settled (or editing)
 extern int G_BunkerIsOpen;         // 0 closed, 1 open, 2 open and the warning has sounded
+extern int G_BunkerOpenMsgDue;     // 1 while the status bar has not yet taken "bunker open"
 extern int G_BunkerWait;           // ms left to reach the open bunker
 extern int G_VictoryKinoTime;      // ms of the victory film
 extern int G_TimeOutFadeTime;      // ms of the fade after time-out

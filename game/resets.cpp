@@ -54,6 +54,7 @@ void ResetOnNewLevel_Uchot() {
   G_UchotVictoryNow2 = G_UchotVictory1Rem = 0;
   G_UchotIgnorVictory = org2n[org2::OtrUchotIgnorVictory] = 0;
   G_BunkerIsOpen = 0;
+  G_BunkerOpenMsgDue = 0;
   G_BunkerWait = 60000;
   G_VictoryKinoTime = 200;
   G_TimeOutFadeTime = 150;

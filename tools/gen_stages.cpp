@@ -166,6 +166,21 @@ heightpic::Pic HillsPic(int side, int base, int amp, int waves) {
   return heightpic::Hills(side, base, amp, waves);
 }
 
+// Levels a piece's picture round the point (x, z): its hills fade out
+// towards it, level within `flat` of it and in full from `open` on. Column
+// x, row z of a piece's picture lie at (cx - half + cell x, cz - half + cell z).
+void LevelYard(heightpic::Pic& pic, int base, float cx, float cz, float cell, float x, float z,
+               float flat, float open) {
+  const float half = cell * (pic.w - 1) / 2;
+  for (int r = 0; r < pic.h; ++r)
+    for (int c = 0; c < pic.w; ++c) {
+      const float d = std::hypot(cx - half + cell * c - x, cz - half + cell * r - z);
+      const float t = std::fmin(1.0f, std::fmax(0.0f, (d - flat) / (open - flat)));
+      const float w = t * t * (3 - 2 * t);
+      pic.set(c, r, base + static_cast<int>(std::lround((pic.red(c, r) - base) * w)));
+    }
+}
+
 // A valley loop: a flat ring of radius r (in vertices) round the centre,
 // rising towards hills inside and outside.
 heightpic::Pic RingPic(int side, float r, float width, int base, int amp) {
@@ -236,7 +251,8 @@ Stage StageE1() {
   const int grass[2][5] = {{1, -300, 0, 200, 60}, {2, 350, 0, -150, 50}};
   for (int i = 0; i < 2; ++i)
     for (int k = 0; k < 5; ++k) s.g.grass[i][k] = grass[i][k];
-  s.pieces.push_back(Piece{HillsPic(257, 60, 50, 6), 8, 0.5f, 0, 0});
+  // Low hills: from each fish point the next shows over them.
+  s.pieces.push_back(Piece{HillsPic(257, 60, 20, 6), 8, 0.5f, 0, 0});
   s.ground1 = PicMeadow;
   s.ground2 = PicRock;
   for (int i = 0; i < 40; ++i) {
@@ -250,7 +266,18 @@ Stage StageE1() {
   s.rows.push_back(R(Prize, wrk_Patrons, 2, 140, -520));
   s.rows.push_back(R(Prize, wrk_Medals, 3, 0, 600));
   s.rows.push_back(R(Prize, wrk_Medals, 14, -200, 100));
-  for (int i = 0; i < 3; ++i) s.rows.push_back(R(Prize, wrk_FishPoint, 0, 0, -300 + 400.0f * i));
+  // The fish points stand off the line from the start to the bunker, to
+  // either side in turn: a craft heading straight for the bunker passes none.
+  // A lit flare burns 30 over each, to be seen over the hills, and one over
+  // the bunker. All three lie on the bunker side, so that whichever is taken
+  // last lies near enough to the bunker for its wait.
+  const int over = s.Add(Lifted(R(Item, wrk_Flare, 0, s.g.bunker[0], s.g.bunker[2], 20), 30));
+  s.sets.push_back(SetN{over, 51, 1});
+  const float points[3][2] = {{-220, 220}, {200, 400}, {-120, 660}};
+  for (const auto& p : points) {
+    s.rows.push_back(R(Prize, wrk_FishPoint, 0, p[0], p[1]));
+    s.sets.push_back(SetN{s.Add(Lifted(R(Item, wrk_Flare, 0, p[0], p[1], 20), 30)), 51, 1});
+  }
   // A spring and a harvest cube, an armour and a slot medal, ammunition for weapon 5.
   s.rows.push_back(R(Cube, wrk_Kubik_Spring, 0, -200, -450, 20, 2));
   s.rows.push_back(R(Cube, wrk_Kubik_Harvi, 0, 200, -450, 20, 3));
@@ -276,7 +303,7 @@ Stage StageE1() {
 // e13: defence. Enemies on and locked; turrets of the four sub-types (the
 // rail turret with its ends; the rocket turret, which starts without
 // charges, is loaded by a zone 15 s into the stage), ground enemies, flyers
-// of the three presets (the scout on a waypoint track), both spawner kinds,
+// (a scout on a waypoint track and liners), both spawner kinds,
 // a sector with its templates and a teleport with its target marker in link
 // 1 before the bunker, and on the way from the start to it the key-ports
 // medal that lets it transport; four shooting targets round the start, runs
@@ -298,7 +325,11 @@ Stage StageE13() {
   s.g.prize[0] = 5;
   s.g.prize[1] = 6;
   s.g.wall[0] = -960, s.g.wall[1] = 960, s.g.wall[2] = -960, s.g.wall[3] = 960;
-  s.pieces.push_back(Piece{HillsPic(257, 50, 40, 4), 8, 0.6f, 0, 0});
+  // The start's corner is a level field where a craft's level shot meets
+  // the shooting targets round it (see there).
+  heightpic::Pic ground = HillsPic(257, 50, 40, 4);
+  LevelYard(ground, 50, 0, 0, 8, -620, -620, 330, 520);
+  s.pieces.push_back(Piece{ground, 8, 0.6f, 0, 0});
   s.skyBox = {PicSkyFt, PicSkyBk, PicSkyLf, PicSkyRt, PicSkyUp, PicSkyDn};
   s.ground1 = PicDust;
   s.ground2 = PicRock;
@@ -320,8 +351,9 @@ Stage StageE13() {
   }
   int enemy = 0;
   for (int i = 0; i < 3; ++i) enemy = s.Add(R(Enemy, wrk_Vrag1, 0, 300, -200.0f + 200 * i, 0));
+  // The scout on its track and a liner fly from the start.
   int scout = 0;
-  for (int p = 0; p <= 2; ++p) {
+  for (int p = 0; p <= 1; ++p) {
     const int row = s.Add(R(Flyer, wrk_WarFly, p, 250.0f * p - 250, 500, 120));
     if (p == 0) scout = row;
   }
@@ -334,7 +366,11 @@ Stage StageE13() {
   s.links.push_back(Link{w1, 11, w3});
   s.links.push_back(Link{w2, 12, w3});
   s.links.push_back(Link{w3, 12, w1});
-  s.rows.push_back(R(Item, wrk_Spawner, 0, 600, 0));
+  // The spawner sends two more liners, the first 45 s into the stage, the
+  // next 35 s later.
+  const int spawner = s.Add(R(Item, wrk_Spawner, 0, 600, 0));
+  s.sets.insert(s.sets.end(), {{spawner, n_Fgr_u2, 1}, {spawner, n_Fgr_u2_, 2},
+                               {spawner, n_Fgr_u3, 45000}, {spawner, n_Fgr_u3_, 35000}});
   s.rows.push_back(R(Item, wrk_SpawnerCiv, 0, -600, 300));
   // The sector copies a resting ground enemy in a far corner (inactive: it
   // stays live) or, while it lives, the last of the three.
@@ -358,8 +394,14 @@ Stage StageE13() {
   s.rows.push_back(R(Prize, wrk_Medals, 13, 100, 250));
   // The shooting targets stand round the start's corner, clear of the
   // enemies: the weapon is locked for a while after a transport.
+  // As in e37, each inner sphere stands at the craft's shot height over
+  // the level field and the column is cut to show its head there.
   const float targets[4][2] = {{-820, -420}, {-520, -820}, {-380, -640}, {-700, -330}};
-  for (const auto& t : targets) s.rows.push_back(R(Prize, wrk_FishTarget, 1, t[0], t[1]));
+  for (const auto& t : targets) {
+    const int row = s.Add(R(Prize, wrk_FishTarget, 1, t[0], t[1]));
+    s.fsets.push_back(SetF{row, nf_Fgr_uf1, kCraftHover + 0.2f});
+    s.fsets.push_back(SetF{row, nf_Fgr_StolbH, kCraftHover + 4.2f});
+  }
   return s;
 }
 
@@ -393,7 +435,7 @@ Stage StageE25() {
   // Each race is a lap gate with its ring of checkpoint zones: every zone
   // switches on the next through link 1 and the last one also crosses its
   // gate through link 2. Checkpoints are columns 24 across on the middle of
-  // the track, each between two flares; the solid gates stand on the outer
+  // the track, each between two flares 48 apart; the solid gates stand on the outer
   // edge, clear of the line the craft drives. Angles in degrees, increasing
   // in the driving direction; a gate lies just after its last zone.
   auto at = [&](float deg, float r) {
@@ -401,18 +443,25 @@ Stage StageE25() {
     return std::pair<float, float>(r * std::cos(a), r * std::sin(a));
   };
   // Makes the ring and gives its last zone, the one that crosses the gate.
-  auto ring = [&](int gate, const std::vector<float>& degs) {
+  // Each zone tells its race's checkpoint on the status bar: the three
+  // races have their own lines, as a line repeated within 9 s is dropped.
+  auto ring = [&](int gate, const std::vector<float>& degs, int message) {
     std::vector<int> zones;
     for (float d : degs) {
       const auto p = at(d, R0);
       const int z = s.Add(R(Zone, wrk_LZon, 6, p.first, p.second, 2));
       s.sets.push_back(SetN{z, n_Fgr_LogRKapkan, 3});
+      s.sets.push_back(SetN{z, n_Fgr_LZon_MsgNom, message});
+      s.sets.push_back(SetN{z, 51, 1500});
       s.fsets.push_back(SetF{z, nf_Fgr_FreeRadius, 12});
       zones.push_back(z);
-      for (float side : {-18.0f, 18.0f}) {
-        const auto f = at(d, R0 + side);
+      // The inner flare of preset 0, the outer of preset 1: a gate of two
+      // looks, so that the two beside a checkpoint read as one.
+      for (int outer = 0; outer <= 1; ++outer) {
+        const auto f = at(d, R0 + (outer ? 24.0f : -24.0f));
         // Lit from the start (n[51], the armed flag), burning on.
-        s.sets.push_back(SetN{s.Add(Lifted(R(Item, wrk_Flare, 1, f.first, f.second, 20), 8)), 51, 1});
+        const int flare = s.Add(Lifted(R(Item, wrk_Flare, outer, f.first, f.second, 20), 8));
+        s.sets.push_back(SetN{flare, 51, 1});
       }
     }
     for (size_t i = 0; i < zones.size(); ++i)
@@ -433,7 +482,8 @@ Stage StageE25() {
   const int startZone = s.Add(R(Zone, wrk_LZon, 13, sz.first, sz.second, 2));
   s.sets.push_back(SetN{startZone, n_Fgr_LifeStep, 1});
   s.sets.push_back(SetN{startZone, 35, 4000});
-  s.fsets.push_back(SetF{startZone, nf_Fgr_FreeRadius, 8});
+  // Wide enough that a craft driving up to the race start enters it.
+  s.fsets.push_back(SetF{startZone, nf_Fgr_FreeRadius, 14});
   s.fsets.push_back(SetF{startZone, nf_Fgr_StolbH, 10});
   s.links.push_back(Link{startZone, 1, start});
   const auto g1 = at(62, RG);
@@ -442,7 +492,7 @@ Stage StageE25() {
   s.sets.push_back(SetN{single, 60, 70000});   // qualification lap
   s.sets.push_back(SetN{single, 61, 116000});
   s.sets.push_back(SetN{single, 62, 80000});
-  s.links.push_back(Link{start, 1, ring(single, {150, 240, 330, 55})});
+  s.links.push_back(Link{start, 1, ring(single, {150, 240, 330, 55}, 163)});
   s.links.push_back(Link{start, 2, single});
   // Any-time laps (sub-type 0, three of them) and the lap-record race
   // (sub-type 2: laps under 57 s count, 47 s or faster earn the most)
@@ -450,12 +500,12 @@ Stage StageE25() {
   const auto g0 = at(180, RG);
   const int anyTime = s.Add(R(Item, wrk_LapGate, 0, g0.first, g0.second, 20));
   s.sets.push_back(SetN{anyTime, 31, 3});
-  s.sets.push_back(SetN{ring(anyTime, {280, 355, 85, 170}), n_Fgr_Active, 1});
+  s.sets.push_back(SetN{ring(anyTime, {280, 355, 85, 170}, 162), n_Fgr_Active, 1});
   const auto g2 = at(270, RG);
   const int lapRecord = s.Add(R(Item, wrk_LapGate, 2, g2.first, g2.second, 20));
   s.sets.push_back(SetN{lapRecord, 60, 57000});
   s.sets.push_back(SetN{lapRecord, 61, 47000});
-  s.sets.push_back(SetN{ring(lapRecord, {10, 100, 195, 255}), n_Fgr_Active, 1});
+  s.sets.push_back(SetN{ring(lapRecord, {10, 100, 195, 255}, 164), n_Fgr_Active, 1});
   for (int i = 0; i < 24; ++i) {
     const float a = 6.2831853f * (i + 0.5f) / 24;
     s.rows.push_back(R(Cube, wrk_Kubik, 0, (R0 + 30) * std::cos(a), (R0 + 30) * std::sin(a), 20,
@@ -517,21 +567,12 @@ Stage StageE37() {
   s.g.grass[0][0] = 1, s.g.grass[0][1] = 500, s.g.grass[0][3] = -500, s.g.grass[0][4] = 60;
   // The north-east piece keeps a level yard for the shooting targets and the
   // ground a craft shoots at them from (see there): its hills fade out
-  // towards the yard's middle (yardX, yardZ), level within yardFlat of it
-  // and in full from yardOpen on. Column x, row z of a piece's picture lie at
-  // (cx - 512 + 8 x, cz - 512 + 8 z).
-  const float yardX = 460, yardZ = 560, yardFlat = 230, yardOpen = 380;
+  // towards the yard's middle, level within 230 of it and in full from 380.
   for (int i = 0; i < 4; ++i) {
     const int cx = i % 2 ? 512 : -512, cz = i / 2 ? 512 : -512;
     const int base = 40;
     heightpic::Pic pic = HillsPic(129, base, 30, 2 + i % 2);
-    for (int z = 0; i == 3 && z < pic.h; ++z)
-      for (int x = 0; x < pic.w; ++x) {
-        const float d = std::hypot(cx - 512 + 8.0f * x - yardX, cz - 512 + 8.0f * z - yardZ);
-        const float t = std::fmin(1.0f, std::fmax(0.0f, (d - yardFlat) / (yardOpen - yardFlat)));
-        const float w = t * t * (3 - 2 * t);
-        pic.set(x, z, base + static_cast<int>(std::lround((pic.red(x, z) - base) * w)));
-      }
+    if (i == 3) LevelYard(pic, base, cx, cz, 8, 460, 560, 230, 380);
     s.pieces.push_back(Piece{pic, 8, 0.5f, cx, cz});
   }
   s.ground1 = PicTiles;
@@ -556,10 +597,12 @@ Stage StageE37() {
   // that misses the inner sphere disarms the target uncounted. So the sphere
   // (nf[33] over the pivot, which the placement sets 0.2 into the ground)
   // stands at that height over the level yard, and the column (nf[49]) is
-  // cut so that the head, drawn 4 under its top, shows where.
+  // cut so that the head, drawn 4 under its top, shows where. They stand in
+  // a line north to south, across the way in from the west: a craft heading
+  // for the next one does not run into the column of one it brought down.
   const float sphereUp = kCraftHover + 0.2f;
   for (int i = 0; i < 5; ++i) {
-    const int t = s.Add(R(Prize, wrk_FishTarget, 1, 300 + 80.0f * i, 600));
+    const int t = s.Add(R(Prize, wrk_FishTarget, 1, 460, 400 + 80.0f * i));
     s.fsets.push_back(SetF{t, nf_Fgr_uf1, sphereUp});
     s.fsets.push_back(SetF{t, nf_Fgr_StolbH, sphereUp + 4});
   }
@@ -573,15 +616,26 @@ Stage StageE37() {
   const int hidden1 = s.Add(R(Cube, wrk_Kubik, 1000, -310, 390, 2, 1));
   const int hidden2 = s.Add(R(Cube, wrk_Kubik, 1000, -290, 390, 2, 2));
   const int zone = s.Add(R(Zone, wrk_LZon, 1, 0, 0, 5));
+  s.sets.push_back(SetN{zone, n_Fgr_LZon_MsgNom, 161});  // "The door is opening"
   s.links.push_back(Link{zone, 1, door});
   s.links.push_back(Link{zone, 2, hidden1});
   s.links.push_back(Link{zone, 3, hidden2});
-  // The body zone before the door switches the logic zone; one near the
-  // start posts a hint.
+  // The body zone before the door switches the logic zone; one round the
+  // start says where to go. The ground placement sets a zone on the
+  // ground: lifted by the craft's hover height, its box holds the craft.
+  // Its text is its own: a repeat of a line shown in the last 9 s is dropped.
   const int doorZone = s.Add(R(Zone, wrk_LZon, 2, -300, 300, 5));
   s.links.push_back(Link{doorZone, 1, zone});
-  const int hint = s.Add(R(Zone, wrk_LZon, 2, -700, -700, 5));
-  s.sets.push_back(SetN{hint, n_Fgr_LZon_MsgNom, 203});
+  const int hint = s.Add(Lifted(R(Zone, wrk_LZon, 2, s.g.start[0], s.g.start[2], 5), kCraftHover));
+  s.sets.push_back(SetN{hint, n_Fgr_LZon_MsgNom, 160});  // "The door ahead opens ..."
+  // A trail of lit flares shows the way where the next goal is too far to
+  // see: from the start past the walls' west end to the door, the last one
+  // straight before it, so that a craft heading on for the door crosses the
+  // door zone; and from the fish points to the yard.
+  const float trail[7][2] = {{-675, -525}, {-550, -250}, {-420, 100}, {-300, 240},
+                             {-300, 640}, {-60, 630}, {160, 615}};
+  for (const auto& t : trail)
+    s.sets.push_back(SetN{s.Add(Lifted(R(Item, wrk_Flare, 0, t[0], t[1], 20), 8)), 51, 1});
   s.rows.push_back(R(Cube, wrk_Kubik_Spring, 0, -100, -100, 20, 4));
   s.rows.push_back(R(Cube, wrk_Kubik_Harvi, 0, 100, -100, 20, 1));
   // Platforms last: the neighbours follow the selected platform.

@@ -119,6 +119,26 @@ TEST_F(FrameTest, AStageWithoutTargetsOpensItsBunkerInTheFirstStep) {
   EXPECT_EQ(G_BunkerIsOpen, 1);
 }
 
+// A status bar with three lines waiting drops a post: the bunker's opening
+// is told once the queue has room, and only once.
+TEST_F(FrameTest, TheBunkerOpeningIsToldWhenTheStatusBarIsFull) {
+  Count1.General_Armor = 2000;
+  ResetStatusBarSystem();
+  for (int m : {31, 32, 34, 36}) GameStatBar_OneWaySendSys(m, 1200);
+  ASSERT_EQ(GameStatBar_NowIn, 4);
+  Conditions(10);
+  EXPECT_EQ(G_BunkerIsOpen, 1);
+  EXPECT_EQ(GameStatBar_LastMsg(), 36) << "dropped while full";
+  EXPECT_EQ(G_BunkerOpenMsgDue, 1);
+  GameStatBar_NowIn_ProcUp();  // the shown line ends, the next one shows
+  Conditions(10);
+  EXPECT_EQ(GameStatBar_2NextMsg[2][0], 98);
+  EXPECT_EQ(G_BunkerOpenMsgDue, 0);
+  GameStatBar_NowIn_ProcUp();
+  Conditions(100);
+  EXPECT_EQ(GameStatBar_LastMsg(), 98) << "told once: the hurry line found the queue full";
+}
+
 TEST_F(FrameTest, VictoryInsideTheBoxPlaysTheFilmAboveItLeavesAtOnce) {
   Count1.General_Armor = 2000;
   G_BunkerIsOpen = 1;

@@ -78,6 +78,34 @@ class StagePlayGl : public GameWindowTest {
   }
   static void Forward(int down) { Key(ik_hero_Forw, down); }
   static mV3 Craft() { return Fgr_MVert.fgr[0].Pos(1); }
+  // Frames of 60 ms steering through the points of way in turn (a point is
+  // reached within 6), the key towards the next held outside 3 degrees, at
+  // most `most` frames; each() after every frame. Answers how many points
+  // were reached.
+  template <class Each>
+  static size_t DriveWay(const std::vector<mV3>& way, int most, Each&& each) {
+    size_t next = 0;
+    for (int frames = 0; next < way.size() && frames < most;) {
+      mV3 to = way[next] - Craft();
+      to.y = 0;
+      if (std::sqrt(to | to) < 6) {
+        ++next;
+        continue;
+      }
+      // The heading error, positive to the left.
+      const float yaw = Fgr_MVert.fgr[0].nf[nf_Fgr_RotY] * 0.01745f;
+      const float ahead = -to.x * std::sin(yaw) + to.z * std::cos(yaw);
+      const float left = std::atan2(to.x * std::cos(yaw) + to.z * std::sin(yaw), ahead) * 57.3f;
+      Key(ik_hero_Left, left > 3);
+      Key(ik_hero_Right, left < -3);
+      GameFrame(60);
+      ++frames;
+      each();
+    }
+    Key(ik_hero_Left, 0);
+    Key(ik_hero_Right, 0);
+    return next;
+  }
 
   std::string home_, dir_;
   Arena_vars saved_;
@@ -244,29 +272,12 @@ TEST_F(StagePlayGl, StageThirtySevensDoorZoneOpensTheDoorAndBringsOutTheHiddenCu
   GameFrame(20);
   GameFrame(20);
   Forward(0);
-  size_t next = 0;
   int frames = 0, doorDown = 0, cubesOut = 0;
-  while (next < way.size() && frames < 6000) {
-    const mV3 c = Craft();
-    mV3 to = way[next] - c;
-    to.y = 0;
-    if (std::sqrt(to | to) < 6) {
-      ++next;
-      continue;
-    }
-    // The heading error, positive to the left; the key is held outside 3 degrees.
-    const float yaw = Fgr_MVert.fgr[0].nf[nf_Fgr_RotY] * 0.01745f;
-    const float ahead = -to.x * std::sin(yaw) + to.z * std::cos(yaw);
-    const float left = std::atan2(to.x * std::cos(yaw) + to.z * std::sin(yaw), ahead) * 57.3f;
-    Key(ik_hero_Left, left > 3);
-    Key(ik_hero_Right, left < -3);
-    GameFrame(60);
+  const size_t next = DriveWay(way, 6000, [&] {
     ++frames;
     if (doorDown == 0 && door->n[31] == 2) doorDown = frames;
     if (cubesOut == 0 && hidden[0]->n[n_Fgr_Active] > 0 && hidden[1]->n[n_Fgr_Active] > 0) cubesOut = frames;
-  }
-  Key(ik_hero_Left, 0);
-  Key(ik_hero_Right, 0);
+  });
   EXPECT_EQ(next, way.size()) << "craft at " << Craft().x << " " << Craft().z;
   EXPECT_GT(doorDown, 0);
   EXPECT_NEAR(door->obb.pos.y, doorTop - 11.5f, 0.06f);
@@ -278,21 +289,23 @@ TEST_F(StagePlayGl, StageThirtySevensDoorZoneOpensTheDoorAndBringsOutTheHiddenCu
 }
 
 // Stage 1 played to its end: a tap on forward starts the cruise, the craft
-// passes the three fish points on its way, the bunker opens and the cruise
+// is steered over the three fish points, the bunker opens and the craft
 // drives into it.
 TEST_F(StagePlayGl, StageOneCruisedThroughItsTargetsEndsInTheBunker) {
   Start(1);
   const int targets = G_UchotVictoryWasReg;
   ASSERT_GT(targets, 0);
+  std::vector<mV3> way;
+  for (int i = 0; i <= Fish.capacity; ++i)
+    if (Fish.fgr[i].n[n_Fgr_Status] != 0 && Fish.fgr[i].n[n_Fgr__Wrk] == wrk_FishPoint)
+      way.push_back(Fish.fgr[i].Pos(1));
+  way.push_back(mV3(G_BunkerBox.x, 0, G_BunkerBox.z));
   Forward(1);
   GameFrame(20);
   GameFrame(20);
   Forward(0);
-  int frames = 0;
-  while (G_EtapResult == 0 && frames < 2400) {
-    GameFrame(50);
-    ++frames;
-  }
+  DriveWay(way, 3000, [] {});
+  for (int frames = 0; G_EtapResult == 0 && frames < 200; ++frames) GameFrame(50);
   EXPECT_EQ(G_UchotVictoryNow, targets);
   EXPECT_EQ(G_EtapResult, 1) << "craft at " << Craft().x << " " << Craft().z;
   const std::string log = Log();

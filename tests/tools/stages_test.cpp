@@ -14,11 +14,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/config.h"
 #include "app/globals.h"
+#include "app/keys.h"
 #include "app/modes.h"
 #include "app/resources.h"
 #include "editors/editors.h"
@@ -32,11 +35,13 @@
 #include "render/image0.h"
 #include "render/mdlgru.h"
 #include "render/pix.h"
+#include "render/screen.h"
 #include "render/tbuf.h"
 #include "scene/scene.h"
 #include "sim/sim.h"
 #include "sound/sound.h"
 #include "support/door_zone.h"
+#include "support/msgbase.h"
 #include "support/gl_fixture.h"
 #include "support/readback.h"
 #include "tools/heightpic.h"
@@ -71,6 +76,16 @@ long FirstDifference(const std::string& a, const std::string& b) {
   for (size_t i = 0; i < n; ++i)
     if (a[i] != b[i]) return static_cast<long>(i);
   return a.size() == b.size() ? -1 : static_cast<long>(n);
+}
+
+// The craft's collision sphere hovers with its centre this high over flat
+// ground.
+const float kHover = 5;
+
+float GroundAt(float x, float z) {
+  float y = -1e9f;
+  Land_Wld::OtrezY_PereAnBase(y, mV3(x, 2000, z), 4000);
+  return y;
 }
 
 bool HaveGameData() { return fs::exists(fs::path(ZOR_GAME_DATA) / "lvl" / "e1" / "general.txt"); }
@@ -157,6 +172,12 @@ class Stages : public GlFixture {
   void EndPlay() {
     if (!playing_) return;
     playing_ = false;
+    if (chase_) {
+      org2n[org2::Car_MouseTurn] = savedMouseTurn_;
+      Ekran = savedEkran_;
+      gMX = savedEkran_.CentrX;
+    }
+    chase_ = 0;
     HeroV[1].kmdGaz = HeroV[1].kmdFire = 0;
     org2n[org2::AktivIPPI] = savedMode_;
     org2n[org2::HeroFreeLook] = savedLook_;
@@ -223,8 +244,220 @@ class Stages : public GlFixture {
     Rulo[Rulo_Player].PovorotGetZna(left, right, softLeft, softRight, 0);
     gFrameTime = GFrameTime = ms;
     gMilli += static_cast<unsigned>(ms);
-    _Game_Sbor::Update(0);
+    _Game_Sbor::Update(chase_);
+    if (chase_) NoteStatusBar();
   }
+
+  // ---- the player's driver ----
+  // A player at the keys and the mouse, as the tests play a stage the way a
+  // person does: it looks at the chase view only, changes what it holds at
+  // most every 250 ms, steers with the mouse (the game's default steering),
+  // reads each bearing off the screen with a few degrees of error (a seeded
+  // random walk) and fires along the craft's nose. It heads for the nearest
+  // goal it sees, else for the nearest it has seen before; knowing of none,
+  // it turns round towards where it last saw one and now and then drives on
+  // to look from elsewhere. It reads every line the status bar shows.
+  struct Player {
+    std::mt19937 rng;
+    float error = 0;  // degrees added to every bearing it reads
+    int nextMs = 0;   // game time at which it may change its keys again
+    float turn = 0;   // the mouse off the window's middle: -1 full left .. 1 full right
+    int fire = 0;
+    int searchLeft = 1;             // turns this way while it sees no goal
+    int unseenMs = 0;               // how long it has seen none
+    int retreat = 0;                // driving off from a goal too near to shoot
+    std::vector<std::string> read;  // status-bar lines in the order shown
+    std::vector<mV3> seen;          // goals it has seen
+  };
+  // The player's seed: ZOR_PLAYER_SEED, else 1; the game's draws take it too.
+  static unsigned PlayerSeed() {
+    const char* s = std::getenv("ZOR_PLAYER_SEED");
+    return s != nullptr ? static_cast<unsigned>(std::strtoul(s, nullptr, 10)) : 1u;
+  }
+  // The stage started for the player: the chase camera follows the craft.
+  void StartPlayer(int n) {
+    ASSERT_NO_FATAL_FAILURE(StartPlay(n));
+    ASSERT_NO_FATAL_FAILURE(LoadDataMsgBase());
+    const unsigned seed = PlayerSeed();
+    player_ = Player{};
+    sight_ = 900;
+    player_.rng.seed(seed);
+    Rand2Seed(seed);
+    chase_ = 1;
+    org2n[org2::HeroFreeLook] = 0;
+    Camera1 = savedCamera_;
+    savedMouseTurn_ = org2n[org2::Car_MouseTurn];
+    savedEkran_ = Ekran;
+    org2n[org2::Car_MouseTurn] = 700;
+    Ekran.W = 1024, Ekran.H = 768, Ekran.CentrX = 512, Ekran.CentrY = 384;
+    gMX = Ekran.CentrX;
+  }
+  // p shows in the chase view: in front of the eye, inside its 60-degree
+  // 4:3 frame, nearer than `sight` and with no ground in between.
+  static bool OnScreen(const mV3& p, float sight) {
+    if (Camera1 == nullptr) return false;
+    const mV3 eye = Camera1->m_vPosition;
+    mV3 ahead = Camera1->m_vView - eye;
+    ahead.norm();
+    mV3 side = ahead ^ mV3(0, 1, 0);
+    side.norm();
+    const mV3 up = side ^ ahead;
+    const mV3 d = p + mV3(0, 2, 0) - eye;  // its middle, a little over its pivot
+    const float depth = d | ahead, far = std::sqrt(d | d);
+    if (depth < 1 || far > sight) return false;
+    const float t = std::tan(30 * 0.01745f);
+    if (std::fabs((d | up) / depth) > t || std::fabs((d | side) / depth) > t * 4 / 3) return false;
+    for (int k = 1; k < 16; ++k) {
+      const mV3 q = eye + d * (k / 16.0f);
+      if (GroundAt(q.x, q.z) > q.y + 1) return false;
+    }
+    return true;
+  }
+  // The player has seen p before.
+  bool Remembers(const mV3& p) const {
+    for (const mV3& q : player_.seen)
+      if (std::fabs(q.x - p.x) + std::fabs(q.z - p.z) < 1) return true;
+    return false;
+  }
+  // The nearest of points the player sees, or null.
+  const mV3* NearestSeen(const std::vector<mV3>& points) const {
+    const mV3* best = nullptr;
+    float d = 1e9f;
+    for (const mV3& p : points) {
+      const float r = std::hypot(p.x - Craft().obb.pos.x, p.z - Craft().obb.pos.z);
+      if (r < d && OnScreen(p, sight_)) d = r, best = &p;
+    }
+    return best;
+  }
+  // One world frame of 40 ms at the player's hands. It heads for the goal
+  // (the turn grows with the angle the goal looks off the nose); with shoot
+  // it fires while the goal looks within 3 degrees of the nose between 35
+  // and 150 away; from a goal nearer than that it turns away and drives off
+  // to 100.
+  void PlayerFrame(const std::vector<mV3>& goals, bool shoot = false) {
+    Player& p = player_;
+    if (playMs_ >= p.nextMs) {
+      p.nextMs = playMs_ + 250;
+      std::normal_distribution<float> step(0, 0.8f);
+      // Watching its shots fly past the goal, it corrects its aim faster.
+      p.error = std::max(-4.0f, std::min(4.0f, (p.fire ? 0.5f : 0.85f) * p.error + step(p.rng)));
+      p.turn = 0;
+      p.fire = 0;
+      const mV3* g = NearestSeen(goals);
+      if (g != nullptr && !Remembers(*g)) p.seen.push_back(*g);
+      // Seeing none, it heads for the nearest it has seen before.
+      float best = 1e9f;
+      for (size_t i = 0; g == nullptr && i < goals.size(); ++i) {
+        const float r = std::hypot(goals[i].x - Craft().obb.pos.x, goals[i].z - Craft().obb.pos.z);
+        if (r < best && Remembers(goals[i])) best = r, g = &goals[i];
+      }
+      if (g != nullptr) {
+        const float off = OffNose(g->x, g->z) + p.error;
+        const float far = std::hypot(g->x - Craft().obb.pos.x, g->z - Craft().obb.pos.z);
+        p.searchLeft = off > 0;
+        // The mouse off the middle as far as the goal looks off the nose:
+        // the turn takes the craft round to it in about 0.6 s.
+        p.turn = std::max(-1.0f, std::min(1.0f, -off / 72));
+        p.fire = shoot && std::fabs(off) < 3 && far < 150 && far > 35;
+        // Too near to shoot: it turns away, drives off and comes round again.
+        if (shoot && far < 35) p.retreat = 1;
+        if (p.retreat && far > 100) p.retreat = 0;
+        if (p.retreat) {
+          p.turn = std::fabs(off) < 110 ? (off < 0 ? -1.0f : 1.0f) : 0;
+          p.fire = 0;
+        }
+        p.unseenMs = 0;
+      } else if (p.retreat) {
+        // Driving off, it goes straight on a while before it looks round.
+        p.unseenMs += 250;
+        if (p.unseenMs >= 3000) p.retreat = 0, p.unseenMs = 0;
+      } else {
+        // It looks round, then drives on a while to look from elsewhere.
+        if (p.unseenMs % 11000 < 6000) p.turn = p.searchLeft ? -1.0f : 1.0f;
+        p.unseenMs += 250;
+      }
+    }
+    // It steers round a thing it sees standing close before the nose.
+    if (playMs_ + 250 == p.nextMs)
+      for (const mV3& o : obstacles_) {
+        const float off = OffNose(o.x, o.z);
+        const float far = std::hypot(o.x - Craft().obb.pos.x, o.z - Craft().obb.pos.z);
+        if (std::fabs(off) < 15 && far < 60 && OnScreen(o, sight_))
+          p.turn = off > 0 ? 0.7f : -0.7f;
+      }
+    // The mouse steers (the game's default): its distance from the middle
+    // of the window beyond the dead zone sets the turn.
+    const int z = std::max(5, HeroMotor_MouseTurnMidlZonHalf);
+    const float span = static_cast<float>(Ekran.CentrX - z);
+    const float dx = p.turn == 0 ? 0 : (p.turn > 0 ? 1 : -1) * (z + 1 + std::fabs(p.turn) * span);
+    gMX = Ekran.CentrX + static_cast<int>(dx);
+    gMX = std::max(0, std::min(static_cast<int>(Ekran.W) - 1, gMX));
+    GasFrame(40, 0, 0, 0, 0, p.fire);
+  }
+  // Player frames until done() or most ms of game time or the stage's end.
+  template <class Goals, class Done>
+  void PlayUntil(Goals&& goals, Done&& done, int most, bool shoot = false) {
+    std::vector<mV3> g;
+    for (int t = 0; t < most && G_EtapResult == 0 && !done(); t += 40) {
+      g.clear();
+      obstacles_.clear();
+      onTrail_ = false;
+      goals(g);
+      PlayerFrame(g, shoot && !onTrail_);
+    }
+  }
+  // A stage's trail: the lit flares that show the way.
+  void FindTrail() {
+    trail_.clear();
+    for (int i = 0; i <= i1_m0.capacity; ++i)
+      if (i1_m0.fgr[i].n[n_Fgr_Status] != 0 && i1_m0.fgr[i].n[n_Fgr__Wrk] == wrk_Flare)
+        trail_.push_back(i1_m0.fgr[i].Pos(1));
+    passed_.assign(trail_.size(), 0);
+    trailOn_ = false;
+  }
+  // Once the player has looked round without seeing any of goals, it
+  // follows the trail, the flares it has not yet driven past, until it sees
+  // one of them again.
+  void OrTrail(std::vector<mV3>& g) {
+    for (size_t i = 0; i < trail_.size(); ++i)
+      passed_[i] |= std::hypot(trail_[i].x - Craft().obb.pos.x,
+                               trail_[i].z - Craft().obb.pos.z) < 12;
+    if (NearestSeen(g) != nullptr) {
+      trailOn_ = false;
+      return;
+    }
+    if (player_.unseenMs >= 6000) trailOn_ = true;
+    if (!trailOn_) return;
+    g.clear();
+    onTrail_ = true;
+    for (size_t i = 0; i < trail_.size(); ++i)
+      if (!passed_[i]) g.push_back(trail_[i]);
+  }
+  // The status bar's line as it changes, kept in the player's reading.
+  void NoteStatusBar() {
+    const bool shown = GameStatBar_NowIn > 0 && gr_TBuf[0] != nullptr;
+    const std::string line = shown ? gr_TBuf[0][GameStatBarEng_TBuf].Text : "";
+    if (shown && line != barLine_) player_.read.push_back(line);
+    barLine_ = line;
+  }
+  // The player read the status-bar line of message m.
+  bool Read(int m) const {
+    const std::string line = std::string(" ") + MsgBaseForceEng(m);
+    return std::find(player_.read.begin(), player_.read.end(), line) != player_.read.end();
+  }
+  std::string ReadLines() const {
+    std::string out;
+    for (const std::string& l : player_.read) out += "[" + l + "]";
+    return out;
+  }
+  Player player_;
+  std::vector<mV3> trail_, obstacles_;  // the trail; what it steers round
+  std::vector<char> passed_;
+  bool onTrail_ = false, trailOn_ = false;
+  float sight_ = 900;  // how far the player makes out a goal
+  std::string barLine_;
+  int chase_ = 0, savedMouseTurn_ = 0;
+  t_Main_Ekran savedEkran_ = {};
   // One world frame of ms with no key held.
   void Idle(int ms) {
     playMs_ += ms;
@@ -645,6 +878,243 @@ TEST_F(Stages, TheRaceStageIsDrivenThroughItsThreeRaces) {
 }
 
 
+// The live fish points of the loaded stage.
+std::vector<t_Fgr*> FishPoints() {
+  std::vector<t_Fgr*> out;
+  for (int i = 0; i <= Fish.capacity; ++i)
+    if (Fish.fgr[i].n[n_Fgr_Status] != 0 && Fish.fgr[i].n[n_Fgr__Wrk] == wrk_FishPoint)
+      out.push_back(&Fish.fgr[i]);
+  return out;
+}
+
+// The top of the bunker, which shows from afar.
+mV3 BunkerTop() { return mV3(G_BunkerBox.x, G_BunkerBox.y + G_BunkerBox.hy, G_BunkerBox.z); }
+
+// e1 as a player plays it: it drives over the fish points, seen by the
+// flares that burn over them, which opens the bunker (the status bar says
+// so), then into the bunker under its flare.
+TEST_F(Stages, APlayerWinsTheFirstStageOverItsFishPoints) {
+  ASSERT_NO_FATAL_FAILURE(StartPlayer(1));
+  const std::vector<t_Fgr*> points = FishPoints();
+  ASSERT_EQ(points.size(), 3u);
+  FindTrail();
+  std::vector<mV3> beacons;
+  for (t_Fgr* p : points)
+    for (const mV3& f : trail_)
+      if (std::hypot(f.x - p->obb.pos.x, f.z - p->obb.pos.z) < 5) beacons.push_back(f);
+  ASSERT_EQ(beacons.size(), 3u) << "a flare over each fish point";
+  sight_ = 1400;  // lit flares show to the end of the fog
+  PlayUntil(
+      [&](std::vector<mV3>& g) {
+        for (size_t i = 0; i < points.size(); ++i)
+          if (points[i]->n[n_Fgr_u1] > 0) g.push_back(beacons[i]);
+      },
+      [] { return G_BunkerIsOpen != 0; }, 180000);
+  for (t_Fgr* p : points)
+    EXPECT_LE(p->n[n_Fgr_u1], 0) << "fish point at " << p->obb.pos.x << " " << p->obb.pos.z;
+  ASSERT_NE(G_BunkerIsOpen, 0);
+  const mV3* over = nullptr;
+  for (const mV3& f : trail_)
+    if (Box0_PointInTop2D(f.x, f.z, &G_BunkerBox)) over = &f;
+  ASSERT_NE(over, nullptr) << "a flare over the bunker";
+  PlayUntil([&](std::vector<mV3>& g) { g.push_back(*over); }, [] { return false; }, 90000);
+  EXPECT_EQ(G_EtapResult, 1) << "craft at " << Craft().obb.pos.x << " " << Craft().obb.pos.z;
+  EXPECT_TRUE(Read(98)) << ReadLines();
+}
+
+// e25 as a player drives it, steering by the lit flare pairs that mark each
+// checkpoint: from each it sees the next and heads between them. On its
+// first pass it drives to the race start it sees beside the track. The
+// single race's qualification lap, a counted lap of the lap-record race and
+// the three any-time laps end within the stage's time, each crossing of a
+// lap gate told on the status bar.
+TEST_F(Stages, APlayerDrivesTheRaceStageByItsMarks) {
+  ASSERT_NO_FATAL_FAILURE(StartPlayer(25));
+  t_Fgr* gates[3] = {nullptr, nullptr, nullptr};
+  t_Fgr* start = nullptr;
+  std::vector<mV3> flares[2];
+  for (int i = 0; i <= i1_m0.capacity; ++i) {
+    t_Fgr& f = i1_m0.fgr[i];
+    if (f.n[n_Fgr_Status] == 0) continue;
+    if (f.n[n_Fgr__Wrk] == wrk_LapGate) gates[f.n[30]] = &f;
+    if (f.n[n_Fgr__Wrk] == wrk_StaRace1) start = &f;
+    if (f.n[n_Fgr__Wrk] == wrk_Flare) flares[f.n[n_Fgr_VersWrkIFC] != 0].push_back(f.Pos(1));
+  }
+  ASSERT_TRUE(gates[0] && gates[1] && gates[2] && start);
+  // The marks: the middle between two flares of the two looks that stand
+  // as a pair, 48 apart.
+  std::vector<mV3> marks;
+  for (const mV3& a : flares[0])
+    for (const mV3& b : flares[1])
+      if (std::fabs(std::hypot(a.x - b.x, a.z - b.z) - 48) < 2) marks.push_back((a + b) * 0.5f);
+  ASSERT_GE(marks.size(), 12u);
+  t_Fgr& anyTime = *gates[0];
+  t_Fgr& single = *gates[1];
+  const int limit = ArenV[1].TimeLeft;
+  int qualified = -1, recordLap = -1, anyDone = -1;
+  PlayUntil(
+      [&](std::vector<mV3>& g) {
+        // Until its race is on it turns off the loop to the race start it
+        // sees close beside the track.
+        const mV3 st = start->Pos(1);
+        if (single.n[29] == -1 && single.n[32] == 0 &&
+            std::hypot(st.x - Craft().obb.pos.x, st.z - Craft().obb.pos.z) < 130) {
+          g.push_back(st);
+          if (NearestSeen(g) != nullptr) return;
+          g.clear();
+        }
+        // The loop has bent right all along: it looks round to the right.
+        player_.searchLeft = 0;
+        // The next mark lies ahead within a short drive; the one just
+        // passed lies beside or behind the craft.
+        for (const mV3& m : marks) {
+          const float far = std::hypot(m.x - Craft().obb.pos.x, m.z - Craft().obb.pos.z);
+          if (std::fabs(OffNose(m.x, m.z)) < 50 && far > 25 && far < 200) g.push_back(m);
+        }
+      },
+      [&] {
+        if (qualified < 0 && single.n[32] == 1) qualified = playMs_;
+        if (recordLap < 0 && Indy500_TimeLast > 0) recordLap = playMs_;
+        if (anyDone < 0 && anyTime.n[29] == -1) anyDone = playMs_;
+        return qualified >= 0 && recordLap >= 0 && anyDone >= 0;
+      },
+      limit);
+  EXPECT_GE(qualified, 0) << "the qualification lap counts";
+  EXPECT_GE(recordLap, 0) << "a lap of the lap-record race counts";
+  EXPECT_GE(anyDone, 0) << "the any-time race ends";
+  EXPECT_EQ(G_EtapResult, 0) << "within the stage's time";
+  // Each race's checkpoints, its start and its first counted lap are told.
+  for (int m : {162, 163, 164, 66, 61, 56, 67})
+    EXPECT_TRUE(Read(m)) << "message " << m << ": " << ReadLines();
+}
+
+// e13 as a player fights it: it shoots the four targets round its start
+// from the chase view while the enemies wake, keeps 40% of its armour,
+// takes the key-ports medal, drives into the teleport's mouth, which sends
+// it past the defences, and into the open bunker.
+TEST_F(Stages, APlayerWinsTheDefenceStage) {
+  ASSERT_NO_FATAL_FAILURE(StartPlayer(13));
+  t_Fgr* port = nullptr;
+  t_Fgr* key = nullptr;
+  std::vector<t_Fgr*> marks;
+  for (int i = 0; i <= i1_m0.capacity; ++i)
+    if (i1_m0.fgr[i].n[n_Fgr_Status] != 0 && i1_m0.fgr[i].n[n_Fgr__Wrk] == wrk_TelePort)
+      port = &i1_m0.fgr[i];
+  for (int i = 0; i <= Fish.capacity; ++i) {
+    t_Fgr& f = Fish.fgr[i];
+    if (f.n[n_Fgr_Status] == 0) continue;
+    if (f.n[n_Fgr__Wrk] == wrk_FishTarget) marks.push_back(&f);
+    if (f.n[n_Fgr__Wrk] == wrk_Medals && f.n[28] == 8) key = &f;
+  }
+  ASSERT_TRUE(port && key && port->Get_pLink(1));
+  ASSERT_EQ(marks.size(), 4u);
+  const int full = Count1.Get_General_Armor();
+  PlayUntil(
+      [&](std::vector<mV3>& g) {
+        for (t_Fgr* m : marks)
+          (m->n[28] > 0 ? g : obstacles_).push_back(m->obb.pos + mV3(0, m->nf[33], 0));
+      },
+      [] { return G_BunkerIsOpen != 0; }, 150000, true);
+  EXPECT_EQ(G_UchotVictoryNow, 4);
+  EXPECT_EQ(G_BunkerIsOpen, 1);
+  const mV3 k = key->obb.pos;
+  PlayUntil([&](std::vector<mV3>& g) { g.push_back(k); },
+            [] { return org2n[org2::Medal_KeyPorts] > 0; }, 60000);
+  EXPECT_EQ(org2n[org2::Medal_KeyPorts], 1) << "the key-ports medal is taken";
+  const mV3 across = port->Get_pLink(1)->obb.pos;
+  const mV3 mouth = port->obb.PointToGlobal(mV3(port->nf[24], port->nf[25], port->nf[26]));
+  const mV3 before = mouth + (mouth - port->obb.pos) * 16;
+  auto near = [](const mV3& p, float d) {
+    return [=] { return std::hypot(Craft().obb.pos.x - p.x, Craft().obb.pos.z - p.z) < d; };
+  };
+  PlayUntil([&](std::vector<mV3>& g) { g.push_back(before); }, near(before, 15), 40000);
+  PlayUntil([&](std::vector<mV3>& g) { g.push_back(mouth); }, near(across, 30), 30000);
+  EXPECT_TRUE(near(across, 30)()) << "the teleport sends the craft to its marker";
+  PlayUntil([](std::vector<mV3>& g) { g.push_back(BunkerTop()); }, [] { return false; }, 60000);
+  EXPECT_EQ(G_EtapResult, 1) << "craft at " << Craft().obb.pos.x << " " << Craft().obb.pos.z;
+  EXPECT_GE(Count1.Get_General_Armor(), full * 4 / 10);
+  // The targets down on the HUD's count, the bunker's opening on the bar.
+  EXPECT_TRUE(Read(98)) << ReadLines();
+}
+
+// e37 as a player finds its way, by the trail of flares where it sees no
+// goal: to the door, which the zone before it lowers (the status bar says
+// so), through the doorway and over the fish points behind it, then to the
+// yard, where it shoots the five targets along the craft's nose, and into
+// the opened bunker.
+TEST_F(Stages, APlayerWinsTheObstacleStage) {
+  ASSERT_NO_FATAL_FAILURE(StartPlayer(37));
+  FindTrail();
+  ASSERT_GE(trail_.size(), 4u);
+  const DoorZone dz = FindDoorZone();
+  ASSERT_TRUE(dz.zone && dz.door);
+  std::vector<t_Fgr*> marks;
+  for (int i = 0; i <= Fish.capacity; ++i)
+    if (Fish.fgr[i].n[n_Fgr_Status] != 0 && Fish.fgr[i].n[n_Fgr__Wrk] == wrk_FishTarget)
+      marks.push_back(&Fish.fgr[i]);
+  const std::vector<t_Fgr*> points = FishPoints();
+  ASSERT_EQ(marks.size(), 5u);
+  const int full = Count1.Get_General_Armor();
+  t_Fgr& door = *dz.door;
+  const mV3 d = door.Pos(1);
+  // It drives up to the door square on: first to 60 before its face, then
+  // at it.
+  const mV3 before(d.x, d.y, d.z - 60);
+  PlayUntil(
+      [&](std::vector<mV3>& g) {
+        g.push_back(before);
+        OrTrail(g);
+      },
+      [&] { return std::hypot(Craft().obb.pos.x - before.x, Craft().obb.pos.z - before.z) < 20; },
+      150000);
+  PlayUntil([&](std::vector<mV3>& g) { g.push_back(d); }, [&] { return door.n[31] == 2; }, 30000);
+  EXPECT_EQ(door.n[31], 2) << "the door came down";
+  PlayUntil(
+      [&](std::vector<mV3>& g) {
+        for (t_Fgr* p : points)
+          if (p->n[n_Fgr_u1] > 0) g.push_back(p->Pos(1));
+        OrTrail(g);
+      },
+      [&] {
+        return std::all_of(points.begin(), points.end(),
+                           [](t_Fgr* p) { return p->n[n_Fgr_u1] <= 0; });
+      },
+      120000);
+  PlayUntil(
+      [&](std::vector<mV3>& g) {
+        for (t_Fgr* m : marks)
+          (m->n[n_Fgr_u1] > 0 ? g : obstacles_).push_back(m->obb.pos + mV3(0, m->nf[33], 0));
+        OrTrail(g);
+      },
+      [] { return G_BunkerIsOpen != 0; }, 240000, true);
+  EXPECT_EQ(G_UchotVictoryNow, 8);
+  ASSERT_EQ(G_BunkerIsOpen, 1);
+  PlayUntil(
+      [&](std::vector<mV3>& g) {
+        g.push_back(BunkerTop());
+        for (t_Fgr* m : marks) obstacles_.push_back(m->obb.pos);
+      },
+      [] { return false; }, 90000);
+  EXPECT_EQ(G_EtapResult, 1) << "craft at " << Craft().obb.pos.x << " " << Craft().obb.pos.z;
+  EXPECT_GE(Count1.Get_General_Armor(), full * 4 / 10);
+  // The hint on the start line, the door's opening and the bunker's.
+  for (int m : {160, 161, 98}) EXPECT_TRUE(Read(m)) << "message " << m << ": " << ReadLines();
+}
+
+// A player who heads straight for the bunker, past whatever the stage asks
+// for, finds it shut on every default stage.
+TEST_F(Stages, APlayerWhoOnlySeeksTheBunkerDoesNotWin) {
+  for (int n : kStages) {
+    SCOPED_TRACE("e" + std::to_string(n));
+    ASSERT_NO_FATAL_FAILURE(StartPlayer(n));
+    const mV3 b = BunkerTop();
+    for (int t = 0; t < 90000 && G_EtapResult == 0; t += 40) DriveFrame(b.x, b.z);
+    EXPECT_NE(G_EtapResult, 1);
+    EXPECT_EQ(G_BunkerIsOpen, 0);
+    EndPlay();
+  }
+}
+
 // e13 played to its end: the craft shoots the four targets round its start,
 // takes the key-ports medal on its way to the teleport, which sends it past
 // the defences to its marker before the bunker, and drives into the open
@@ -705,7 +1175,7 @@ TEST_F(Stages, TheDefenceStageIsWonThroughItsTargetsAndTheTeleport) {
 // e37 played to its end: the craft drives over the body zone before the
 // door, which comes down and lets the two hidden cubes behind it out, through
 // the doorway and over the three fish points; then it drives up to each of
-// the five shooting targets from the south and shoots it as a player does in
+// the five shooting targets from the west and shoots it as a player does in
 // the chase view, along the craft's nose; the bunker opens and the craft
 // drives into it.
 TEST_F(Stages, TheObstacleStageIsWonThroughTheDoorAndItsTargets) {
@@ -745,11 +1215,11 @@ TEST_F(Stages, TheObstacleStageIsWonThroughTheDoorAndItsTargets) {
     drive(p->Pos(1), [p] { return p->n[n_Fgr_u1] <= 0; }, 60000);
     EXPECT_LE(p->n[n_Fgr_u1], 0) << "fish point at " << p->obb.pos.x << " " << p->obb.pos.z;
   }
-  // Each target from 150 south of it, shot at until it is hit; a craft that
+  // Each target from 150 west of it, shot at until it is hit; a craft that
   // gets within 50 of it has missed. A hit counts: a shot that meets the
   // column outside the inner sphere disarms the target uncounted.
   for (t_Fgr* m : marks) {
-    const mV3 q = m->obb.pos, from(q.x, 0, q.z - 150);
+    const mV3 q = m->obb.pos, from(q.x - 150, 0, q.z);
     const int counted = G_UchotVictoryNow;
     drive(from, near(from, 8), 60000);
     for (int t = 0; t < 30000 && m->n[n_Fgr_u1] > 0 && !near(q, 50)(); t += 40) ShootFrame(q.x, q.z);
@@ -883,16 +1353,6 @@ TEST_F(Stages, EachPlays3000WorldFramesCleanly) {
   }
   org2n[org2::AktivIPPI] = savedMode;
   savedCar.CopyTo(Rulo[Rulo_Player]);
-}
-
-// The craft's collision sphere hovers with its centre this high over flat
-// ground.
-const float kHover = 5;
-
-float GroundAt(float x, float z) {
-  float y = -1e9f;
-  Land_Wld::OtrezY_PereAnBase(y, mV3(x, 2000, z), 4000);
-  return y;
 }
 
 // The player's craft at `at` heading for `toward` at `speed` (gear 3 when
