@@ -284,10 +284,22 @@ Stage StageE1() {
   s.rows.push_back(R(Prize, wrk_Medals, 7, -160, 560));
   s.rows.push_back(R(Prize, wrk_Medals, 20, 160, 560));
   s.rows.push_back(R(Prize, wrk_Patrons, 4, 0, -520));
-  // The runs on the way, last in the cube list (the cube that turns harmful
-  // for a while is mostly one of the first).
-  for (float from : {-740.0f, -440.0f, -140.0f, 250.0f})
-    for (int k = 0; k < 3; ++k) s.rows.push_back(R(Cube, wrk_Kubik, 0, 0, from + 20.0f * k, 20, 4));
+  // Runs of three blue cubes on the way from the start to the first fish
+  // point and on from it to the second (as the fraction of the leg where a
+  // run begins), last in the cube list: the cube that turns harmful for a
+  // while is mostly one of the first.
+  const float legs[3][2] = {{s.g.start[0], s.g.start[2]}, {points[0][0], points[0][1]},
+                            {points[1][0], points[1][1]}};
+  const float runs[4][2] = {{0, 0.1f}, {0, 0.4f}, {0, 0.7f}, {1, 0.45f}};
+  for (const auto& run : runs) {
+    const float* a = legs[static_cast<int>(run[0])];
+    const float* b = legs[static_cast<int>(run[0]) + 1];
+    const float dx = b[0] - a[0], dz = b[1] - a[1], len = std::sqrt(dx * dx + dz * dz);
+    for (int k = 0; k < 3; ++k) {
+      const float d = run[1] * len + 20.0f * k;
+      s.rows.push_back(R(Cube, wrk_Kubik, 0, a[0] + dx / len * d, a[1] + dz / len * d, 20, 4));
+    }
+  }
   s.rows.push_back(R(Landscape, wrk_KustLug, 1, -300, 200, 10));
   s.rows.push_back(R(Landscape, wrk_KustLug, 4, 350, -150, 10));
   for (int side = 0; side < 4; ++side)

@@ -43,16 +43,29 @@ class StageGoals : public MenuWindowOn<GlFixture> {
   }
   void TearDown() override {
     Forward(0);
+    HeroKey(ik_hero_Left, 0);
+    HeroKey(ik_hero_Right, 0);
     stageframe::EndStage();
     GLob_InputNameActive = 0;
     _Menu_Sbor::DestroyMenu0();
     GameWindowTest::TearDown();
   }
-  // The forward key of the default bindings down or up.
-  static void Forward(int down) {
-    const short key = ik_hero[ik_hero_Forw].n[IK_::n_Vers1];
+  // A command's key of the default bindings down or up.
+  static void HeroKey(int command, int down) {
+    const short key = ik_hero[command].n[IK_::n_Vers1];
     plat::TestInjectKey(Window(), key, down);
     nsMKeys::n[key] = static_cast<short>(down);
+  }
+  static void Forward(int down) { HeroKey(ik_hero_Forw, down); }
+  // Holds the turn key towards to outside 3 degrees of the craft's heading.
+  static void SteerTo(const mV3& to) {
+    const t_Fgr& craft = Fgr_MVert.fgr[0];
+    const float dx = to.x - craft.obb.pos.x, dz = to.z - craft.obb.pos.z;
+    const float yaw = craft.nf[nf_Fgr_RotY] * 0.01745f;
+    const float ahead = -dx * std::sin(yaw) + dz * std::cos(yaw);
+    const float left = std::atan2(dx * std::cos(yaw) + dz * std::sin(yaw), ahead) * 57.3f;
+    HeroKey(ik_hero_Left, left > 3);
+    HeroKey(ik_hero_Right, left < -3);
   }
   // One game-mode frame of ms, the window's messages dropped (the keys are
   // already in the key table).
@@ -101,11 +114,34 @@ struct Claim {
   bool (*holds)();
 };
 
-bool E1SensorsOnTheWay() {
-  const std::vector<t_Fgr*> s = Figures(wrk_FishPoint);
+// The way a player takes on stage 1: from the start over the sensors in
+// their order to the bunker.
+std::vector<mV3> E1Way() {
+  std::vector<mV3> way{StartOf()};
+  for (const t_Fgr* f : Figures(wrk_FishPoint)) way.push_back(f->Pos(1));
+  way.push_back(BunkerOf());
+  return way;
+}
+float ToWay(const std::vector<mV3>& way, const mV3& p, float* along) {
+  float best = 1e9f, walked = 0;
+  for (size_t i = 0; i + 1 < way.size(); ++i) {
+    const float d = ToSegment(p, way[i], way[i + 1]);
+    if (d < best) best = d, *along = walked + FlatDistance(p, way[i]);
+    walked += FlatDistance(way[i], way[i + 1]);
+  }
+  return best;
+}
+// Three sensors, each under a lit flare, none on the straight line from the
+// start to the bunker.
+bool E1SensorsUnderFlares() {
+  const std::vector<t_Fgr*> s = Figures(wrk_FishPoint), flares = Figures(wrk_Flare);
   if (s.size() != 3) return false;
-  for (const t_Fgr* f : s)
-    if (ToSegment(f->Pos(1), StartOf(), BunkerOf()) > 10) return false;
+  for (const t_Fgr* f : s) {
+    if (ToSegment(f->Pos(1), StartOf(), BunkerOf()) < 50) return false;
+    bool lit = false;
+    for (const t_Fgr* l : flares) lit = lit || FlatDistance(l->Pos(1), f->Pos(1)) < 2;
+    if (!lit) return false;
+  }
   return true;
 }
 bool SensorsAloneOpenTheBunker() {
@@ -113,12 +149,14 @@ bool SensorsAloneOpenTheBunker() {
          Figures(wrk_FishTarget).empty();
 }
 // Runs of three blue cubes lie on the way: walked from the start, the cubes
-// within reach of the line come in blue threes.
+// within reach of the way come in blue threes.
 bool E1BlueThreesOnTheWay() {
+  const std::vector<mV3> route = E1Way();
   std::vector<std::pair<float, int>> way;
-  for (const t_Fgr* c : Figures(wrk_Kubik))
-    if (ToSegment(c->Pos(1), StartOf(), BunkerOf()) < 6)
-      way.emplace_back(FlatDistance(c->Pos(1), StartOf()), c->n[n_Fgr_u1]);
+  for (const t_Fgr* c : Figures(wrk_Kubik)) {
+    float along = 0;
+    if (ToWay(route, c->Pos(1), &along) < 6) way.emplace_back(along, c->n[n_Fgr_u1]);
+  }
   std::sort(way.begin(), way.end());
   if (way.size() < 3 || way.size() % 3 != 0) return false;
   for (const auto& c : way)
@@ -223,7 +261,7 @@ struct StageTexts {
 
 const StageTexts kStages[] = {
     {1,
-     {{"Three sensors lie on the way to the bunker:", E1SensorsOnTheWay},
+     {{"Three sensors lie under lit flares:", E1SensorsUnderFlares},
       {"drive over all three and the bunker opens.", SensorsAloneOpenTheBunker},
       {"Three blue cubes in a row: a rank step.", E1BlueThreesOnTheWay},
       // The bunker's points are checked where stage 1 is won.
@@ -270,8 +308,8 @@ TEST_F(StageGoals, TheHintsAndDescriptionsAreTrueForTheirStages) {
 
 // Stage 1 as a player starts and wins it: from the title frame to level 1
 // of the training group, the turbo start prize by F1 (engine rank 1); a tap
-// on forward starts the cruise, which keeps to the straight way from the
-// start over the three sensors to the bunker. Three seconds in, the
+// on forward starts the cruise, and the craft is steered from the start
+// over the blue cubes and the three sensors to the bunker. Three seconds in, the
 // first-game hints show. The blue threes on the way step the rank counter
 // under the HUD: the first rank raises the armour, the second (the engine
 // and armour already up) gives a reserve point. The result frame shows the
@@ -299,12 +337,34 @@ TEST_F(StageGoals, StageOneIsWonOverItsSensorsAndItsRankIsSpentOnTheResultFrame)
   EXPECT_EQ(HeroV[1].rangArmor, 0);
   EXPECT_STREQ(gr_TBuf[0][GameStatHeroDigits_TBuf].Text, "(0/1)");
 
+  // The way: the blue cubes on it and the sensors in the order they lie
+  // along it, then the bunker; each point is passed within 6.
+  const std::vector<mV3> route = E1Way();
+  std::vector<std::pair<float, mV3>> points;
+  for (const t_Fgr* c : Figures(wrk_Kubik)) {
+    float along = 0;
+    if (ToWay(route, c->Pos(1), &along) < 6) points.emplace_back(along, c->Pos(1));
+  }
+  for (const t_Fgr* f : Figures(wrk_FishPoint)) {
+    float along = 0;
+    ToWay(route, f->Pos(1), &along);
+    points.emplace_back(along, f->Pos(1));
+  }
+  std::sort(points.begin(), points.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+  points.emplace_back(1e9f, BunkerOf());
+  size_t next = 0;
+
   std::set<std::string> shown, counter;
   std::string hudAtBunker;
   int ms = 0, cubes = 0;
   for (; G_EtapResult == 0 && ms < 200000; ms += 40) {
-    // Commands are taken 3 s after the start: then a tap on forward.
+    // Commands are taken 3 s after the start: then a tap on forward, and
+    // the craft is steered over the points of the way.
     Forward(ms >= 3400 && ms < 3480);
+    while (next + 1 < points.size() && FlatDistance(points[next].second, Fgr_MVert.fgr[0].Pos(1)) < 6)
+      ++next;
+    if (ms >= 3400) SteerTo(points[next].second);
     hudAtBunker = gr_TBuf[0][RecScores_TBuf].Text;
     GameFrame(40);
     shown.insert(gr_TBuf[0][GameStatBarEng_TBuf].Text);
