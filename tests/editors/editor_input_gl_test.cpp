@@ -19,6 +19,7 @@
 #include "render/tbuf.h"
 #include "scene/scene.h"
 #include "support/read_file.h"
+#include "support/readback.h"
 #include "tests/editors/editor_stage.h"
 #include "editors/landedit.h"
 #include "editors/mdledit.h"
@@ -28,14 +29,7 @@ namespace {
 
 const int kW = EditorWindow::kW, kH = EditorWindow::kH;
 
-std::vector<unsigned char> ReadRgb(GLenum buffer) {
-  std::vector<unsigned char> rgb(size_t(kW) * kH * 3);
-  glFinish();
-  glReadBuffer(buffer);
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, kW, kH, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
-  return rgb;
-}
+std::vector<unsigned char> ReadRgb(GLenum buffer) { return readback::BufferRgb(buffer, kW, kH); }
 
 class EditorInput : public EditorMenuStage {
  protected:

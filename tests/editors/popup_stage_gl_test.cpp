@@ -26,6 +26,7 @@
 #include "scene/scene.h"
 #include "support/game_gl.h"
 #include "support/read_file.h"
+#include "support/readback.h"
 #include "tests/editors/editor_stage.h"
 #include "world/world.h"
 
@@ -63,14 +64,7 @@ class PopupStage : public EditorMenuStage {
   std::string buildDir_;
 };
 
-std::vector<unsigned char> ReadRgb(GLenum buffer) {
-  std::vector<unsigned char> rgb(size_t(kW) * kH * 3);
-  glFinish();
-  glReadBuffer(buffer);
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, kW, kH, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
-  return rgb;
-}
+std::vector<unsigned char> ReadRgb(GLenum buffer) { return readback::BufferRgb(buffer, kW, kH); }
 
 // Walks the open menu by keys: five steps down to " Создание >", into it,
 // five down to "  Kub >", into it (its first cube command lit), then a

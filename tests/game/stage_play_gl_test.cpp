@@ -30,6 +30,7 @@
 #include "support/game_window.h"
 #include "support/read_file.h"
 #include "support/sound_tones.h"
+#include "support/stage_frame.h"
 #include "world/world.h"
 #include "game_frame.h"
 
@@ -92,10 +93,7 @@ class StagePlayGl : public GameWindowTest {
         ++next;
         continue;
       }
-      // The heading error, positive to the left.
-      const float yaw = Fgr_MVert.fgr[0].nf[nf_Fgr_RotY] * 0.01745f;
-      const float ahead = -to.x * std::sin(yaw) + to.z * std::cos(yaw);
-      const float left = std::atan2(to.x * std::cos(yaw) + to.z * std::sin(yaw), ahead) * 57.3f;
+      const float left = stageframe::CraftBearingLeft(way[next]);
       Key(ik_hero_Left, left > 3);
       Key(ik_hero_Right, left < -3);
       GameFrame(60);

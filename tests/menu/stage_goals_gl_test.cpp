@@ -59,11 +59,7 @@ class StageGoals : public MenuWindowOn<GlFixture> {
   static void Forward(int down) { HeroKey(ik_hero_Forw, down); }
   // Holds the turn key towards to outside 3 degrees of the craft's heading.
   static void SteerTo(const mV3& to) {
-    const t_Fgr& craft = Fgr_MVert.fgr[0];
-    const float dx = to.x - craft.obb.pos.x, dz = to.z - craft.obb.pos.z;
-    const float yaw = craft.nf[nf_Fgr_RotY] * 0.01745f;
-    const float ahead = -dx * std::sin(yaw) + dz * std::cos(yaw);
-    const float left = std::atan2(dx * std::cos(yaw) + dz * std::sin(yaw), ahead) * 57.3f;
+    const float left = stageframe::CraftBearingLeft(to);
     HeroKey(ik_hero_Left, left > 3);
     HeroKey(ik_hero_Right, left < -3);
   }

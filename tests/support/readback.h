@@ -60,6 +60,17 @@ inline std::vector<unsigned char> TextureRgb(unsigned name, int w, int h) {
   return px;
 }
 
+// RGB bytes of the w x h lower-left corner of a colour buffer (GL_BACK,
+// GL_FRONT), bottom row first, after the drawing so far has finished.
+inline std::vector<unsigned char> BufferRgb(GLenum buffer, int w, int h) {
+  std::vector<unsigned char> rgb(static_cast<size_t>(w) * static_cast<size_t>(h) * 3);
+  glFinish();
+  glReadBuffer(buffer);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, w, h, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+  return rgb;
+}
+
 // Projection and model-view mapping one unit to one pixel of the fixture's
 // window, origin bottom-left; model-view current.
 inline void PixelOrtho() {

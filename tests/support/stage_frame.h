@@ -3,6 +3,8 @@
 // that check its frames: the stage started as the menu starts it, then
 // the frame the game mode draws.
 #pragma once
+#include <cmath>
+
 #include "app/app.h"
 #include "app/modes.h"
 #include "app/zormodes.h"
@@ -63,6 +65,16 @@ inline bool StartStage(int n, int ms = 20) {
   if (!EnterStage(n)) return false;
   for (int t = 0; t < 2000; t += ms) Step(ms);
   return true;
+}
+
+// Degrees from the craft's heading to the flat bearing of to, positive to
+// the left.
+inline float CraftBearingLeft(const mV3& to) {
+  const t_Fgr& craft = Fgr_MVert.fgr[0];
+  const float dx = to.x - craft.obb.pos.x, dz = to.z - craft.obb.pos.z;
+  const float yaw = craft.nf[nf_Fgr_RotY] * 0.01745f;
+  const float ahead = -dx * std::sin(yaw) + dz * std::cos(yaw);
+  return std::atan2(dx * std::cos(yaw) + dz * std::sin(yaw), ahead) * 57.3f;
 }
 
 // The stage's lands, grass, collections and logical indices let go, and the

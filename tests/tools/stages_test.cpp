@@ -988,6 +988,19 @@ TEST_F(Stages, APlayerDrivesTheRaceStageByItsMarks) {
     EXPECT_TRUE(Read(m)) << "message " << m << ": " << ReadLines();
 }
 
+// e13's teleport, its key-ports medal and its shooting targets.
+void E13Goals(t_Fgr** port, t_Fgr** key, std::vector<t_Fgr*>* marks) {
+  for (int i = 0; i <= i1_m0.capacity; ++i)
+    if (i1_m0.fgr[i].n[n_Fgr_Status] != 0 && i1_m0.fgr[i].n[n_Fgr__Wrk] == wrk_TelePort)
+      *port = &i1_m0.fgr[i];
+  for (int i = 0; i <= Fish.capacity; ++i) {
+    t_Fgr& f = Fish.fgr[i];
+    if (f.n[n_Fgr_Status] == 0) continue;
+    if (f.n[n_Fgr__Wrk] == wrk_FishTarget) marks->push_back(&f);
+    if (f.n[n_Fgr__Wrk] == wrk_Medals && f.n[28] == 8) *key = &f;
+  }
+}
+
 // e13 as a player fights it: it shoots the four targets round its start
 // from the chase view while the enemies wake, keeps 40% of its armour,
 // takes the key-ports medal, drives into the teleport's mouth, which sends
@@ -997,15 +1010,7 @@ TEST_F(Stages, APlayerWinsTheDefenceStage) {
   t_Fgr* port = nullptr;
   t_Fgr* key = nullptr;
   std::vector<t_Fgr*> marks;
-  for (int i = 0; i <= i1_m0.capacity; ++i)
-    if (i1_m0.fgr[i].n[n_Fgr_Status] != 0 && i1_m0.fgr[i].n[n_Fgr__Wrk] == wrk_TelePort)
-      port = &i1_m0.fgr[i];
-  for (int i = 0; i <= Fish.capacity; ++i) {
-    t_Fgr& f = Fish.fgr[i];
-    if (f.n[n_Fgr_Status] == 0) continue;
-    if (f.n[n_Fgr__Wrk] == wrk_FishTarget) marks.push_back(&f);
-    if (f.n[n_Fgr__Wrk] == wrk_Medals && f.n[28] == 8) key = &f;
-  }
+  E13Goals(&port, &key, &marks);
   ASSERT_TRUE(port && key && port->Get_pLink(1));
   ASSERT_EQ(marks.size(), 4u);
   const int full = Count1.Get_General_Armor();
@@ -1125,15 +1130,7 @@ TEST_F(Stages, TheDefenceStageIsWonThroughItsTargetsAndTheTeleport) {
   t_Fgr* port = nullptr;
   t_Fgr* key = nullptr;
   std::vector<t_Fgr*> marks;
-  for (int i = 0; i <= i1_m0.capacity; ++i)
-    if (i1_m0.fgr[i].n[n_Fgr_Status] != 0 && i1_m0.fgr[i].n[n_Fgr__Wrk] == wrk_TelePort)
-      port = &i1_m0.fgr[i];
-  for (int i = 0; i <= Fish.capacity; ++i) {
-    t_Fgr& f = Fish.fgr[i];
-    if (f.n[n_Fgr_Status] == 0) continue;
-    if (f.n[n_Fgr__Wrk] == wrk_FishTarget) marks.push_back(&f);
-    if (f.n[n_Fgr__Wrk] == wrk_Medals && f.n[28] == 8) key = &f;
-  }
+  E13Goals(&port, &key, &marks);
   ASSERT_NE(port, nullptr);
   ASSERT_NE(key, nullptr);
   ASSERT_EQ(marks.size(), 4u);
