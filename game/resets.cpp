@@ -53,9 +53,12 @@ void GameShown_ResetCarried() {
   Glob_TextKPH = Glob_RotateKPH = Glob_QuakeKPH = Glob_NeedPrintDigiArmor = Glob_QuakeScores = 0;
   Player_OldMotorMode = -1;
   PlayerRuloModeForSvet = 0;
-  TBufUpdate(0, PrintKPH_TBuf, "0");
-  TBufUpdate(0, GameStatBarEng_TBuf, "* * *");
-  TBufUpdate(0, GameStatBarLoc_TBuf, "* * *");
+  // The start texts, once the text groups are there.
+  if (gr_TBuf[0] != nullptr) {
+    TBufUpdate(0, PrintKPH_TBuf, "0");
+    TBufUpdate(0, GameStatBarEng_TBuf, "* * *");
+    TBufUpdate(0, GameStatBarLoc_TBuf, "* * *");
+  }
   HudAnims_Reset();
   Camera_ResetCarried();
 }
