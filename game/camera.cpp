@@ -23,6 +23,11 @@ float stFlo = 0;
 
 }  // namespace
 
+void Camera_ResetCarried() {
+  kreKamX = kreKamY = kreKamZ = 0;
+  pribFromSk = stFlo = 0;
+}
+
 float _Game_Sbor::KursorForGameKamerX(int k) {
   if (k <= 0 || Ekran.CentrX == 0) return 0;
   return static_cast<float>(Ekran.CentrX - gMX) / Ekran.CentrX * k;

@@ -80,6 +80,11 @@ extern int ReArmor_Nakop, StoneCurse_GasPause, HeroDet_ZoomState, Weapons_Broken
 extern t_Mej HeroDet_KphTimer;
 // All of it back to its start, for a stage start.
 void GameStep_ResetCarried();
+// What the HUD, the hero details and the chase camera keep from frame to
+// frame, as a stage starts.
+void GameShown_ResetCarried();
+// The chase camera's offsets and its sideways target back to 0.
+void Camera_ResetCarried();
 
 // Race statistics (ms unless stated); races write them, the boards read them.
 const int Race1Priv_ZeroRecord = 1999555;

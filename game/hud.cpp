@@ -58,6 +58,8 @@ int WpnIcons_BGromW = 0, WpnIcons_BGromH = 0, WpnIcons_BGromY = 0;
 int mHSlotPodX[6] = {}, mHSlotIconX[6] = {};
 int HSlotPodY = 0, HSlotIconY = 0, HSlotPodW = 0, HSlotPodH = 0, HSlotIconW = 0, HSlotIconH = 0;
 
+HudAnims HudAnim;
+
 namespace {
 
 // trunc(d x f) with a single-precision factor.
@@ -267,8 +269,7 @@ void _Game_Sbor::Render_GExtra1() {
 }
 
 void _Game_Sbor::RExtra_BlackUpBar1() {
-  static t_FintFloat fnt2(0.2f, 0.2f, 0.7f, 0.015f, 2, 15);
-  static t_FintFloat blueCvet(0.8f, 0.8f, 1.0f, 0.004f, 2, 15);
+  t_FintFloat &fnt2 = HudAnim.upBarAlpha, &blueCvet = HudAnim.upBarBlue;
   const float alphaDop = fnt2._Update();
   const float blue = blueCvet._Update();
   const int W = Ekran.W;
@@ -320,7 +321,7 @@ void _Game_Sbor::RExtra_BlackUpBar1() {
 }
 
 void _Game_Sbor::RExtra_BaseBar1() {
-  static t_FintFloat blueCvet(0.5f, 0.5f, 0.9f, 0.003f, 2, 15);
+  t_FintFloat& blueCvet = HudAnim.baseBar1Blue;
   const float blue = blueCvet._Update();
   const int W = Ekran.W, cx = Ekran.CentrX;
   if (org2n[org2::Vis_VerNizBar] == 0) {
@@ -372,7 +373,7 @@ void _Game_Sbor::RExtra_BaseBar1() {
 }
 
 void _Game_Sbor::RExtra_BaseBar2() {
-  static t_FintFloat blueCvet(0.2f, 0.2f, 0.6f, 0.006f, 2, 15);
+  t_FintFloat& blueCvet = HudAnim.baseBar2Blue;
   const float blue = blueCvet._Update();
   const int W = Ekran.W;
   NomBlend(0);
@@ -413,9 +414,8 @@ void _Game_Sbor::RExtra_BaseBar2_ExPoly() {
 }
 
 void _Game_Sbor::Draw2D_MotorTempera() {
-  static t_FintFloat fintA(0.8f, 0.75f, 0.9f, 0.01f, 2, 15);
-  static t_FintFloat fint(0.5f, 0.4f, 0.7f, 0.008f, 2, 15);
-  static int oldTempera = 0;
+  t_FintFloat &fintA = HudAnim.heatAlpha, &fint = HudAnim.heatGreen;
+  int& oldTempera = HudAnim.heatOld;
   const float a = fintA._Update();
   const float g = fint._Update();
   const int W = Ekran.W, H = Ekran.H;
@@ -544,8 +544,8 @@ void _Game_Sbor::DrawBomb_ChargeLine() {
 }
 
 void _Game_Sbor::EkranCentr1(int blend) {
-  static t_Mej blink(500);
-  static int phase = 0;
+  t_Mej& blink = HudAnim.centre1Blink;
+  int& phase = HudAnim.centre1Phase;
   float r;
   if (blink.aTry(r)) phase ^= 1;
   if (!phase) return;
@@ -555,9 +555,9 @@ void _Game_Sbor::EkranCentr1(int blend) {
 }
 
 void _Game_Sbor::EkranCentr2() {
-  static t_Mej blink(1000);
-  static t_FintFloat tff(0.4f, 0.4f, 0.8f, 0.01f, 2, 15);
-  static int phase = 0;
+  t_Mej& blink = HudAnim.centre2Blink;
+  t_FintFloat& tff = HudAnim.centre2Pulse;
+  int& phase = HudAnim.centre2Phase;
   float r;
   if (blink.aTry(r)) {
     phase ^= 1;
@@ -582,11 +582,9 @@ void _Game_Sbor::EkranCentr2() {
 
 void _Game_Sbor::EkranCentr2_WarMode() {
   if (Glob_ArujTekWait >= 1) return;
-  static t_Mej blink(1000);
-  static t_FintFloat tff(0.4f, 0.4f, 0.9f, 0.005f, 2, 15);
-  static t_FintFloat tff2(0.1f, 0.1f, 0.9f, 0.001f, 2, 15);
-  static int phase = 0;
-  static int textMs = 0;
+  t_Mej& blink = HudAnim.warBlink;
+  t_FintFloat &tff = HudAnim.warPulse, &tff2 = HudAnim.warPulse2;
+  int &phase = HudAnim.warPhase, &textMs = HudAnim.warTextMs;
   float r;
   if (blink.aTry(r)) {
     phase ^= 1;
@@ -723,7 +721,7 @@ void DigitsState(bool on) {
 }  // namespace
 
 void _Game_Sbor::Draw_Scores2() {
-  static t_FintFloat fnt(0.1f, 0.1f, 1.5f, 0.018f, 2, 15);
+  t_FintFloat& fnt = HudAnim.scoresQuake;
   const float q = Quake(Glob_QuakeScores, fnt, 3);
   DigitsState(false);
   NomBlend(0);
@@ -734,9 +732,7 @@ void _Game_Sbor::Draw_Scores2() {
 }
 
 void _Game_Sbor::Draw_KPH2() {
-  static t_FintFloat fnt(0.1f, 0.1f, 1.5f, 0.035f, 2, 15);
-  static t_FintFloat fntRot(0, 0, 360, 0.6f, 0, 15);
-  static t_FintFloat fntRot2(0, 0, 360, 1.0f, 0, 15);
+  t_FintFloat &fnt = HudAnim.kphQuake, &fntRot = HudAnim.kphTurn, &fntRot2 = HudAnim.kphTurn2;
   const float q = Quake(Glob_QuakeKPH, fnt, 1);
   float angle = 0;
   if (Glob_RotateKPH == 1)

@@ -1,6 +1,8 @@
 // The HUD: its screen-proportional layout, computed once from the screen
 // size, and the state its drawers keep between frames.
 #pragma once
+#include "foundation/anim.h"
+#include "foundation/clock.h"
 
 // Top bar, armour bar and the text places (Init_RExtra_UpBar).
 extern int RExtra_UpBarY, RExtra_UpBarH, RExtra_UpBar_ArY, RExtra_UpBar_ArMaxW, RExtra_UpBar_ArH;
@@ -55,6 +57,38 @@ struct HudStatusWipe {
   int needHide, hideB, hideE;
 };
 extern HudStatusWipe HudStatus;
+
+// The HUD drawers' own pulses, blinks and shakes, started afresh with each
+// stage (HudAnims_Reset from the level start, with the rank-up stars and the
+// status line's wipe).
+struct HudAnims {
+  // Top and bottom bars.
+  t_FintFloat upBarAlpha{0.2f, 0.2f, 0.7f, 0.015f, 2, 15}, upBarBlue{0.8f, 0.8f, 1.0f, 0.004f, 2, 15};
+  t_FintFloat baseBar1Blue{0.5f, 0.5f, 0.9f, 0.003f, 2, 15}, baseBar2Blue{0.2f, 0.2f, 0.6f, 0.006f, 2, 15};
+  // Engine heat.
+  t_FintFloat heatAlpha{0.8f, 0.75f, 0.9f, 0.01f, 2, 15}, heatGreen{0.5f, 0.4f, 0.7f, 0.008f, 2, 15};
+  int heatOld = 0;
+  // Screen centre marks.
+  t_Mej centre1Blink{500};
+  int centre1Phase = 0;
+  t_Mej centre2Blink{1000};
+  t_FintFloat centre2Pulse{0.4f, 0.4f, 0.8f, 0.01f, 2, 15};
+  int centre2Phase = 0;
+  t_Mej warBlink{1000};
+  t_FintFloat warPulse{0.4f, 0.4f, 0.9f, 0.005f, 2, 15}, warPulse2{0.1f, 0.1f, 0.9f, 0.001f, 2, 15};
+  int warPhase = 0, warTextMs = 0;
+  // Score and speed lines.
+  t_FintFloat scoresQuake{0.1f, 0.1f, 1.5f, 0.018f, 2, 15}, kphQuake{0.1f, 0.1f, 1.5f, 0.035f, 2, 15};
+  t_FintFloat kphTurn{0, 0, 360, 0.6f, 0, 15}, kphTurn2{0, 0, 360, 1.0f, 0, 15};
+  // Weapon panel.
+  t_FintFloat iconsPulse{0.7f, 0.65f, 0.85f, 0.008f, 2, 15}, patronRed{0.5f, 0.47f, 0.58f, 0.003f, 2, 15};
+  // Mouse-turn help.
+  t_FintFloat mouseAlpha{0.8f, 0.75f, 0.9f, 0.01f, 2, 15}, mouseGreen{0.5f, 0.4f, 0.7f, 0.008f, 2, 15};
+  // Race board.
+  t_FintFloat raceScale{2.5f, 1.25f, 4.0f, 0.008f, 2, 15}, raceColour{0.3f, 0.2f, 0.9f, 0.005f, 2, 15};
+};
+extern HudAnims HudAnim;
+void HudAnims_Reset();
 
 // Race times into text buffers of group 0; the pause and result texts.
 void Game_TBufUpdate_RaceX(int buffer, int ms);

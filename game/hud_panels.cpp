@@ -49,7 +49,7 @@ bool SlotShown(int k) { return k <= 2 || HeroSlots_NowMaxKlv >= k; }
 }  // namespace
 
 void _Game_Sbor::Ekran_Aruj_Icons() {
-  static t_FintFloat fnt(0.7f, 0.65f, 0.85f, 0.008f, 2, 15);
+  t_FintFloat& fnt = HudAnim.iconsPulse;
   const float f = fnt._Update();
   const int k = Hero_NowAruj;
   const bool freeLook = org2n[org2::HeroFreeLook] != 0;
@@ -148,7 +148,7 @@ void _Game_Sbor::Ekran_Aruj_Icons_Podklad(int weapon) {
 }
 
 void _Game_Sbor::Ekr_Aruj_PatronBars() {
-  static t_FintFloat RedCvet(0.5f, 0.47f, 0.58f, 0.003f, 2, 15);
+  t_FintFloat& RedCvet = HudAnim.patronRed;
   const float red = RedCvet._Update();
   NomBlend(34);
   TexOff();

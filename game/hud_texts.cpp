@@ -23,8 +23,18 @@
 #include "sim/sim.h"
 #include "foundation/helpers.h"
 
-HudLevelUp HudStars = {0, 0.8f, 0, 0, 0, 50, 0, 0, 0, 0};
+namespace {
+const HudLevelUp kStarsStart = {0, 0.8f, 0, 0, 0, 50, 0, 0, 0, 0};
+}  // namespace
+
+HudLevelUp HudStars = kStarsStart;
 HudStatusWipe HudStatus = {0, 0, 0};
+
+void HudAnims_Reset() {
+  HudAnim = HudAnims();
+  HudStars = kStarsStart;
+  HudStatus = {0, 0, 0};
+}
 
 namespace {
 
@@ -202,8 +212,7 @@ void _Game_Sbor::Eff2D_ProcLevelUp_DrawSpe(float& spacing, int& x, int& y, float
 }
 
 void _Game_Sbor::Draw2D_MouseTurnHelp() {
-  static t_FintFloat fintA(0.8f, 0.75f, 0.9f, 0.01f, 2, 15);
-  static t_FintFloat fint(0.5f, 0.4f, 0.7f, 0.008f, 2, 15);
+  t_FintFloat &fintA = HudAnim.mouseAlpha, &fint = HudAnim.mouseGreen;
   const float a = fintA._Update();
   const float g = fint._Update();
   const int cx = Ekran.CentrX, q = cx / 2, z = HeroMotor_MouseTurnMidlZonHalf;

@@ -100,8 +100,7 @@ void Line102(int y, int buffer) {
 }  // namespace
 
 void _Game_Sbor::Race1_PrintTablo() {
-  static t_FintFloat fnt(2.5f, 1.25f, 4.0f, 0.008f, 2, 15);
-  static t_FintFloat fntcv(0.3f, 0.2f, 0.9f, 0.005f, 2, 15);
+  t_FintFloat &fnt = HudAnim.raceScale, &fntcv = HudAnim.raceColour;
   const float f = fnt._Update();
   const float cv = fntcv._Update();
   if (Glob_Race1_AftLineWait < 1) Race1_PrintGenTimeUpper = 0;

@@ -4,6 +4,7 @@
 #include "foundation/foundation.h"
 #include "game/game.h"
 #include "menu/menu.h"
+#include "render/tbuf.h"
 #include "sim/sim.h"
 #include "sound/sound.h"
 
@@ -45,6 +46,21 @@ int StoneCurse_GasPause = 0, Weapons_BrokenSirenWait = 0;
 void GameStep_ResetCarried() {
   ReArmor_Nakop = StoneCurse_GasPause = HeroDet_ZoomState = Weapons_BrokenSirenWait = 0;
   HeroDet_KphTimer = t_Mej(135);
+}
+
+void GameShown_ResetCarried() {
+  Glob_KPH = 0;
+  Glob_TextKPH = Glob_RotateKPH = Glob_QuakeKPH = Glob_NeedPrintDigiArmor = Glob_QuakeScores = 0;
+  Player_OldMotorMode = -1;
+  PlayerRuloModeForSvet = 0;
+  // The start texts, once the text groups are there.
+  if (gr_TBuf[0] != nullptr) {
+    TBufUpdate(0, PrintKPH_TBuf, "0");
+    TBufUpdate(0, GameStatBarEng_TBuf, "* * *");
+    TBufUpdate(0, GameStatBarLoc_TBuf, "* * *");
+  }
+  HudAnims_Reset();
+  Camera_ResetCarried();
 }
 
 void ResetOnNewLevel_Uchot() {

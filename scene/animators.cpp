@@ -54,6 +54,10 @@ void SceneAnimators_Reset() {
   GlobBluMed_WaitRot = 0;
   GlobBluMed_YUg = 0;
   GlobMed_WaitEnvi = GlobMed_FlagEnvi = 0;
+  FgrDraw_Sbor::Craft_Vertush.Restart();
+  FgrDraw_Sbor::Craft_KrenFlo = FgrDraw_Sbor::Craft_NosDkr = 0;
+  FgrDraw_Sbor::Pr2_Side.Restart();
+  VertLineW1DRes = 0;
 }
 
 void UpdateFintsForFgrDraw() {

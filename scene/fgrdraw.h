@@ -127,6 +127,8 @@ struct FgrDraw_Sbor {
   // The craft's rotor angle, roll and pitch, kept from frame to frame.
   static t_FintFloat Craft_Vertush;
   static float Craft_KrenFlo, Craft_NosDkr;
+  // The prop's sideways swing (wrk_Pr2_DopModels).
+  static t_FintFloat Pr2_Side;
 
   // Blocks, walls, pillars, cones, spheres, platforms and trampolines
   // (looks_solid.cpp). A sphere with n[28] 1 files a translucent order.

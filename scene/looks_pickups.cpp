@@ -106,8 +106,10 @@ void FgrDraw_Sbor::Pr1(t_Fgr* f) {
 
 void FgrDraw_Sbor::wrk_Pr2_MainModels(t_Fgr*) {}
 
+t_FintFloat FgrDraw_Sbor::Pr2_Side(0, 0, 1, 0.005f, 2, 15);
+
 void FgrDraw_Sbor::wrk_Pr2_DopModels(t_Fgr*) {
-  static t_FintFloat side(0, 0, 1, 0.005f, 2, 15);
+  t_FintFloat& side = Pr2_Side;
   side._Update();
   ImitDrawProp1(0, 1, 14, 0);
   glPushMatrix();

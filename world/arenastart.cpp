@@ -176,6 +176,7 @@ void ArenaStart::ResetAnHeroVars(Hero_vars* h) {
 void ArenaStart::preLoadResetSbor() {
   spe_2008g_resetOnStartEtap();
   GameStep_ResetCarried();
+  GameShown_ResetCarried();
   SimMotion_ResetState();
   SimDecor_ResetState();
   SnowField1.restart();

@@ -10,10 +10,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <iterator>
-#include <map>
+#include <cstring>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/app.h"
@@ -314,27 +314,6 @@ TEST_F(StagePlayGl, StageOneCruisedThroughItsTargetsEndsInTheBunker) {
 
 namespace {
 
-// What the first frames after a stage start show of the stage's own state:
-// the switch table and the counts the frame draws.
-struct StageStartState {
-  std::vector<int> org;
-  std::vector<int> counts;
-};
-
-StageStartState FirstFrames() {
-  for (int i = 0; i < 10; ++i) GameFrame(20);
-  StageStartState s;
-  s.org.assign(org2n, org2n + org2::Last + 1);
-  GLint lights = 0;
-  for (int i = 0; i < 8; ++i) lights |= glIsEnabled(GL_LIGHT0 + i) ? 1 << i : 0;
-  s.counts = {opt_ShadowPoly_NowAddIn,   opt_ShadowPoly_Ind_DynDrawKlv, FlareChainMas_Now,
-              NowIn_masSvetik,           NowIn_masLandSvetik,           masPFgrAlfaTree_NowKlv,
-              masPointersFgrTeneKrugi_NowKlv, RenderSys2::NowIn_RS2_M0Z,
-              RenderSys2::NowIn_RS2_M0ZAlf, Count1.Get_General_Armor(), Hero_NowAruj,
-              HeroSlots_NowMaxKlv,       G_DefensePerelom,              lights};
-  return s;
-}
-
 // Zero crossings of the left channel in a run of rendered stereo frames.
 int Crossings(const std::vector<short>& lr, size_t from, size_t frames) {
   int n = 0;
@@ -343,39 +322,64 @@ int Crossings(const std::vector<short>& lr, size_t from, size_t frames) {
   return n;
 }
 
+// The first frames of a stage started from one seed, read back whole.
+std::vector<std::vector<unsigned char>> FirstFrames(int n) {
+  Rand2Seed(4321);
+  EXPECT_TRUE(stageframe::EnterStage(n));
+  std::vector<std::vector<unsigned char>> out;
+  for (int i = 0; i < 12; ++i) {
+    GameFrame(20);
+    out.push_back(GlFixture::ReadRegion(0, 0, GlFixture::kW, GlFixture::kH));
+  }
+  return out;
+}
+
+// Pixels of two frames that differ at all.
+int PixelsDiffer(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b) {
+  int n = 0;
+  for (size_t i = 0; i + 3 < a.size() && i + 3 < b.size(); i += 4)
+    n += std::memcmp(&a[i], &b[i], 3) != 0;
+  return n;
+}
+
+class StageAfterStage : public StagePlayGl, public testing::WithParamInterface<std::pair<int, int>> {};
+
 }  // namespace
 
-// Each default stage started right after each other one shows in its first
-// frames what it shows started after itself: nothing of the stage before
-// survives the level start. One start sequence walks every ordered pair.
-TEST_F(StagePlayGl, EveryDefaultStageStartsAfterAnyOtherAsAfterItself) {
-  const int stages[] = {1, 13, 25, 37};
-  std::map<int, StageStartState> own;
-  for (int s : stages) {
-    Start(s);
-    Start(s);
-    own[s] = FirstFrames();
+// A default stage started in a fresh process (each case runs in its own),
+// then another stage played for three seconds (held forward, fire and a
+// turn), then the first stage again from the same seed, the clock run on
+// between the plays as over the menu: its first frames are the fresh
+// start's, pixel for pixel. Nothing the drawing, the HUD or the camera keeps
+// survives the level start.
+TEST_P(StageAfterStage, FirstFramesAreTheFreshStarts) {
+  const int n = GetParam().first, before = GetParam().second;
+  const auto fresh = FirstFrames(n);
+  gMilli += 1000000;
+  Start(before);
+  Forward(1);
+  Key(ik_hero_Main, 1);
+  for (int t = 0; t < 3000; t += 20) {
+    Key(ik_hero_Left, t > 1000 && t < 2000);
+    GameFrame(20);
   }
-  const int walk[] = {1, 13, 25, 37, 1, 25, 13, 37, 25, 1, 37, 13, 1};
-  const char* names[] = {"shadow polygons", "shadow draws", "flares",        "lights",
-                         "ground lights",   "alpha trees",  "shadow rings",  "solid orders",
-                         "translucent orders", "armour",    "weapon",        "open slots",
-                         "armour break",    "GL lights"};
-  for (size_t i = 0; i < std::size(walk); ++i) {
-    Start(walk[i]);
-    if (i == 0) {
-      for (int t = 0; t < 10; ++t) GameFrame(20);
-      continue;
-    }
-    const StageStartState got = FirstFrames();
-    const StageStartState& want = own[walk[i]];
-    const std::string pair = "e" + std::to_string(walk[i]) + " after e" + std::to_string(walk[i - 1]);
-    for (size_t k = 0; k < want.counts.size(); ++k)
-      EXPECT_EQ(got.counts[k], want.counts[k]) << pair << ": " << names[k];
-    for (size_t k = 0; k < want.org.size(); ++k)
-      EXPECT_EQ(got.org[k], want.org[k]) << pair << ": switch entry " << k;
-  }
+  Forward(0);
+  Key(ik_hero_Main, 0);
+  Key(ik_hero_Left, 0);
+  gMilli += 1000000;
+  const auto again = FirstFrames(n);
+  ASSERT_EQ(again.size(), fresh.size());
+  for (size_t i = 0; i < fresh.size(); ++i)
+    EXPECT_EQ(PixelsDiffer(fresh[i], again[i]), 0) << "e" << n << " after e" << before << ", frame " << i;
 }
+
+INSTANTIATE_TEST_SUITE_P(DefaultStages, StageAfterStage,
+                         testing::Values(std::make_pair(1, 13), std::make_pair(13, 1),
+                                         std::make_pair(25, 37), std::make_pair(37, 25)),
+                         [](const testing::TestParamInfo<std::pair<int, int>>& p) {
+                           return "E" + std::to_string(p.param.first) + "AfterE" +
+                                  std::to_string(p.param.second);
+                         });
 
 // Stage 1 with sound on a loopback device (the game folder's sounds): held
 // forward, the engine loop heard in the output rises in pitch as the craft
