@@ -17,6 +17,7 @@
 #include "app/keybind.h"
 #include "app/modes.h"
 #include "app/zormodes.h"
+#include "foundation/helpers.h"
 #include "foundation/switches.h"
 #include "game/game.h"
 #include "menu/menu.h"
@@ -329,6 +330,11 @@ TEST_F(StageGoals, StageOneIsWonOverItsSensorsAndItsRankIsSpentOnTheResultFrame)
   Root_IPPI.NomChangeTo = -1;
   org2n[org2::AktivIPPI] = ippi_Game;
   ASSERT_EQ(ippi_zor1::Menu_ToGame(), 1);
+  // The menu's frames drew from the shared generator as often as the real
+  // time let them: the play starts from one seed. The keys steer: the
+  // pointer of the display the tests share is not this test's.
+  Rand2Seed(1);
+  org2n[org2::Car_MouseTurn] = 0;
   EXPECT_EQ(HeroV[1].rangMotor, 1) << "the turbo start prize";
   EXPECT_EQ(HeroV[1].rangArmor, 0);
   EXPECT_STREQ(gr_TBuf[0][GameStatHeroDigits_TBuf].Text, "(0/1)");
