@@ -117,6 +117,18 @@ class MenuFlow : public MenuWindowOn<GlFixture> {
     }
   }
 
+  // The stage paused, then the pause frame's Levels button: the grid.
+  void PauseToLevels() {
+    const int kLevelChoice = 29;  // the pause frame's button to the grid
+    Root_IPPI.NomChangeTo = -1;
+    G_EtapResult = 0;
+    ippi_zor1::Game_ToMenu();
+    ASSERT_EQ(menu::TekFrame, 2);
+    Step(10);
+    ClickKno(kLevelChoice);
+    ASSERT_EQ(menu::TekFrame, 1);
+  }
+
   // From the title frame to the game on level 1 of part 0.
   void StartLevel1() {
     Step(10);
@@ -206,17 +218,10 @@ TEST_F(MenuFlow, AResultReturnsToALevelThatCanStart) {
 // even when another tab's level was previewed on the last visit.
 TEST_F(MenuFlow, TheLevelsButtonOfThePauseShowsThePausedLevel) {
   ASSERT_NO_FATAL_FAILURE(StartLevel1());
-  const int kLevelChoice = 29;  // the pause frame's button to the grid
   const std::string level1 = gr_TBuf[5][1].Text;
   for (int visit = 0; visit < 2; ++visit) {
     SCOPED_TRACE(visit);
-    Root_IPPI.NomChangeTo = -1;
-    G_EtapResult = 0;
-    ippi_zor1::Game_ToMenu();
-    ASSERT_EQ(menu::TekFrame, 2);
-    Step(10);
-    ClickKno(kLevelChoice);
-    ASSERT_EQ(menu::TekFrame, 1);
+    ASSERT_NO_FATAL_FAILURE(PauseToLevels());
     ExpectGridOn(1, true);
     EXPECT_EQ(gr_TBuf[5][1].Text, level1);
     EXPECT_EQ(Menu_NeedPrintRecords, 1);
@@ -341,15 +346,8 @@ TEST_F(MenuFlow, APreviewWhilePausedLeavesTheResultWithTheLiveLevel) {
   ASSERT_FALSE(level2.empty());
   ASSERT_NO_FATAL_FAILURE(StartLevel1());
 
-  const int kLevelChoice = 29;  // the pause frame's button to the grid
   auto pauseAndPreviewLevel2 = [&] {
-    Root_IPPI.NomChangeTo = -1;
-    G_EtapResult = 0;
-    ippi_zor1::Game_ToMenu();
-    ASSERT_EQ(menu::TekFrame, 2);
-    Step(10);
-    ClickKno(kLevelChoice);
-    ASSERT_EQ(menu::TekFrame, 1);
+    ASSERT_NO_FATAL_FAILURE(PauseToLevels());
     ClickAt(LvlGrid::X + LvlGrid::W / 2, LvlGrid::mLY[1]);
     ASSERT_EQ(LvlGrid::SelectedLvl, 2);
     ASSERT_EQ(AchTab1.mRow[0].Scores, 5);  // the preview read level 2's table

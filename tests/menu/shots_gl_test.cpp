@@ -216,13 +216,17 @@ TEST_F(MenuShots, EachFrameDrawsWhatThePlayerNeeds) {
   ASSERT_EQ(Glob_Frm3_EtapLoaded, 1);
   Step(40);
   Shot("frame3_loading.bmp");
-  EXPECT_GT(Busy(Region(60, 40, 240, 80)), 0.02) << "the 3D start-item text";
-  for (int i = menu::Kno_CarLeft; i <= menu::Kno_CarRight; ++i) {
-    const int* n = menu::pKnopki[i].n;
-    const int x = n[tMK::X] + (n[tMK::H] / 3) * 2, y = int(n[tMK::Y] + n[tMK::H] * 1.8f);
-    const int s = n[tMK::W] - (n[tMK::H] / 3) * 4;
-    EXPECT_GT(Busy(Region(x - 8, y - 8, s + 16, s + 16)), 0.01) << "start-item window " << i;
-  }
+  // The 3D start-item text and the three start-item windows hold pictures.
+  auto startItemsShow = [&] {
+    EXPECT_GT(Busy(Region(60, 40, 240, 80)), 0.02) << "the 3D start-item text";
+    for (int i = menu::Kno_CarLeft; i <= menu::Kno_CarRight; ++i) {
+      const int* n = menu::pKnopki[i].n;
+      const int x = n[tMK::X] + (n[tMK::H] / 3) * 2, y = int(n[tMK::Y] + n[tMK::H] * 1.8f);
+      const int s = n[tMK::W] - (n[tMK::H] / 3) * 4;
+      EXPECT_GT(Busy(Region(x - 8, y - 8, s + 16, s + 16)), 0.01) << "start-item window " << i;
+    }
+  };
+  startItemsShow();
   // The start waits on the loading frame, not on the pause frame, which
   // keeps its start-item windows with their pictures and its 3D text, the
   // buttons drawn but no longer taking clicks, until the game takes over.
@@ -235,12 +239,9 @@ TEST_F(MenuShots, EachFrameDrawsWhatThePlayerNeeds) {
     if (waited == 10) Shot("frame3_starting.bmp");
     if (waited % 20 == 0) {
       SCOPED_TRACE(waited);
-      EXPECT_GT(Busy(Region(60, 40, 240, 80)), 0.02) << "the 3D start-item text";
+      startItemsShow();
       for (int i = menu::Kno_CarLeft; i <= menu::Kno_CarRight; ++i) {
         const int* n = menu::pKnopki[i].n;
-        const int x = n[tMK::X] + (n[tMK::H] / 3) * 2, y = int(n[tMK::Y] + n[tMK::H] * 1.8f);
-        const int s = n[tMK::W] - (n[tMK::H] / 3) * 4;
-        EXPECT_GT(Busy(Region(x - 8, y - 8, s + 16, s + 16)), 0.01) << "start-item window " << i;
         EXPECT_EQ(n[tMK::E], 0) << "start item " << i;
         EXPECT_EQ(n[tMK::RenderE], 1) << "start item " << i;
         EXPECT_EQ(StaPrizeTex[i - menu::Kno_CarLeft].TexName, pictures[i - menu::Kno_CarLeft]);
