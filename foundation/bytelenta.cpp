@@ -280,6 +280,12 @@ int ByteLenta::SaveToFile(const std::string& path, int backupMode, int n, int fr
   return static_cast<int>(written);
 }
 
+int ByteLenta::ReplaceFile(const std::string& path) const {
+  return FileReplace(path, [this](std::FILE* f) {
+    return size == 0 || std::fwrite(data, 1, size, f) == size ? 1 : 0;
+  });
+}
+
 int GetByteLenta(ByteLenta& tape, const std::string& path, const std::string& name,
                  const std::string& tag, unsigned check) {
   if (tape.data != nullptr || tape.pos != 0) return 0;

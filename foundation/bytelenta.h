@@ -79,6 +79,9 @@ struct ByteLenta {
   void FillRand(int kind, int start, int n);
   // Writes bytes to a file through BinFileWrite; bytes written or 0.
   int SaveToFile(const std::string& path, int backupMode, int n, int fromStart) const;
+  // Writes the whole tape as path by FileReplace: 1 when it landed whole, 0
+  // (logged, the old file kept) otherwise.
+  int ReplaceFile(const std::string& path) const;
 
  private:
   int readBytes(void* out, int n, short advance);

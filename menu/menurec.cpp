@@ -522,9 +522,7 @@ void _MenuSaveBinBlock(const char* path) {
   if (specMenuBL.data == nullptr || path == nullptr) return;
   // Whole or not at all: a cut cache never takes the place of the old one.
   const ByteLenta& t = specMenuBL;
-  if (!FileReplace(path, [&t](std::FILE* f) {
-        return std::fwrite(t.data, 1, t.size, f) == t.size ? 1 : 0;
-      }))
+  if (!t.ReplaceFile(path))
     LogInfo("\n%s.. _MenuSaveBinBlock(%s): not written (%u bytes); the lists are read again "
             "next start\n",
             MixDateCh(0, 0, 1), path, t.size);

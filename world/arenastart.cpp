@@ -580,8 +580,7 @@ int ArenaStart::_LoadEtapNom(int n) {
   for (Fgr_xLineika* k : StageKolls) {
     const int loaded = k->_Load(a.EtapNom, "");
     if (loaded && k->lostOnLoad == 0) continue;
-    int live = 0;
-    for (int i = 0; k->fgr != nullptr && i <= k->capacity; ++i) live += k->fgr[i].n[n_Fgr_Status] != 0;
+    const int live = k->LiveKlv();
     const std::string dir = k->LevelFolder(a.EtapNom, "");
     if (live == 0 && k->lostOnLoad == 0) {
       if (std::filesystem::is_directory(dir))

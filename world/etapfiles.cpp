@@ -409,10 +409,8 @@ int t_Etap2::FirstInitALL_TxtToBin(const std::string& path) {
     LogInfo("\n Error etapSys and TXT src \n");
     return 0;
   }
-  // FileReplace names the file in the log when it cannot be written.
-  return FileReplace(path, [&b](std::FILE* f) {
-    return std::fwrite(b.data, 1, b.size, f) == b.size ? 1 : 0;
-  });
+  // The log names the file when it cannot be written.
+  return b.ReplaceFile(path);
 }
 
 int t_Etap2::FirstInitALL() {

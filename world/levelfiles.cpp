@@ -54,13 +54,6 @@ int WriteInts(std::FILE* f, int a, unsigned b, int c) {
   return FgrFileWrite(buf, sizeof buf, f);
 }
 
-int LiveKlv(const Fgr_xLineika& c) {
-  int k = 0;
-  for (int i = 0; i <= c.capacity; ++i)
-    if (c.fgr[i].n[n_Fgr_Status] != 0) ++k;
-  return k;
-}
-
 // Flyers saved as they were stored: the load step's enlargement undone.
 int SaveFigure(t_Fgr& src, int stored, std::FILE* f, const std::string& file) {
   if (src.n[n_Fgr__Wrk] != wrk_WarFly || stored)
@@ -81,7 +74,7 @@ int WriteCollection(Fgr_xLineika& c, const std::string& dir, int stage, int bloc
   if (block) {
     std::FILE* f = std::fopen(zaglav.c_str(), "wb");
     if (f == nullptr) return 0;
-    int ok = WriteInts(f, FgrBlock_First, speFlagBlockFgr, LiveKlv(c));
+    int ok = WriteInts(f, FgrBlock_First, speFlagBlockFgr, c.LiveKlv());
     for (int i = 0; ok && i <= c.capacity; ++i) {
       t_Fgr& src = c.fgr[i];
       if (src.n[n_Fgr_Status] == 0) continue;
@@ -195,7 +188,7 @@ int SaveLevelCollections(Fgr_xLineika* const* colls, int n, int stage, const std
     Fgr_xLineika* c = colls[i];
     const std::string dir = c != nullptr ? c->LevelFolder(stage, path) : std::string();
     if (dir.empty() || c->fgr == nullptr) return 0;
-    if (LiveKlv(*c) == 0 && !FileReadable(dir + "/" + ctZaglavName)) continue;
+    if (c->LiveKlv() == 0 && !FileReadable(dir + "/" + ctZaglavName)) continue;
     runs.push_back(CollectionSave{c, dir, "", "", false});
   }
   size_t failed = runs.size();
@@ -217,7 +210,7 @@ namespace {
 int SaveAlone(Fgr_xLineika& c, int stage, const std::string& path, int block) {
   if (c.fgr == nullptr) return 0;
   const std::string dir = c.LevelFolder(stage, path);
-  if (dir.empty() || (LiveKlv(c) == 0 && !FileReadable(dir + "/" + ctZaglavName))) return 0;
+  if (dir.empty() || (c.LiveKlv() == 0 && !FileReadable(dir + "/" + ctZaglavName))) return 0;
   Fgr_xLineika* one = &c;
   return SaveLevelCollections(&one, 1, stage, path, block);
 }

@@ -57,6 +57,12 @@ Fgr_xLineika::Fgr_xLineika(unsigned short cap, const char* nm)
 
 Fgr_xLineika::~Fgr_xLineika() { delete[] fgr; }
 
+int Fgr_xLineika::LiveKlv() const {
+  int k = 0;
+  for (int i = 0; fgr != nullptr && i <= capacity; ++i) k += fgr[i].n[n_Fgr_Status] != 0;
+  return k;
+}
+
 void Fgr_xLineika::ClearSlots() {
   if (fgr == nullptr) return;
   for (int i = 0; i <= capacity; ++i) fgr[i].ClearAll();

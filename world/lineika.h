@@ -79,6 +79,8 @@ struct Fgr_xLineika {
   // Level editor passes (defined by the editor): the figure counters over
   // live slots, the named pick drawing and the polygons of usable figures.
   void For_WrkTypesCountFgr();
+  // Slots holding a figure (any status but 0).
+  int LiveKlv() const;
   void _DrawForSelect();
   void _DrawOnlyPoly();
 

@@ -170,38 +170,31 @@ TEST_F(EditorInput, TheModelEditorZoomsAndMovesItsSplitterBySpaceDragsAndKeepsIt
   const int topWhite = Count(f0, 0, EdMdl_TopWinY, w0, EdMdl_TopWinH, white);
   ASSERT_GT(topWhite, 1000) << "the wall fills part of the top view";
 
+  // A press of button with Space held at (x, y), then steps moves of
+  // (dx, dy) a frame and the release.
+  auto spaceDrag = [](int button, int x, int y, int dx, int dy, int steps) {
+    Move(x, y);
+    ModeFrame();
+    Key(plat::VK_SPACE, 1);
+    Button(button, 1, x, y);
+    ModeFrame();
+    Key(plat::VK_SPACE, 0);
+    for (int k = 1; k <= steps; ++k) {
+      Move(x + dx * k, y + dy * k);
+      ModeFrame();
+    }
+    Button(button, 0, x + dx * steps, y + dy * steps);
+    ModeFrame();
+  };
   // Space held, the right button dragged 50 px down in the top view: zoom in.
   const int x = w0 / 2, y = kH - (EdMdl_TopWinY + EdMdl_TopWinH / 2);
-  Move(x, y);
-  ModeFrame();
-  Key(plat::VK_SPACE, 1);
-  Button(3, 1, x, y);
-  ModeFrame();
-  Key(plat::VK_SPACE, 0);
-  for (int k = 1; k <= 5; ++k) {
-    Move(x, y + 10 * k);
-    ModeFrame();
-  }
-  Button(3, 0, x, y + 50);
-  ModeFrame();
+  spaceDrag(3, x, y, 0, 10, 5);
   ModeFrame(&f1);
   EXPECT_FLOAT_EQ(EdMdl_ScaleFactor, 21);
   EXPECT_GT(Count(f1, 0, EdMdl_TopWinY, w0, EdMdl_TopWinH, white), topWhite * 5 / 4);
 
   // Space held, the left button dragged from the splitter 100 px right.
-  const int sy = kH / 2;
-  Move(w0, sy);
-  ModeFrame();
-  Key(plat::VK_SPACE, 1);
-  Button(1, 1, w0, sy);
-  ModeFrame();
-  Key(plat::VK_SPACE, 0);
-  for (int k = 1; k <= 4; ++k) {
-    Move(w0 + 25 * k, sy);
-    ModeFrame();
-  }
-  Button(1, 0, w0 + 100, sy);
-  ModeFrame();
+  spaceDrag(1, w0, kH / 2, 25, 0, 4);
   ModeFrame(&f2);
   EXPECT_EQ(EdMdl_LeftWinsW, w0 + 100 + 1);  // the window's x plus 1
   // The strip the left views took over now shows their backdrop, not the scene.
